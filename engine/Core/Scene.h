@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
+
+namespace Engine {
+
+class Scene;
+
+// A template ("prefab"): builds an object tree under i_Parent (may be null) and returns its root.
+using Template = std::function<GameObject*(Scene& i_Scene, GameObject* i_Parent)>;
+
+// Owns every object. Destroy takes effect at the end of the frame.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  GameObject* CreateGameObject(std::string i_Name, GameObject* i_Parent = nullptr);
+  void Destroy(GameObject* i_Object);
+  void Destroy(Component* i_Component);
+  void DontDestroyOnLoad(GameObject* i_Object);  // makes it a root that survives LoadScene
+
+  void RegisterTemplate(std::string i_Name, Template i_Template);
+  bool HasTemplate(std::string_view i_Name) const;
+  // Builds the template inside a build scope: the new components wake (and enable, when
+  // active) in execution order before this returns; they start before their first update.
+  GameObject* Instantiate(std::string_view i_TemplateName, GameObject* i_Parent = nullptr);
+  GameObject* Instantiate(const Template& i_Template, GameObject* i_Parent = nullptr);
+
+  // Destroys every object not marked to survive, then builds the new scene with i_Builder
+  // inside a build scope: all new components wake in execution order, then all start.
+  void LoadScene(const std::function<void(Scene&)>& i_Builder);
+
+  // While a build scope is open, added components wait; closing the outermost scope wakes them.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& i_Scene);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& m_Scene;
+  };
+
+  template <typename T>
+  T* FindObjectOfType(bool i_IncludeInactive = false) const {
+    for (GameObject* root : m_Roots)
+      if (T* t = root->GetComponentInChildren<T>(i_IncludeInactive)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool i_IncludeInactive = false) const {
+    std::vector<T*> out;
+    for (GameObject* root : m_Roots) {
+      auto found = root->GetComponentsInChildren<T>(i_IncludeInactive);
+      out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+  }
+  // First object with that name anywhere in the scene (active or inactive).
+  GameObject* Find(std::string_view i_Name) const;
+  const std::vector<GameObject*>& RootObjects() const { return m_Roots; }
+  std::size_t ObjectCount() const { return m_Objects.size(); }
+
+  // Frame passes, called by the World in its frame order.
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroyed();  // end of frame
+  void SendApplicationPause(bool i_Paused);
+  void SendApplicationFocus(bool i_Focused);
+  void SendApplicationQuit();
+
+  // Components currently receiving per-frame passes, in execution order (for systems such as
+  // physics and rendering that walk components of one kind).
+  const std::vector<Component*>& OrderedComponents();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  // Implementation hooks used by GameObject and Component.
+  void OnComponentAdded(Component& i_Component);
+  void OnActiveChanged(GameObject& i_Object);
+  void OnComponentEnabledChanged(Component& i_Component);
+  void OnParentChanged(GameObject& i_Object);
+
+  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_Objects;
+  std::vector<GameObject*> m_Roots;
+  std::unordered_map<std::string, Template> m_Templates;
+  struct Impl;
+  std::unique_ptr<Impl> m_Impl;  // lifecycle bookkeeping: pending wakes, starts, destroys
+};
+
+}  // namespace Engine

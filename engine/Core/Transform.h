@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/MathTypes.h"
+
+namespace Engine {
+
+class GameObject;
+
+// Position, rotation and scale relative to the parent, with the ordered children.
+// Euler angles are degrees applied z first, then x, then y; a rotation's forward is its +z axis.
+class Transform {
+ public:
+  explicit Transform(GameObject& i_Owner) : m_Owner(&i_Owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& GetGameObject() const { return *m_Owner; }
+
+  // Local space.
+  const Vector3& LocalPosition() const { return m_LocalPosition; }
+  void SetLocalPosition(const Vector3& i_Position);
+  const Quaternion& LocalRotation() const { return m_LocalRotation; }
+  void SetLocalRotation(const Quaternion& i_Rotation);
+  Vector3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& i_Degrees);
+  const Vector3& LocalScale() const { return m_LocalScale; }
+  void SetLocalScale(const Vector3& i_Scale);
+
+  // World space.
+  Vector3 Position() const;
+  void SetPosition(const Vector3& i_Position);
+  Quaternion Rotation() const;
+  void SetRotation(const Quaternion& i_Rotation);
+  Vector3 EulerAngles() const;
+  void SetEulerAngles(const Vector3& i_Degrees);
+  Vector3 LossyScale() const;
+  Matrix4 LocalToWorldMatrix() const;
+  Matrix4 WorldToLocalMatrix() const;
+  Vector3 TransformPoint(const Vector3& i_Local) const;
+  Vector3 InverseTransformPoint(const Vector3& i_World) const;
+  Vector3 TransformDirection(const Vector3& i_Local) const;
+
+  Vector3 Forward() const;  // +z
+  Vector3 Up() const;       // +y
+  Vector3 Right() const;    // +x
+
+  void Translate(const Vector3& i_Delta);  // world space
+  void Rotate(const Vector3& i_EulerDegrees);  // local space
+
+  // Hierarchy. SetParent keeps the world pose when i_WorldPositionStays.
+  Transform* Parent() const { return m_Parent; }
+  void SetParent(Transform* i_Parent, bool i_WorldPositionStays = true);
+  const std::vector<Transform*>& Children() const { return m_Children; }
+  std::size_t ChildCount() const { return m_Children.size(); }
+  Transform* GetChild(std::size_t i_Index) const { return m_Children.at(i_Index); }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int i_Index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  Transform& Root();
+  bool IsChildOf(const Transform& i_Ancestor) const;
+  // Depth-first search below this transform (active and inactive), excluding itself.
+  Transform* FindDescendant(std::string_view i_Name) const;
+  // A direct child by name, or by a "a/b/c" path of direct children.
+  Transform* Find(std::string_view i_Path) const;
+
+  // Degrees (z, then x, then y) to a rotation, and back.
+  static Quaternion EulerToQuaternion(const Vector3& i_Degrees);
+  static Vector3 QuaternionToEuler(const Quaternion& i_Rotation);
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  void DetachFromParent();
+
+  GameObject* m_Owner;
+  Vector3 m_LocalPosition{0.f};
+  Quaternion m_LocalRotation = glm::identity<Quaternion>();
+  Vector3 m_LocalScale{1.f};
+  Transform* m_Parent = nullptr;
+  std::vector<Transform*> m_Children;
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Data/Json.h"
+
+namespace Engine {
+
+// Reads fields of a configuration record from a JSON object. An absent field leaves the
+// default in place; a field of the wrong type leaves it too and records an error that names the
+// file and the field ("config/gameplay.json: field 'DartLife' must be a number").
+class ConfigReader {
+ public:
+  ConfigReader(const Json& i_Object, std::string i_File, std::string i_Path = "");
+
+  // Supported: bool, int, long long, float, double, std::string, Color ("#rrggbb[aa]" or
+  // [r,g,b,a]), Vector2/3 ([x,y(,z)]), AnimationCurve (list of keys), std::vector of those.
+  template <typename T>
+  void Read(std::string_view i_Field, T& io_Value);
+
+  // A nested object; reading from a missing one leaves every default.
+  ConfigReader Child(std::string_view i_Field);
+  bool Has(std::string_view i_Field) const;
+  const Json& Object() const { return *m_Object; }
+
+  bool Ok() const { return m_Error->empty(); }
+  const std::string& Error() const { return *m_Error; }  // the first error
+
+ private:
+  ConfigReader(const Json* i_Object, std::string i_File, std::string i_Path,
+               std::shared_ptr<std::string> i_Error);
+  const Json* m_Object;
+  std::string m_File;
+  std::string m_Path;
+  std::shared_ptr<std::string> m_Error;
+};
+
+// Loads "<Assets::Root()>/<i_Relative>" as JSON; on failure o_Error names the file and why.
+std::optional<Json> LoadConfigFile(std::string_view i_Relative, std::string& o_Error);
+
+}  // namespace Engine
