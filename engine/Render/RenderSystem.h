@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Ref.h"
+#include "engine/Core/World.h"
+#include "engine/Render/RenderDevice.h"
+#include "engine/Render/TextRenderer.h"
+
+namespace Engine {
+
+class Camera;
+class Renderer;
+
+// Draws the scene each frame: clears to the main camera's background, draws every active,
+// enabled Renderer sorted by (sorting layer, sorting order, distance along the view far first),
+// then every registered RenderPass by Order(), then ends the frame. Also raises the renderers'
+// became-visible / became-invisible notifications against the main camera.
+class RenderSystem final : public WorldSystem {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderDevice> i_Device);  // owns
+  explicit RenderSystem(RenderDevice& i_Device);                  // borrows
+  ~RenderSystem() override;
+
+  // The current world's render system, or null.
+  static RenderSystem* Current();
+
+  RenderDevice& Device() const { return *m_Device; }
+  TextRenderer& Text() { return m_Text; }
+
+  // Passes are not owned; remove one before it dies. Adding twice is ignored.
+  void AddPass(RenderPass* i_Pass);
+  void RemovePass(RenderPass* i_Pass);
+
+  // Writes the next finished frame as PNG (one log line on failure).
+  void RequestScreenshot(std::string i_Path);
+  bool HasPendingScreenshot() const { return !m_ScreenshotPath.empty(); }
+  bool LastScreenshotSucceeded() const { return m_LastScreenshotOk; }
+
+  void Render(World& i_World) override;
+
+  // Renderers drawn in the last frame.
+  std::size_t DrawnCount() const { return m_DrawList.size(); }
+
+ private:
+  struct DrawItem {
+    Renderer* renderer;
+    int layer;
+    int order;
+    float distance;
+    std::uint32_t sequence;  // scene order, keeps the sort deterministic
+  };
+  void CollectRenderers(World& i_World, Camera* i_Camera);
+  void UpdateVisibility(Camera* i_Camera);
+  void DrawRenderers(Camera& i_Camera);
+  void DrawPasses(Camera* i_Camera);
+  void TakeScreenshot();
+
+  std::unique_ptr<RenderDevice> m_OwnedDevice;
+  RenderDevice* m_Device;
+  TextRenderer m_Text;
+  std::vector<RenderPass*> m_Passes;
+  std::vector<RenderPass*> m_SortedPasses;
+  std::vector<DrawItem> m_DrawList;
+  std::vector<Ref<Renderer>> m_Visible;  // renderers seen by the main camera last frame
+  std::vector<Ref<Renderer>> m_NowVisible;
+  std::vector<RenderVertex> m_Vertices;
+  std::vector<int> m_Indices;
+  std::string m_ScreenshotPath;
+  bool m_LastScreenshotOk = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Render/RenderDevice.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+enum class FontStyle : std::uint8_t { eNormal = 0, eBold = 1 };
+
+// A rasterised string: white glyphs on transparent, tinted by the vertex colour when drawn.
+struct TextTexture {
+  TextureId texture = 0;  // 0 when nothing could be drawn (missing font, empty text)
+  Vector2Int size{0};     // pixels
+};
+
+// UTF-8 text through SDL2_ttf with a CJK-capable font. Rendered strings are cached as device
+// textures keyed by text, pixel size, style and wrap width; the least recently used are evicted.
+class TextRenderer {
+ public:
+  static constexpr std::size_t k_DefaultCacheCapacity = 256;
+
+  explicit TextRenderer(RenderDevice& i_Device, std::size_t i_CacheCapacity = k_DefaultCacheCapacity);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // The font file: the override when set, else env POPFALL_FONT, else the first standard path
+  // that exists. Empty when none is found.
+  static void SetFontPath(std::string i_Path);
+  static std::string FindFontPath();
+
+  // False (after one log line) when no font could be opened; then nothing is drawn.
+  bool HasFont();
+
+  // i_WrapWidth > 0 wraps lines at that many pixels; '\n' always breaks a line.
+  // The returned texture stays valid until evicted: use it within the frame.
+  TextTexture Render(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style = FontStyle::eNormal,
+                     int i_WrapWidth = 0);
+  // Size in pixels of the rendered string (single line ignores wrap), without rasterising.
+  Vector2Int Measure(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style = FontStyle::eNormal);
+  int LineHeight(int i_PixelSize);
+  // Rasterise to RGBA8 without touching the device or the cache.
+  bool Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth,
+                 std::vector<std::uint8_t>& o_Rgba, Vector2Int& o_Size);
+
+  void ClearCache();
+  std::size_t CachedCount() const { return m_Lru.size(); }
+  RenderDevice& Device() const { return m_Device; }
+
+ private:
+  TTF_Font* FontFor(int i_PixelSize, FontStyle i_Style);
+  void BuildKey(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth);
+
+  struct CacheEntry {
+    std::string key;
+    TextTexture text;
+  };
+
+  RenderDevice& m_Device;
+  std::size_t m_Capacity;
+  std::string m_FontPath;
+  bool m_FontChecked = false;
+  bool m_FontOk = false;
+  std::unordered_map<int, TTF_Font*> m_Fonts;  // by pixel size
+  std::list<CacheEntry> m_Lru;                 // most recent first
+  std::unordered_map<std::string_view, std::list<CacheEntry>::iterator> m_Index;
+  std::string m_Key;  // reused lookup key
+  std::string m_TextScratch;
+  std::vector<std::uint8_t> m_Pixels;
+};
+
+}  // namespace Engine
