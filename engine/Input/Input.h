@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL2/SDL_keycode.h>
+
+#include "engine/Input/Touch.h"
+
+namespace Engine {
+
+class InputSystem;
+
+// Static access to the current world's InputSystem, as game code reads it. Without one there
+// are no touches, no buttons and no keys.
+class Input {
+ public:
+  static InputSystem* System();
+
+  static int TouchCount();
+  static Touch GetTouch(int i_Index);  // a default touch when out of range
+  static Vector2 MousePosition();
+  static bool GetMouseButton(int i_Button);
+  static bool GetMouseButtonDown(int i_Button);
+  static bool GetMouseButtonUp(int i_Button);
+  static bool GetKey(SDL_Keycode i_Key);
+  static bool GetKeyDown(SDL_Keycode i_Key);
+  static bool GetKeyUp(SDL_Keycode i_Key);
+};
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_keycode.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Core/World.h"
+#include "engine/Input/Touch.h"
+#include "engine/Input/VirtualPointer.h"
+
+namespace Engine {
+
+// Turns SDL events and scripted pointers into this frame's touches, mouse buttons and keys.
+// The platform layer forwards every SDL event to HandleSdlEvent; BeginFrame then applies the
+// queued events in order. Game code reads the result through the Input facade.
+class InputSystem final : public WorldSystem {
+ public:
+  static constexpr int k_MouseButtons = 3;  // 0 left, 1 right, 2 middle
+
+  InputSystem();
+  ~InputSystem() override;
+
+  // Mouse events act as finger 0 (unless SDL synthesised them from touch); touch events use
+  // normalised coordinates times the logical screen size (Screen).
+  void HandleSdlEvent(const SDL_Event& i_Event);
+
+  // Pointer input from any source; positions in logical pixels, (0,0) bottom-left, y up.
+  void PointerDown(int i_FingerId, Vector2 i_Position);
+  void PointerMove(int i_FingerId, Vector2 i_Position);
+  void PointerUp(int i_FingerId, Vector2 i_Position);
+  void PointerCancel(int i_FingerId);
+
+  // A scripted finger fed ahead of each frame's events; created on first use.
+  VirtualPointer& GetVirtualPointer(int i_FingerId = 0);
+
+  void BeginFrame(World& i_World) override;
+  // Everything up or released, e.g. when the application loses focus.
+  void CancelAll();
+
+  int TouchCount() const { return static_cast<int>(m_Touches.size()); }
+  const Touch& GetTouch(int i_Index) const { return m_Touches.at(static_cast<std::size_t>(i_Index)); }
+  const std::vector<Touch>& Touches() const { return m_Touches; }
+  // The touch of a finger this frame, or null.
+  const Touch* FindTouch(int i_FingerId) const;
+
+  Vector2 MousePosition() const { return m_MousePosition; }
+  bool GetMouseButton(int i_Button) const;
+  bool GetMouseButtonDown(int i_Button) const;
+  bool GetMouseButtonUp(int i_Button) const;
+
+  bool GetKey(SDL_Keycode i_Key) const;
+  bool GetKeyDown(SDL_Keycode i_Key) const;
+  bool GetKeyUp(SDL_Keycode i_Key) const;
+
+  // Taps closer than these in time (unscaled seconds) and distance (pixels) count up tapCount.
+  static constexpr double k_MultiTapSeconds = 0.5;
+  static constexpr float k_MultiTapPixels = 40.f;
+
+ private:
+  enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, MouseDown, MouseUp, KeyDown, KeyUp };
+  struct QueuedEvent {
+    EventKind kind;
+    int id;  // finger, mouse button or key code
+    Vector2 position;
+  };
+  struct FingerState {
+    Touch touch;
+    Vector2 lastPosition{0.f};
+  };
+  struct LastTap {
+    int fingerId;
+    Vector2 position;
+    double time;
+    int count;
+  };
+
+  void HandleMouseButton(const SDL_MouseButtonEvent& i_Event, bool i_Down);
+  void HandleTouch(const SDL_TouchFingerEvent& i_Event);
+  int FingerForSdl(std::int64_t i_SdlFinger, bool i_Create);
+  void ReleaseSdlFinger(std::int64_t i_SdlFinger);
+
+  void StartFrame();
+  // False when the event must wait for the next frame (a release of a touch begun this frame).
+  bool Apply(const QueuedEvent& i_Event, double i_Now);
+  FingerState* FindFinger(int i_FingerId);
+  void BeginTouch(int i_FingerId, Vector2 i_Position, double i_Now);
+  void EndTouch(FingerState& i_Finger, TouchPhase i_Phase, double i_Now);
+  void SetButton(int i_Button, bool i_Down);
+  void SetKey(int i_Key, bool i_Down);
+  void PublishTouches();
+
+  std::vector<QueuedEvent> m_Queue;
+  std::vector<QueuedEvent> m_Deferred;
+  std::vector<FingerState> m_Fingers;  // in order of their press
+  std::vector<Touch> m_Touches;
+  std::vector<LastTap> m_LastTaps;
+  std::vector<std::unique_ptr<VirtualPointer>> m_Virtual;
+  std::vector<std::pair<std::int64_t, int>> m_SdlFingers;  // SDL finger id -> our finger id
+
+  Vector2 m_MousePosition{0.f};
+  std::array<bool, k_MouseButtons> m_Button{};
+  std::array<bool, k_MouseButtons> m_ButtonDown{};
+  std::array<bool, k_MouseButtons> m_ButtonUp{};
+  std::vector<int> m_KeysHeld;
+  std::vector<int> m_KeysDown;
+  std::vector<int> m_KeysUp;
+};
+
+}  // namespace Engine
