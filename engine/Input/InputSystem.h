@@ -34,7 +34,7 @@ class InputSystem final : public WorldSystem {
   void PointerUp(int i_FingerId, Vector2 i_Position);
   void PointerCancel(int i_FingerId);
 
-  // A scripted finger fed ahead of each frame's events; created on first use.
+  // A scripted finger whose next step joins each frame's events; created on first use.
   VirtualPointer& GetVirtualPointer(int i_FingerId = 0);
 
   void BeginFrame(World& i_World) override;
@@ -95,6 +95,8 @@ class InputSystem final : public WorldSystem {
 
   std::vector<QueuedEvent> m_Queue;
   std::vector<QueuedEvent> m_Deferred;
+  std::vector<QueuedEvent> m_Work;
+  std::vector<int> m_Blocked;  // fingers whose events wait for the next frame
   std::vector<FingerState> m_Fingers;  // in order of their press
   std::vector<Touch> m_Touches;
   std::vector<LastTap> m_LastTaps;

@@ -9,7 +9,7 @@ namespace Engine {
 class InputSystem;
 
 // Scripted finger for headless runs and tests. Steps are queued and applied one per frame by
-// the InputSystem, ahead of that frame's touches: a press queued before frame N is Began in
+// the InputSystem as that frame's input begins: a press queued before frame N is Began in
 // frame N, a following move is Moved in frame N+1, a release Ended in the frame it applies.
 class VirtualPointer {
  public:
