@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/Core/Event.h"
-#include "engine/Input/Rect.h"
+#include "engine/Math/Rect.h"
 
 namespace Engine {
 
