@@ -1,1 +1,25 @@
-int main() { return 0; }
+// popfall: the game's executable. See README.md for the options.
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameLauncher.h"
+#include "app/PrefsDump.h"
+#include "engine/Core/Log.h"
+#include "engine/Data/Assets.h"
+#include "engine/Math/Random.h"
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  const auto options = Popfall::ParseCommandLine(argc, argv, exitCode);
+  if (!options) return exitCode;
+
+  Engine::Log::SetLevel(options->logLevel);
+  if (!options->assetsDir.empty()) Engine::Assets::SetRoot(options->assetsDir);
+  Engine::Random::Seed(options->seed);
+
+  if (options->dumpPrefs) {
+    std::cout << Popfall::DumpPrefs(options->dataDir) << "\n";
+    return 0;
+  }
+  return Popfall::LaunchGame(*options);
+}

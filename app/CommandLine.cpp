@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <regex>
+
+#include "engine/Core/Log.h"
+
+namespace Popfall {
+
+namespace {
+
+bool ParseSize(const std::string& i_Text, Engine::Vector2Int& o_Size) {
+  static const std::regex k_Pattern(R"((\d{2,5})x(\d{2,5}))");
+  std::smatch match;
+  if (!std::regex_match(i_Text, match, k_Pattern)) return false;
+  o_Size = {std::stoi(match[1]), std::stoi(match[2])};
+  return o_Size.x >= 64 && o_Size.y >= 64 && o_Size.x <= 8192 && o_Size.y <= 8192;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "popfall";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "popfall";
+  return std::filesystem::current_path() / "popfall-data";
+}
+
+std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, int& o_ExitCode) {
+  CommandLineOptions options;
+  std::string size;
+  std::string dataDir;
+  std::string assetsDir;
+
+  CLI::App app{"Popfall: merge darts, drop them through balloons, open the chest."};
+  app.add_flag("--headless", options.headless, "No window and no audio device; fixed 1/60 s frames");
+  app.add_flag("--autoplay", options.autoplay, "The built-in player plays through the pointer");
+  app.add_flag("--demo", options.demo, "Show the engine demo scene instead of the game");
+  app.add_option("--levels", options.levels, "Stop after N completed levels")->check(CLI::PositiveNumber);
+  app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  app.add_option("--seed", options.seed, "Random seed for a deterministic run");
+  app.add_option("--data-dir", dataDir, "Where the preferences store lives");
+  app.add_option("--assets", assetsDir, "The assets folder")->check(CLI::ExistingDirectory);
+  app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG");
+  app.add_option("--size", size, "Window or frame size, WxH (default 540x960)");
+  app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preferences store as JSON and exit");
+  app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
+  app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
+      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+
+  try {
+    app.parse(i_Argc, i_Argv);
+  } catch (const CLI::CallForHelp& e) {
+    o_ExitCode = app.exit(e);
+    return std::nullopt;
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    o_ExitCode = 2;
+    return std::nullopt;
+  }
+  if (!size.empty() && !ParseSize(size, options.size)) {
+    std::cerr << "--size: expected WxH between 64x64 and 8192x8192, got '" << size << "'\n";
+    o_ExitCode = 2;
+    return std::nullopt;
+  }
+  options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+  if (!assetsDir.empty()) options.assetsDir = assetsDir;
+  o_ExitCode = 0;
+  return options;
+}
+
+}  // namespace Popfall

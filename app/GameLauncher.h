@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace Popfall {
+
+// Runs the game (or the engine demo) in a window or headless; returns the exit code.
+int LaunchGame(const CommandLineOptions& i_Options);
+
+}  // namespace Popfall
