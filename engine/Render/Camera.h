@@ -31,7 +31,7 @@ class Camera : public Component {
   // First enabled camera tagged "MainCamera", else the first enabled camera; null when none.
   static Camera* Main();
 
-  // Output size of the current world's render device, else the override, else 540x960.
+  // The override when set, else the current world's render device output, else 540x960.
   Vector2Int PixelSize() const;
   void SetPixelSizeOverride(Vector2Int i_Size) { m_PixelSizeOverride = i_Size; }
   float Aspect() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ class RenderSystem final : public WorldSystem {
   // The current world's render system, or null.
   static RenderSystem* Current();
 
+  // Relative art paths (sprites) resolve against this folder; the platform layer sets it to the
+  // assets root. Absolute paths are used as they are.
+  static void SetAssetRoot(std::string i_Root);
+  static std::string ResolveAssetPath(const std::string& i_Path);
+
   RenderDevice& Device() const { return *m_Device; }
   TextRenderer& Text() { return m_Text; }
 
@@ -41,7 +47,7 @@ class RenderSystem final : public WorldSystem {
 
   void Render(World& i_World) override;
 
-  // Renderers drawn in the last frame.
+  // Renderers in view and drawn in the last frame.
   std::size_t DrawnCount() const { return m_DrawList.size(); }
 
  private:
@@ -52,8 +58,8 @@ class RenderSystem final : public WorldSystem {
     float distance;
     std::uint32_t sequence;  // scene order, keeps the sort deterministic
   };
-  void CollectRenderers(World& i_World, Camera* i_Camera);
-  void UpdateVisibility(Camera* i_Camera);
+  void CollectRenderers(World& i_World, Camera& i_Camera);
+  void UpdateVisibility();
   void DrawRenderers(Camera& i_Camera);
   void DrawPasses(Camera* i_Camera);
   void TakeScreenshot();
@@ -70,6 +76,7 @@ class RenderSystem final : public WorldSystem {
   std::vector<int> m_Indices;
   std::string m_ScreenshotPath;
   bool m_LastScreenshotOk = false;
+  long m_Frame = 0;
 };
 
 }  // namespace Engine

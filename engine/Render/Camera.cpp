@@ -1,0 +1,157 @@
+#include "engine/Render/Camera.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/World.h"
+#include "engine/Render/RenderSystem.h"
+
+namespace Engine {
+namespace {
+
+// Enabled cameras in the order they were enabled.
+std::vector<Camera*>& EnabledCameras() {
+  static std::vector<Camera*> s_Cameras;
+  return s_Cameras;
+}
+
+void Unlist(Camera* i_Camera) {
+  auto& cameras = EnabledCameras();
+  cameras.erase(std::remove(cameras.begin(), cameras.end(), i_Camera), cameras.end());
+}
+
+constexpr Vector2Int k_FallbackPixelSize{540, 960};
+
+}  // namespace
+
+Camera::~Camera() { Unlist(this); }
+
+void Camera::OnEnable() {
+  Unlist(this);
+  EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() { Unlist(this); }
+
+Camera* Camera::Main() {
+  World* world = World::CurrentOrNull();
+  const Scene* scene = world ? &world->GetScene() : nullptr;
+  Camera* first = nullptr;
+  for (Camera* camera : EnabledCameras()) {
+    if (scene && &camera->GetGameObject().GetScene() != scene) continue;  // another world's camera
+    if (camera->GetGameObject().CompareTag(k_MainCameraTag)) return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
+Vector2Int Camera::PixelSize() const {
+  if (m_PixelSizeOverride.x > 0 && m_PixelSizeOverride.y > 0) return m_PixelSizeOverride;
+  if (RenderSystem* render = RenderSystem::Current()) {
+    const Vector2Int size = render->Device().OutputSize();
+    if (size.x > 0 && size.y > 0) return size;
+  }
+  return k_FallbackPixelSize;
+}
+
+float Camera::Aspect() const {
+  const Vector2Int size = PixelSize();
+  return static_cast<float>(size.x) / static_cast<float>(size.y);
+}
+
+Vector2 Camera::HalfExtents() const {
+  const float aspect = Aspect();
+  if (orthographic) return {orthographicSize * aspect, orthographicSize};
+  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  return {tanHalf * aspect, tanHalf};
+}
+
+Vector3 Camera::WorldToView(const Vector3& i_World) const {
+  const Transform& t = GetTransform();
+  return glm::inverse(t.Rotation()) * (i_World - t.Position());
+}
+
+Vector3 Camera::ViewToWorld(const Vector3& i_View) const {
+  const Transform& t = GetTransform();
+  return t.Position() + t.Rotation() * i_View;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& i_World) const {
+  const Vector3 view = WorldToView(i_World);
+  Vector2 ndc = Vector2(view) / HalfExtents();
+  if (!orthographic) {
+    // Points on the camera plane have no projection; keep them far off to the side.
+    const float z = std::abs(view.z) < 1e-6f ? std::copysign(1e-6f, view.z) : view.z;
+    ndc /= z;
+  }
+  return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, view.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& i_Viewport) const {
+  const Vector2 ndc = Vector2(i_Viewport) * 2.f - 1.f;
+  Vector2 planar = ndc * HalfExtents();
+  if (!orthographic) planar *= i_Viewport.z;
+  return ViewToWorld({planar.x, planar.y, i_Viewport.z});
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& i_World) const {
+  const Vector3 vp = WorldToViewportPoint(i_World);
+  const Vector2 size = PixelSize();
+  return {vp.x * size.x, vp.y * size.y, vp.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& i_Screen) const {
+  const Vector2 size = PixelSize();
+  return ViewportToWorldPoint({i_Screen.x / size.x, i_Screen.y / size.y, i_Screen.z});
+}
+
+Vector3 Camera::WorldToDevicePoint(const Vector3& i_World) const {
+  const Vector3 screen = WorldToScreenPoint(i_World);
+  return {screen.x, static_cast<float>(PixelSize().y) - screen.y, screen.z};
+}
+
+float Camera::WorldUnitsPerPixel(float i_Distance) const {
+  const float height = 2.f * HalfExtents().y * (orthographic ? 1.f : i_Distance);
+  return height / static_cast<float>(PixelSize().y);
+}
+
+Ray Camera::ViewportPointToRay(const Vector2& i_Viewport) const {
+  const Vector3 origin = ViewportToWorldPoint({i_Viewport.x, i_Viewport.y, nearClipPlane});
+  const Vector3 direction =
+      orthographic ? GetTransform().Forward() : glm::normalize(origin - GetTransform().Position());
+  return {origin, direction};
+}
+
+Ray Camera::ScreenPointToRay(const Vector2& i_Screen) const {
+  const Vector2 size = PixelSize();
+  return ViewportPointToRay(i_Screen / size);
+}
+
+bool Camera::IsVisible(const Vector3& i_Min, const Vector3& i_Max) const {
+  const Vector2 half = HalfExtents();
+  // Bit per frustum plane that a corner lies outside of; the box is out only when all corners
+  // are outside one and the same plane.
+  unsigned outsideAll = 0x3f;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 corner{(i & 1) ? i_Max.x : i_Min.x, (i & 2) ? i_Max.y : i_Min.y, (i & 4) ? i_Max.z : i_Min.z};
+    const Vector3 v = WorldToView(corner);
+    const Vector2 limit = orthographic ? half : half * v.z;
+    unsigned outside = 0;
+    if (v.z < nearClipPlane) outside |= 1u;
+    if (v.z > farClipPlane) outside |= 2u;
+    if (v.x < -limit.x) outside |= 4u;
+    if (v.x > limit.x) outside |= 8u;
+    if (v.y < -limit.y) outside |= 16u;
+    if (v.y > limit.y) outside |= 32u;
+    outsideAll &= outside;
+    if (outsideAll == 0) return true;
+  }
+  return outsideAll == 0;
+}
+
+}  // namespace Engine

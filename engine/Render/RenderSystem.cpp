@@ -1,0 +1,141 @@
+#include "engine/Render/RenderSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Renderer.h"
+
+namespace Engine {
+namespace {
+
+std::string& AssetRoot() {
+  static std::string s_Root = "assets";
+  return s_Root;
+}
+
+template <void (Component::*Notify)()>
+void NotifyObject(GameObject& i_Object) {
+  // By index: a handler may add components.
+  const auto& components = i_Object.Components();
+  for (std::size_t i = 0; i < components.size(); ++i) (components[i].get()->*Notify)();
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> i_Device)
+    : m_OwnedDevice(std::move(i_Device)), m_Device(m_OwnedDevice.get()), m_Text(*m_Device) {}
+
+RenderSystem::RenderSystem(RenderDevice& i_Device) : m_Device(&i_Device), m_Text(i_Device) {}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Current() {
+  World* world = World::CurrentOrNull();
+  return world ? world->GetSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SetAssetRoot(std::string i_Root) { AssetRoot() = std::move(i_Root); }
+
+std::string RenderSystem::ResolveAssetPath(const std::string& i_Path) {
+  const std::filesystem::path path(i_Path);
+  if (path.is_absolute() || AssetRoot().empty()) return i_Path;
+  return (std::filesystem::path(AssetRoot()) / path).string();
+}
+
+void RenderSystem::AddPass(RenderPass* i_Pass) {
+  if (i_Pass && std::find(m_Passes.begin(), m_Passes.end(), i_Pass) == m_Passes.end()) m_Passes.push_back(i_Pass);
+}
+
+void RenderSystem::RemovePass(RenderPass* i_Pass) {
+  m_Passes.erase(std::remove(m_Passes.begin(), m_Passes.end(), i_Pass), m_Passes.end());
+}
+
+void RenderSystem::RequestScreenshot(std::string i_Path) { m_ScreenshotPath = std::move(i_Path); }
+
+void RenderSystem::Render(World& i_World) {
+  Camera* camera = Camera::Main();
+  m_Device->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+  m_DrawList.clear();
+  ++m_Frame;
+  if (camera) CollectRenderers(i_World, *camera);
+  UpdateVisibility();
+  if (camera) DrawRenderers(*camera);
+  DrawPasses(camera);
+  if (!m_ScreenshotPath.empty()) TakeScreenshot();
+  m_Device->EndFrame();
+}
+
+void RenderSystem::CollectRenderers(World& i_World, Camera& i_Camera) {
+  const Vector3 eye = i_Camera.GetTransform().Position();
+  const Vector3 forward = i_Camera.GetTransform().Forward();
+  std::uint32_t sequence = 0;
+  for (Component* component : i_World.GetScene().OrderedComponents()) {
+    auto* renderer = dynamic_cast<Renderer*>(component);
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    Vector3 min{0.f}, max{0.f};
+    if (!renderer->GetWorldBox(min, max) || !i_Camera.IsVisible(min, max)) continue;
+    renderer->m_SeenFrame = m_Frame;
+    const float distance = glm::dot((min + max) * 0.5f - eye, forward);
+    m_DrawList.push_back({renderer, renderer->sortingLayer, renderer->sortingOrder, distance, sequence++});
+  }
+  std::sort(m_DrawList.begin(), m_DrawList.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;  // far first
+    return a.sequence < b.sequence;
+  });
+}
+
+void RenderSystem::UpdateVisibility() {
+  // Leaving view (or being disabled or destroyed) first, then entering.
+  for (const Ref<Renderer>& seen : m_Visible) {
+    Renderer* renderer = seen.Get();
+    if (!renderer || renderer->m_SeenFrame == m_Frame || !renderer->m_IsVisible) continue;
+    renderer->m_IsVisible = false;
+    NotifyObject<&Component::OnBecameInvisible>(renderer->GetGameObject());
+  }
+  m_Visible.clear();
+  for (const DrawItem& item : m_DrawList) {
+    m_Visible.emplace_back(item.renderer);
+    if (item.renderer->m_IsVisible) continue;
+    item.renderer->m_IsVisible = true;
+    NotifyObject<&Component::OnBecameVisible>(item.renderer->GetGameObject());
+  }
+}
+
+void RenderSystem::DrawRenderers(Camera& i_Camera) {
+  RenderContext context(*m_Device, i_Camera, m_Text, m_Vertices, m_Indices);
+  for (const DrawItem& item : m_DrawList) {
+    // A visibility handler may have switched it off in the meantime.
+    if (!item.renderer->IsActiveAndEnabled()) continue;
+    item.renderer->Draw(context);
+    context.Flush(0);  // drops anything a renderer left unflushed
+  }
+}
+
+void RenderSystem::DrawPasses(Camera* i_Camera) {
+  m_SortedPasses.assign(m_Passes.begin(), m_Passes.end());
+  // Insertion sort: stable (registration order for equal Order) and allocation-free.
+  for (std::size_t i = 1; i < m_SortedPasses.size(); ++i) {
+    RenderPass* pass = m_SortedPasses[i];
+    std::size_t j = i;
+    for (; j > 0 && m_SortedPasses[j - 1]->Order() > pass->Order(); --j) m_SortedPasses[j] = m_SortedPasses[j - 1];
+    m_SortedPasses[j] = pass;
+  }
+  for (RenderPass* pass : m_SortedPasses) {
+    m_Device->SetClipRect(std::nullopt);
+    pass->Draw(*m_Device, i_Camera);
+  }
+  m_Device->SetClipRect(std::nullopt);
+}
+
+void RenderSystem::TakeScreenshot() {
+  m_LastScreenshotOk = m_Device->SavePng(m_ScreenshotPath);
+  if (m_LastScreenshotOk) Log::Info("render: screenshot written to '{}'", m_ScreenshotPath);
+  m_ScreenshotPath.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#include "engine/Render/Renderer.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Render/Camera.h"
+
+namespace Engine {
+
+bool RenderContext::Project(const Vector3& i_World, Vector2& o_Pixel) const {
+  const Vector3 p = m_Camera.WorldToDevicePoint(i_World);
+  o_Pixel = {p.x, p.y};
+  return m_Camera.orthographic || p.z >= m_Camera.nearClipPlane;
+}
+
+int RenderContext::AddVertex(const Vector2& i_Pixel, const Color& i_Color, const Vector2& i_Uv) {
+  m_Vertices.push_back(RenderVertex{i_Pixel, i_Color, i_Uv});
+  return static_cast<int>(m_Vertices.size()) - 1;
+}
+
+void RenderContext::AddTriangle(int i_A, int i_B, int i_C) {
+  m_Indices.push_back(i_A);
+  m_Indices.push_back(i_B);
+  m_Indices.push_back(i_C);
+}
+
+bool RenderContext::AddQuad(const Vector3 (&i_Corners)[4], const Color& i_Color, const Vector2 (&i_Uvs)[4]) {
+  Vector2 pixels[4];
+  for (int i = 0; i < 4; ++i)
+    if (!Project(i_Corners[i], pixels[i])) return false;
+  const int first = AddVertex(pixels[0], i_Color, i_Uvs[0]);
+  for (int i = 1; i < 4; ++i) AddVertex(pixels[i], i_Color, i_Uvs[i]);
+  AddTriangle(first, first + 1, first + 2);
+  AddTriangle(first, first + 2, first + 3);
+  return true;
+}
+
+void RenderContext::Flush(TextureId i_Texture) {
+  if (!m_Indices.empty()) m_Device.DrawGeometry(i_Texture, m_Vertices, m_Indices);
+  m_Vertices.clear();
+  m_Indices.clear();
+}
+
+Bounds Renderer::GetBounds() const {
+  Vector3 min{0.f}, max{0.f};
+  if (!GetWorldBox(min, max)) return Bounds(GetTransform().Position(), Vector3{0.f});
+  return Bounds::FromMinMax(min, max);
+}
+
+}  // namespace Engine

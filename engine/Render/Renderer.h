@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "engine/Math/Bounds.h"
+#include "engine/Math/Color.h"
+#include "engine/Render/RenderDevice.h"
+
+namespace Engine {
+
+class Camera;
+class TextRenderer;
+
+// What a renderer draws with during one frame: the device, the camera it is seen through and
+// shared scratch buffers (kept by the render system, so drawing does not allocate once warm).
+class RenderContext {
+ public:
+  RenderContext(RenderDevice& i_Device, const Camera& i_Camera, TextRenderer& i_Text,
+                std::vector<RenderVertex>& i_Vertices, std::vector<int>& i_Indices)
+      : m_Device(i_Device), m_Camera(i_Camera), m_Text(i_Text), m_Vertices(i_Vertices), m_Indices(i_Indices) {}
+
+  RenderDevice& Device() const { return m_Device; }
+  const Camera& GetCamera() const { return m_Camera; }
+  TextRenderer& Text() const { return m_Text; }
+
+  // World point to device pixels; false when it lies before the near plane (not drawable).
+  bool Project(const Vector3& i_World, Vector2& o_Pixel) const;
+
+  // Adds a vertex to the pending batch and returns its index.
+  int AddVertex(const Vector2& i_Pixel, const Color& i_Color, const Vector2& i_Uv = Vector2{0.f});
+  void AddTriangle(int i_A, int i_B, int i_C);
+  // Projects the four corners (in order around the quad) and adds two triangles; false (and
+  // nothing added) when a corner lies before the near plane.
+  bool AddQuad(const Vector3 (&i_Corners)[4], const Color& i_Color, const Vector2 (&i_Uvs)[4]);
+  int PendingVertexCount() const { return static_cast<int>(m_Vertices.size()); }
+  // Draws the pending batch with the texture (0 = untextured) and empties it.
+  void Flush(TextureId i_Texture);
+
+ private:
+  RenderDevice& m_Device;
+  const Camera& m_Camera;
+  TextRenderer& m_Text;
+  std::vector<RenderVertex>& m_Vertices;
+  std::vector<int>& m_Indices;
+};
+
+// Base of everything drawn in the world. Drawn by the RenderSystem when active and enabled,
+// sorted by (sortingLayer, sortingOrder, distance along the view far first).
+class Renderer : public Component {
+ public:
+  // Multiplies the renderer's own colours.
+  Color color = Color::White();
+  // When set, replaces the base colour of everything the renderer draws (then tinted by color).
+  std::optional<Color> colorOverride;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+
+  // World-space axis-aligned box of what is drawn; false when there is nothing to draw.
+  virtual bool GetWorldBox(Vector3& o_Min, Vector3& o_Max) const = 0;
+  Bounds GetBounds() const;
+  virtual void Draw(RenderContext& i_Context) = 0;
+
+  // Seen by the main camera in the last rendered frame.
+  bool IsVisible() const { return m_IsVisible; }
+
+ protected:
+  // i_Base through the override, then the tint.
+  Color FinalColor(const Color& i_Base) const { return colorOverride.value_or(i_Base) * color; }
+
+ private:
+  friend class RenderSystem;
+  bool m_IsVisible = false;
+  long m_SeenFrame = -1;  // last frame the main camera saw it
+};
+
+}  // namespace Engine

@@ -1,0 +1,168 @@
+#include "engine/Render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/Core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::array k_StandardFontPaths = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",
+    "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc",
+    "/usr/share/fonts/TTF/wqy-microhei.ttc",
+    "/usr/local/share/fonts/wqy-microhei.ttc",
+    "/system/fonts/wqy-microhei.ttc",
+};
+
+std::string& FontOverride() {
+  static std::string s_Path;
+  return s_Path;
+}
+
+constexpr int k_MaxPixelSize = 1024;
+
+}  // namespace
+
+void TextRenderer::SetFontPath(std::string i_Path) { FontOverride() = std::move(i_Path); }
+
+std::string TextRenderer::FindFontPath() {
+  if (!FontOverride().empty()) return FontOverride();
+  if (const char* env = std::getenv("POPFALL_FONT"); env && *env) return env;
+  std::error_code ec;
+  for (const char* path : k_StandardFontPaths)
+    if (std::filesystem::exists(path, ec)) return path;
+  return {};
+}
+
+TextRenderer::TextRenderer(RenderDevice& i_Device, std::size_t i_CacheCapacity)
+    : m_Device(i_Device), m_Capacity(i_CacheCapacity == 0 ? 1 : i_CacheCapacity) {
+  if (TTF_Init() != 0) Log::Warn("text: cannot start SDL_ttf: {}", TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+  ClearCache();
+  for (auto& [key, font] : m_Fonts) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+bool TextRenderer::HasFont() {
+  if (!m_FontChecked) {
+    m_FontChecked = true;
+    m_FontPath = FindFontPath();
+    TTF_Font* probe = m_FontPath.empty() ? nullptr : TTF_OpenFont(m_FontPath.c_str(), 16);
+    m_FontOk = probe != nullptr;
+    if (probe) TTF_CloseFont(probe);
+    if (!m_FontOk)
+      Log::Warn("text: no usable font (path '{}'; set POPFALL_FONT); text is not drawn", m_FontPath);
+  }
+  return m_FontOk;
+}
+
+TTF_Font* TextRenderer::FontFor(int i_PixelSize, FontStyle i_Style) {
+  if (!HasFont() || i_PixelSize <= 0 || i_PixelSize > k_MaxPixelSize) return nullptr;
+  const int key = i_PixelSize * 2 + (i_Style == FontStyle::eBold ? 1 : 0);
+  if (auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(m_FontPath.c_str(), i_PixelSize);
+  if (!font) {
+    Log::Warn("text: cannot open '{}' at {} px: {}", m_FontPath, i_PixelSize, TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontStyle(font, i_Style == FontStyle::eBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  m_Fonts.emplace(key, font);
+  return font;
+}
+
+bool TextRenderer::Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth,
+                             std::vector<std::uint8_t>& o_Rgba, Vector2Int& o_Size) {
+  TTF_Font* font = FontFor(i_PixelSize, i_Style);
+  if (!font || i_Utf8.empty()) return false;
+  m_TextScratch.assign(i_Utf8);
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, m_TextScratch.c_str(), SDL_Color{255, 255, 255, 255},
+                                                         i_WrapWidth > 0 ? static_cast<Uint32>(i_WrapWidth) : 0);
+  if (!rendered) {
+    Log::Warn("text: cannot render '{}': {}", m_TextScratch, TTF_GetError());
+    return false;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!rgba) return false;
+  o_Size = {rgba->w, rgba->h};
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  o_Rgba.resize(row * static_cast<std::size_t>(rgba->h));
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(o_Rgba.data() + row * static_cast<std::size_t>(y),
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+void TextRenderer::BuildKey(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth) {
+  m_Key.clear();
+  char head[32];
+  const int n = std::snprintf(head, sizeof head, "%d/%d/%d|", i_PixelSize, static_cast<int>(i_Style), i_WrapWidth);
+  m_Key.append(head, static_cast<std::size_t>(n));
+  m_Key.append(i_Utf8);
+}
+
+TextTexture TextRenderer::Render(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth) {
+  if (i_Utf8.empty() || !HasFont()) return {};
+  BuildKey(i_Utf8, i_PixelSize, i_Style, i_WrapWidth);
+  if (auto it = m_Index.find(m_Key); it != m_Index.end()) {
+    m_Lru.splice(m_Lru.begin(), m_Lru, it->second);
+    return it->second->text;
+  }
+  Vector2Int size{0};
+  if (!Rasterize(i_Utf8, i_PixelSize, i_Style, i_WrapWidth, m_Pixels, size)) return {};
+  const TextTexture text{m_Device.CreateTexture(size, m_Pixels), size};
+  if (text.texture == 0) return {};
+  while (m_Lru.size() >= m_Capacity) {
+    m_Device.DestroyTexture(m_Lru.back().text.texture);
+    m_Index.erase(m_Lru.back().key);
+    m_Lru.pop_back();
+  }
+  m_Lru.push_front(CacheEntry{m_Key, text});
+  m_Index.emplace(m_Lru.front().key, m_Lru.begin());
+  return text;
+}
+
+Vector2Int TextRenderer::Measure(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style) {
+  TTF_Font* font = FontFor(i_PixelSize, i_Style);
+  if (!font || i_Utf8.empty()) return {0, 0};
+  Vector2Int size{0, 0};
+  int lines = 0;
+  std::size_t start = 0;
+  while (start <= i_Utf8.size()) {
+    const std::size_t end = std::min(i_Utf8.find('\n', start), i_Utf8.size());
+    m_TextScratch.assign(i_Utf8.substr(start, end - start));
+    int w = 0, h = 0;
+    if (!m_TextScratch.empty() && TTF_SizeUTF8(font, m_TextScratch.c_str(), &w, &h) == 0)
+      size.x = std::max(size.x, w);
+    ++lines;
+    start = end + 1;
+  }
+  size.y = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+  return size;
+}
+
+int TextRenderer::LineHeight(int i_PixelSize) {
+  TTF_Font* font = FontFor(i_PixelSize, FontStyle::eNormal);
+  return font ? TTF_FontLineSkip(font) : 0;
+}
+
+void TextRenderer::ClearCache() {
+  for (auto& entry : m_Lru) m_Device.DestroyTexture(entry.text.texture);
+  m_Index.clear();
+  m_Lru.clear();
+}
+
+}  // namespace Engine
