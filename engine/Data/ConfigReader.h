@@ -17,7 +17,10 @@ class ConfigReader {
   ConfigReader(const Json& i_Object, std::string i_File, std::string i_Path = "");
 
   // Supported: bool, int, long long, float, double, std::string, Color ("#rrggbb[aa]" or
-  // [r,g,b,a]), Vector2/3 ([x,y(,z)]), AnimationCurve (list of keys), std::vector of those.
+  // [r,g,b(,a)] in 0..1), Vector2 ([x,y]), Vector3 ([x,y] or [x,y,z]), AnimationCurve (a list
+  // of keys {"t","v","in","out"}, tangents optional and "inf"/"-inf" allowed, or [t,v] pairs that
+  // join linearly), Gradient ({"colors":[[colour,t],...],"alphas":[[a,t],...],"mode":"blend"
+  // or "fixed"}), and std::vector of each. A list with a bad element leaves the whole default.
   template <typename T>
   void Read(std::string_view i_Field, T& io_Value);
 
@@ -32,6 +35,9 @@ class ConfigReader {
  private:
   ConfigReader(const Json* i_Object, std::string i_File, std::string i_Path,
                std::shared_ptr<std::string> i_Error);
+  const Json* Find(std::string_view i_Field) const;
+  std::string FieldPath(std::string_view i_Field) const;
+  void Fail(const std::string& i_Message);
   const Json* m_Object;
   std::string m_File;
   std::string m_Path;

@@ -13,7 +13,10 @@ using Json = nlohmann::ordered_json;
 
 // A text that does not parse gives "no record", never an exception.
 std::optional<Json> ParseJson(std::string_view i_Text);
-// Compact output (no spaces), members in declared order.
+// The same; on failure o_Error says where and why the text does not parse.
+std::optional<Json> ParseJson(std::string_view i_Text, std::string& o_Error);
+// Compact output (no spaces), members in declared order. Invalid UTF-8 in texts is replaced
+// (U+FFFD), never thrown about.
 std::string ToCompactJson(const Json& i_Value);
 
 }  // namespace Engine

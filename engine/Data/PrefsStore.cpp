@@ -1,0 +1,297 @@
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+#include "engine/Core/Log.h"
+#include "engine/Data/Prefs.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* k_FileName = "prefs.sqlite";
+constexpr int k_SchemaVersion = 1;
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* i_Statement) const { sqlite3_finalize(i_Statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement Prepare(sqlite3* i_Db, const char* i_Sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(i_Db, i_Sql, -1, &statement, nullptr) != SQLITE_OK) return nullptr;
+  return Statement(statement);
+}
+
+bool Exec(sqlite3* i_Db, const char* i_Sql) {
+  return sqlite3_exec(i_Db, i_Sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The single text cell a pragma answers with, or nullopt when it fails.
+std::optional<std::string> PragmaText(sqlite3* i_Db, const char* i_Sql) {
+  Statement statement = Prepare(i_Db, i_Sql);
+  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  return std::string(text != nullptr ? text : "");
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+  return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& i_Path, const std::string& i_Suffix) {
+  return std::filesystem::path(i_Path.string() + i_Suffix);
+}
+
+// Renames the store (and the journal files that belong to it) out of the way; returns where to.
+std::filesystem::path MoveAside(const std::filesystem::path& i_File) {
+  std::error_code ec;
+  std::filesystem::path target = WithSuffix(i_File, ".corrupt-" + Timestamp());
+  for (int n = 2; std::filesystem::exists(target, ec); ++n) {
+    target = WithSuffix(i_File, ".corrupt-" + Timestamp() + "-" + std::to_string(n));
+  }
+  std::filesystem::rename(i_File, target, ec);
+  for (const char* sidecar : {"-wal", "-journal"}) {
+    if (std::filesystem::exists(WithSuffix(i_File, sidecar), ec)) {
+      std::filesystem::rename(WithSuffix(i_File, sidecar), WithSuffix(target, sidecar), ec);
+    }
+  }
+  std::filesystem::remove(WithSuffix(i_File, "-shm"), ec);
+  return target;
+}
+
+// Creates the file owner-only before SQLite sees it, and tightens an existing one.
+std::string PrepareFile(const std::filesystem::path& i_File) {
+  const int fd = ::open(i_File.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return std::error_code(errno, std::generic_category()).message();
+  ::fchmod(fd, 0600);
+  ::close(fd);
+  return "";
+}
+
+}  // namespace
+
+struct PrefsStore::Impl {
+  std::filesystem::path file;  // empty while memory-only
+  sqlite3* db = nullptr;
+  Statement upsert;
+  Statement remove;
+  std::map<std::string, Value, std::less<>> values;
+  std::map<std::string, std::optional<Value>, std::less<>> pending;  // nullopt: deleted
+  bool clearAll = false;
+  bool writeFailing = false;
+
+  ~Impl() { Close(); }
+
+  void Close() {
+    upsert.reset();
+    remove.reset();
+    if (db != nullptr) sqlite3_close(db);
+    db = nullptr;
+  }
+
+  void Open(const std::filesystem::path& i_DataDir);
+  std::string TryOpen(const std::filesystem::path& i_File);
+  std::string CheckSchema();
+  std::string Load();
+  bool WritePending();
+  void Set(std::string_view i_Key, Value i_Value) {
+    values.insert_or_assign(std::string(i_Key), i_Value);
+    pending.insert_or_assign(std::string(i_Key), std::move(i_Value));
+  }
+};
+
+void PrefsStore::Impl::Open(const std::filesystem::path& i_DataDir) {
+  if (i_DataDir.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(i_DataDir, ec);
+  if (ec) {
+    Log::Warn("prefs: cannot create {} ({}); preferences stay in memory", i_DataDir.string(), ec.message());
+    return;
+  }
+  const auto path = i_DataDir / k_FileName;
+  std::string why = TryOpen(path);
+  if (why.empty()) return;
+  Close();
+  values.clear();
+  const auto aside = MoveAside(path);
+  Log::Warn("prefs: {} could not be read ({}); moved it to {} and started a fresh store", path.string(), why,
+            aside.string());
+  why = TryOpen(path);
+  if (why.empty()) return;
+  Close();
+  values.clear();
+  Log::Warn("prefs: cannot create {} ({}); preferences stay in memory", path.string(), why);
+}
+
+std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
+  if (std::string why = PrepareFile(i_File); !why.empty()) return why;
+  if (sqlite3_open_v2(i_File.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+  }
+  sqlite3_busy_timeout(db, 2000);
+  const auto check = PragmaText(db, "PRAGMA quick_check");
+  if (!check) return sqlite3_errmsg(db);
+  if (*check != "ok") return "failed its check: " + *check;
+  // WAL: a commit is one append, and a killed process never leaves a half-written store.
+  if (PragmaText(db, "PRAGMA journal_mode=WAL") != "wal" || !Exec(db, "PRAGMA synchronous=NORMAL")) {
+    return sqlite3_errmsg(db);
+  }
+  if (std::string why = CheckSchema(); !why.empty()) return why;
+  upsert = Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+  remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+  if (!upsert || !remove) return sqlite3_errmsg(db);
+  if (std::string why = Load(); !why.empty()) return why;
+  file = i_File;
+  return "";
+}
+
+std::string PrefsStore::Impl::CheckSchema() {
+  const auto version = PragmaText(db, "PRAGMA user_version");
+  if (version == std::to_string(k_SchemaVersion)) return "";
+  if (version != "0" || PragmaText(db, "SELECT count(*) FROM sqlite_master") != "0") {
+    return "not a preferences store";
+  }
+  const std::string create = "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
+                             "PRAGMA user_version=" + std::to_string(k_SchemaVersion) + "; COMMIT;";
+  if (!Exec(db, create.c_str())) {
+    const std::string why = sqlite3_errmsg(db);
+    Exec(db, "ROLLBACK");
+    return why;
+  }
+  return "";
+}
+
+std::string PrefsStore::Impl::Load() {
+  Statement select = Prepare(db, "SELECT key, value FROM prefs");
+  if (!select) return "not a preferences store";
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+    std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+    switch (sqlite3_column_type(select.get(), 1)) {
+      case SQLITE_INTEGER: values.emplace(std::move(key), static_cast<long long>(sqlite3_column_int64(select.get(), 1))); break;
+      case SQLITE_FLOAT: values.emplace(std::move(key), sqlite3_column_double(select.get(), 1)); break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+        values.emplace(std::move(key), std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))));
+        break;
+      }
+      default: return "key '" + key + "' holds a value of no known type";
+    }
+  }
+  return step == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+}
+
+bool PrefsStore::Impl::WritePending() {
+  for (const auto& [key, value] : pending) {
+    sqlite3_stmt* statement = value ? upsert.get() : remove.get();
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) {
+      if (const auto* i = std::get_if<long long>(&*value)) sqlite3_bind_int64(statement, 2, *i);
+      if (const auto* d = std::get_if<double>(&*value)) sqlite3_bind_double(statement, 2, *d);
+      if (const auto* s = std::get_if<std::string>(&*value)) {
+        sqlite3_bind_text(statement, 2, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+      }
+    }
+    const int step = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (step != SQLITE_DONE) return false;
+  }
+  return true;
+}
+
+PrefsStore::PrefsStore(std::filesystem::path i_DataDir) : m_Impl(std::make_unique<Impl>()) {
+  m_Impl->Open(i_DataDir);
+}
+
+PrefsStore::~PrefsStore() { Commit(); }
+
+long long PrefsStore::GetInt(std::string_view i_Key, long long i_Default) const {
+  const auto it = m_Impl->values.find(i_Key);
+  const auto* v = it == m_Impl->values.end() ? nullptr : std::get_if<long long>(&it->second);
+  return v != nullptr ? *v : i_Default;
+}
+
+double PrefsStore::GetFloat(std::string_view i_Key, double i_Default) const {
+  const auto it = m_Impl->values.find(i_Key);
+  const auto* v = it == m_Impl->values.end() ? nullptr : std::get_if<double>(&it->second);
+  return v != nullptr ? *v : i_Default;
+}
+
+std::string PrefsStore::GetString(std::string_view i_Key, std::string_view i_Default) const {
+  const auto it = m_Impl->values.find(i_Key);
+  const auto* v = it == m_Impl->values.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v != nullptr ? *v : std::string(i_Default);
+}
+
+void PrefsStore::SetInt(std::string_view i_Key, long long i_Value) { m_Impl->Set(i_Key, i_Value); }
+
+void PrefsStore::SetFloat(std::string_view i_Key, double i_Value) {
+  // SQLite turns NaN into NULL, which would make every later commit fail.
+  if (std::isnan(i_Value)) {
+    Log::Warn("prefs: '{}' not set: NaN cannot be stored", i_Key);
+    return;
+  }
+  m_Impl->Set(i_Key, i_Value);
+}
+
+void PrefsStore::SetString(std::string_view i_Key, std::string_view i_Value) {
+  m_Impl->Set(i_Key, std::string(i_Value));
+}
+
+bool PrefsStore::HasKey(std::string_view i_Key) const { return m_Impl->values.find(i_Key) != m_Impl->values.end(); }
+
+void PrefsStore::DeleteKey(std::string_view i_Key) {
+  const auto it = m_Impl->values.find(i_Key);
+  if (it == m_Impl->values.end()) return;
+  m_Impl->values.erase(it);
+  m_Impl->pending.insert_or_assign(std::string(i_Key), std::nullopt);
+}
+
+void PrefsStore::DeleteAll() {
+  m_Impl->values.clear();
+  m_Impl->pending.clear();
+  m_Impl->clearAll = true;
+}
+
+const std::map<std::string, PrefsStore::Value, std::less<>>& PrefsStore::All() const { return m_Impl->values; }
+
+bool PrefsStore::Commit() {
+  Impl& impl = *m_Impl;
+  if (impl.pending.empty() && !impl.clearAll) return true;
+  if (impl.db == nullptr) {
+    impl.pending.clear();
+    impl.clearAll = false;
+    return true;
+  }
+  const bool ok = Exec(impl.db, "BEGIN IMMEDIATE") && (!impl.clearAll || Exec(impl.db, "DELETE FROM prefs")) &&
+                  impl.WritePending() && Exec(impl.db, "COMMIT");
+  if (!ok) {
+    // Keep the changes pending so the next frame tries again; say so once per failing stretch.
+    if (!impl.writeFailing) Log::Warn("prefs: cannot write {} ({})", impl.file.string(), sqlite3_errmsg(impl.db));
+    Exec(impl.db, "ROLLBACK");
+    impl.writeFailing = true;
+    return false;
+  }
+  impl.writeFailing = false;
+  impl.pending.clear();
+  impl.clearAll = false;
+  return true;
+}
+
+const std::filesystem::path& PrefsStore::FilePath() const { return m_Impl->file; }
+
+}  // namespace Engine
