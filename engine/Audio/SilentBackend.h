@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Audio/AudioBackend.h"
+
+namespace Engine {
+
+// No device: voices only keep time. A voice lasts its clip's length divided by its pitch (for
+// ever when looping), so playing state and stop behave as on a device. Tests read Played().
+class SilentBackend final : public AudioBackend {
+ public:
+  struct PlayRecord {
+    std::string clip;
+    VoiceParams params;
+  };
+
+  VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip,
+               const VoiceParams& i_Params) override;
+  void Stop(VoiceId i_Voice) override;
+  void SetPaused(VoiceId i_Voice, bool i_Paused) override;
+  void SetParams(VoiceId i_Voice, const VoiceParams& i_Params) override;
+  bool IsPlaying(VoiceId i_Voice) const override;
+  bool IsPaused(VoiceId i_Voice) const override;
+  void SetAllPaused(bool i_Paused) override { m_AllPaused = i_Paused; }
+  void SetListenerGain(float i_Gain) override { m_ListenerGain = i_Gain; }
+  void Update(double i_Seconds) override;
+
+  // Every voice started, in order.
+  const std::vector<PlayRecord>& Played() const { return m_Played; }
+  void ClearPlayed() { m_Played.clear(); }
+  std::size_t ActiveVoiceCount() const { return m_Voices.size(); }
+  // The params a voice plays with now; null when it is gone.
+  const VoiceParams* Params(VoiceId i_Voice) const;
+  float ListenerGain() const { return m_ListenerGain; }
+
+ private:
+  struct Voice {
+    double length = 0.0;    // seconds at pitch 1
+    double position = 0.0;  // seconds into the clip
+    VoiceParams params;
+    bool paused = false;
+  };
+  std::unordered_map<VoiceId, Voice> m_Voices;
+  std::vector<PlayRecord> m_Played;
+  float m_ListenerGain = 1.f;
+  bool m_AllPaused = false;
+};
+
+}  // namespace Engine
