@@ -69,6 +69,8 @@ class Component : public Object {
   bool m_EnableCalled = false;  // OnEnable ran and OnDisable has not yet
   bool m_Started = false;
   std::uint64_t m_Sequence = 0;  // creation order, breaks ties within one execution order
+  int m_Order = 0;               // GetExecutionOrder(), read once when attached
+  bool m_WakePending = false;    // added inside a build scope that has not closed yet
 };
 
 }  // namespace Engine

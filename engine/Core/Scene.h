@@ -14,6 +14,7 @@
 namespace Engine {
 
 class Scene;
+class CoroutineScheduler;
 
 // A template ("prefab"): builds an object tree under i_Parent (may be null) and returns its root.
 using Template = std::function<GameObject*(Scene& i_Scene, GameObject* i_Parent)>;
@@ -83,18 +84,39 @@ class Scene {
   void SendApplicationFocus(bool i_Focused);
   void SendApplicationQuit();
 
-  // Components currently receiving per-frame passes, in execution order (for systems such as
-  // physics and rendering that walk components of one kind).
+  // Every live component in execution order (for systems such as physics and rendering that
+  // walk components of one kind; they filter with IsActiveAndEnabled()).
   const std::vector<Component*>& OrderedComponents();
+
+  // The world's scheduler that components' coroutines run on; null for a scene without a world.
+  void SetCoroutineScheduler(CoroutineScheduler* i_Scheduler);
+  CoroutineScheduler* GetCoroutineScheduler() const;
 
  private:
   friend class GameObject;
   friend class Component;
-  // Implementation hooks used by GameObject and Component.
+  friend class Transform;
+  // Implementation hooks used by GameObject, Component and Transform.
   void OnComponentAdded(Component& i_Component);
   void OnActiveChanged(GameObject& i_Object);
   void OnComponentEnabledChanged(Component& i_Component);
   void OnParentChanged(GameObject& i_Object);
+
+  // Lifecycle steps.
+  static bool RunsBefore(const Component* i_A, const Component* i_B);  // execution, then creation order
+  void Wake(Component& i_Component);
+  void Enable(Component& i_Component);
+  void Disable(Component& i_Component);
+  void StopCoroutinesOf(Component& i_Component);
+  void CloseBuildScope();
+  void RunPendingStarts();
+  void RunPass(void (Component::*i_Pass)());
+  template <typename F>
+  void Broadcast(F&& i_Send);
+  void DestroyNow(GameObject& i_Object);
+  void DestroyNow(Component& i_Component);
+  void FreeDestroyed();
+  void SortIfNeeded();
 
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> m_Objects;
   std::vector<GameObject*> m_Roots;

@@ -67,6 +67,8 @@ class World {
   bool IsQuitRequested() const { return m_QuitRequested; }
 
  private:
+  void RunFixedSteps();
+
   std::unique_ptr<Clock> m_Clock;
   TimeState m_Time;
   double m_LastClock = 0.0;
