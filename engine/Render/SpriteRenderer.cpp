@@ -1,0 +1,72 @@
+#include "engine/Render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Render/RenderSystem.h"
+
+namespace Engine {
+
+void SpriteRenderer::SetSprite(std::string i_Path, Vector2Int i_RasterSize) {
+  m_Sprite = std::move(i_Path);
+  m_RasterSize = i_RasterSize;
+  m_Texture = 0;
+  m_TextureDevice = nullptr;
+}
+
+TextureId SpriteRenderer::Texture() const {
+  if (m_Sprite.empty()) return 0;
+  RenderSystem* render = RenderSystem::Current();
+  if (!render) return 0;
+  // Load once per device; a failed load is not retried (its one log line is enough).
+  if (m_TextureDevice != &render->Device()) {
+    m_TextureDevice = &render->Device();
+    m_Texture = render->Device().LoadTexture(RenderSystem::ResolveAssetPath(m_Sprite), m_RasterSize);
+  }
+  return m_Texture;
+}
+
+Vector2 SpriteRenderer::LocalSize() const {
+  if (size) return *size;
+  const TextureId texture = Texture();
+  if (texture == 0 || pixelsPerUnit <= 0.f) return Vector2{0.f};
+  return Vector2(m_TextureDevice->TextureSize(texture)) / pixelsPerUnit;
+}
+
+bool SpriteRenderer::Corners(Vector3 (&o_Corners)[4]) const {
+  const Vector2 extent = LocalSize();
+  if (extent.x <= 0.f || extent.y <= 0.f) return false;
+  const Vector2 min = -pivot * extent;
+  const Vector2 max = min + extent;
+  const Transform& t = GetTransform();
+  o_Corners[0] = t.TransformPoint({min.x, min.y, 0.f});
+  o_Corners[1] = t.TransformPoint({max.x, min.y, 0.f});
+  o_Corners[2] = t.TransformPoint({max.x, max.y, 0.f});
+  o_Corners[3] = t.TransformPoint({min.x, max.y, 0.f});
+  return true;
+}
+
+bool SpriteRenderer::GetWorldBox(Vector3& o_Min, Vector3& o_Max) const {
+  Vector3 corners[4];
+  if (!Corners(corners)) return false;
+  o_Min = o_Max = corners[0];
+  for (const Vector3& c : corners) {
+    o_Min = glm::min(o_Min, c);
+    o_Max = glm::max(o_Max, c);
+  }
+  return true;
+}
+
+void SpriteRenderer::Draw(RenderContext& i_Context) {
+  Vector3 corners[4];
+  if (!Corners(corners)) return;
+  const TextureId texture = Texture();
+  if (!m_Sprite.empty() && texture == 0) return;  // missing image: drawn as nothing, not a box
+  // Image v runs down from the top edge.
+  const float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0;
+  const float vTop = flipY ? 1.f : 0.f, vBottom = 1.f - vTop;
+  const Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+  if (i_Context.AddQuad(corners, FinalColor(Color::White()), uvs)) i_Context.Flush(texture);
+}
+
+}  // namespace Engine
