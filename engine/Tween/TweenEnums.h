@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+
+// How a looping tween begins its next pass.
+enum class eLoopType {
+  Restart,      // from the start value again
+  Yoyo,         // back and forth
+  Incremental,  // each pass continues from the last end value
+};
+
+// How an Euler rotation tween turns.
+enum class eRotateMode {
+  Fast,          // to the target rotation along the shortest arc
+  LocalAxisAdd,  // adds the angles around the object's own axes (360 is a full turn)
+};
+
+}  // namespace Engine
