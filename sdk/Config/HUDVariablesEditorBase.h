@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+
+#include "engine/Data/ConfigReader.h"
+#include "sdk/Config/CollectableData.h"
+
+namespace BrindleSDKSlim {
+
+// The HUD record of the game configuration: how money is kept and each collectable's settings.
+struct HUDVariablesEditorBase {
+  bool IsUseCollectables = false;
+  std::map<eCollectableType, BrindleSDKSlim::CollectableData> CollectableData;
+
+  // The entry of a type, or null when it has none.
+  const struct CollectableData* FindCollectableData(eCollectableType i_Type) const;
+  void Read(Engine::ConfigReader& i_Reader);
+};
+
+}  // namespace BrindleSDKSlim

@@ -1,0 +1,32 @@
+#include "sdk/GameFlow/ManagersBase.h"
+
+#include "engine/Core/Log.h"
+#include "sdk/GameFlow/GameManagerBase.h"
+#include "sdk/RemoteSettings/RemoteSettingsManager.h"
+#include "sdk/Storage/StorageManagerBase.h"
+#include "sdk/Tools/ShortcutsActionsBase.h"
+#include "sdk/Tools/ShortcutsManager.h"
+
+namespace BrindleSDKSlim {
+
+void ManagersBase::OnAwakeEvent() {
+  Engine::Log::SetEnabled(false);
+  Engine::GameObject& root = GetGameObject();
+  RemoteSettings = root.GetComponentInChildren<RemoteSettingsManager>(true);
+  Storage = root.GetComponentInChildren<StorageManagerBase>(true);
+  GameManager = root.GetComponentInChildren<GameManagerBase>(true);
+}
+
+void ManagersBase::SimulateLevelCompleted() {
+  ShortcutsManager::Instance().TriggerShortcut(ShortcutsActionsBase::LevelComplete);
+}
+
+void ManagersBase::SimulateLevelFailedWithRevive() {
+  ShortcutsManager::Instance().TriggerShortcut(ShortcutsActionsBase::LevelFailedWithRevive);
+}
+
+void ManagersBase::SimulateLevelFailed() {
+  ShortcutsManager::Instance().TriggerShortcut(ShortcutsActionsBase::LevelFailed);
+}
+
+}  // namespace BrindleSDKSlim

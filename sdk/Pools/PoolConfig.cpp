@@ -1,0 +1,12 @@
+#include "sdk/Pools/PoolConfig.h"
+
+namespace BrindleSDKSlim {
+
+void PoolConfig::Read(Engine::ConfigReader& i_Reader) {
+  i_Reader.Read("UseList", UseList);
+  i_Reader.Read("Template", Template);
+  i_Reader.Read("TemplateList", TemplateList);
+  i_Reader.Read("InitialQuantity", InitialQuantity);
+}
+
+}  // namespace BrindleSDKSlim

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Data/ConfigReader.h"
+
+namespace BrindleSDKSlim {
+
+// How a pool type's objects are made. Templates are names of scene templates.
+struct PoolConfig {
+  // True: objects copy a random entry of TemplateList and waiting ones are handed out at random;
+  // false: Template is copied and waiting objects are handed out last-in first-out.
+  bool UseList = false;
+  std::string Template;
+  std::vector<std::string> TemplateList;
+  int InitialQuantity = 0;  // made in advance for each template
+
+  void Read(Engine::ConfigReader& i_Reader);
+};
+
+}  // namespace BrindleSDKSlim

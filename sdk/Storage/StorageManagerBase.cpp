@@ -1,0 +1,147 @@
+#include "sdk/Storage/StorageManagerBase.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/Core/Time.h"
+#include "engine/Data/Prefs.h"
+#include "sdk/Config/GameConfigBase.h"
+#include "sdk/Storage/Guid.h"
+#include "sdk/Storage/StoredBool.h"
+
+namespace BrindleSDKSlim {
+
+namespace {
+
+using Engine::Prefs;
+
+int GetStoredInt(std::string_view i_Key, int i_Default) {
+  return static_cast<int>(Prefs::GetInt(i_Key, i_Default));
+}
+
+int Saturate(long long i_Value) {
+  return static_cast<int>(std::clamp<long long>(i_Value, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void StorageManagerBase::OnAwakeEvent() {
+  SetGameLaunchCount(GameLaunchCount() + 1);
+  if (InstallationID().empty()) SetInstallationID(NewGuidText());
+}
+
+int StorageManagerBase::GameLaunchCount() const { return GetStoredInt("GameLaunchCount", 0); }
+void StorageManagerBase::SetGameLaunchCount(int i_Value) { Prefs::SetInt("GameLaunchCount", i_Value); }
+std::string StorageManagerBase::InstallationID() const { return Prefs::GetString("InstallationID", ""); }
+void StorageManagerBase::SetInstallationID(const std::string& i_Value) { Prefs::SetString("InstallationID", i_Value); }
+bool StorageManagerBase::IsGDPRConsentGiven() const { return ReadStoredBool("IsGDPRConsentGiven", false); }
+void StorageManagerBase::SetIsGDPRConsentGiven(bool i_Value) { WriteStoredBool("IsGDPRConsentGiven", i_Value); }
+bool StorageManagerBase::IsMusicMuted() const { return ReadStoredBool("IsMusicMuted", false); }
+void StorageManagerBase::SetIsMusicMuted(bool i_Value) { WriteStoredBool("IsMusicMuted", i_Value); }
+bool StorageManagerBase::IsSFXMuted() const { return ReadStoredBool("IsSFXMuted", false); }
+void StorageManagerBase::SetIsSFXMuted(bool i_Value) { WriteStoredBool("IsSFXMuted", i_Value); }
+bool StorageManagerBase::IsVibrationOn() const { return ReadStoredBool("IsVibrationOn", true); }
+void StorageManagerBase::SetIsVibrationOn(bool i_Value) { WriteStoredBool("IsVibrationOn", i_Value); }
+int StorageManagerBase::TotalVideosWatched() const { return GetStoredInt("TotalVideosWatched", 0); }
+void StorageManagerBase::SetTotalVideosWatched(int i_Value) { Prefs::SetInt("TotalVideosWatched", i_Value); }
+int StorageManagerBase::TotalInterstitialsWatched() const { return GetStoredInt("TotalInterstitialsWatched", 0); }
+void StorageManagerBase::SetTotalInterstitialsWatched(int i_Value) {
+  Prefs::SetInt("TotalInterstitialsWatched", i_Value);
+}
+
+int StorageManagerBase::CoinsAmount() const {
+  if (GameConfigBase::Current().HUD.IsUseCollectables) return GetCollectable(eCollectableType::Coin);
+  return GetStoredInt("CoinsAmount", 0);
+}
+
+void StorageManagerBase::SetCoinsAmount(int i_Value) {
+  if (GameConfigBase::Current().HUD.IsUseCollectables) {
+    SetCollectable(eCollectableType::Coin, i_Value);
+    return;
+  }
+  Prefs::SetInt("CoinsAmount", i_Value);
+  OnCoinsAmountChanged.Raise(i_Value);
+}
+
+int StorageManagerBase::GetCollectable(eCollectableType i_Type) const {
+  const auto* data = GameConfigBase::Current().HUD.FindCollectableData(i_Type);
+  return GetStoredInt(CollectableTypeName(i_Type), data ? data->InitialValue : -1);
+}
+
+void StorageManagerBase::SetCollectable(eCollectableType i_Type, int i_Amount) {
+  const long long old = GetCollectable(i_Type);
+  Prefs::SetInt(CollectableTypeName(i_Type), i_Amount);
+  OnCollectableAmountChanged.Raise(i_Type, Saturate(i_Amount - old), i_Amount);
+}
+
+void StorageManagerBase::AddCollectable(eCollectableType i_Type, long long i_AddAmount) {
+  SetCollectable(i_Type, Saturate(GetCollectable(i_Type) + i_AddAmount));
+}
+
+void StorageManagerBase::SubtractCollectable(eCollectableType i_Type, long long i_SubtractAmount) {
+  SetCollectable(i_Type, Saturate(GetCollectable(i_Type) - i_SubtractAmount));
+}
+
+int StorageManagerBase::CurrentLevelAttempts() const { return GetStoredInt("CurrentLevelAttempts", 0); }
+void StorageManagerBase::SetCurrentLevelAttempts(int i_Value) { Prefs::SetInt("CurrentLevelAttempts", i_Value); }
+int StorageManagerBase::TotalAttempts() const { return GetStoredInt("TotalAttempts", 0); }
+void StorageManagerBase::SetTotalAttempts(int i_Value) { Prefs::SetInt("TotalAttempts", i_Value); }
+int StorageManagerBase::TotalGameWins() const { return GetStoredInt("TotalGameWins", 0); }
+void StorageManagerBase::SetTotalGameWins(int i_Value) { Prefs::SetInt("TotalGameWins", i_Value); }
+int StorageManagerBase::HighScore() const { return GetStoredInt("HighScore", 0); }
+void StorageManagerBase::SetHighScore(int i_Value) { Prefs::SetInt("HighScore", i_Value); }
+int StorageManagerBase::HighScoreLevel() const { return GetStoredInt("HighScoreLevel", DefaultStartlevel); }
+void StorageManagerBase::SetHighScoreLevel(int i_Value) { Prefs::SetInt("HighScoreLevel", i_Value); }
+
+void StorageManagerBase::SetCurrentLevel(int i_Value) {
+  if (i_Value != m_CurrentLevel) SetCurrentLevelAttempts(0);
+  m_CurrentLevel = i_Value;
+  if (HighScoreLevel() < i_Value) SetHighScoreLevel(i_Value);
+}
+
+void StorageManagerBase::SetCurrentScore(int i_Value) {
+  m_CurrentScore = i_Value;
+  if (HighScore() < i_Value) SetHighScore(i_Value);
+}
+
+void StorageManagerBase::SetGameOverSessionAttempts(int i_Value) {
+  if (i_Value > m_GameOverSessionAttempts) {
+    SetCurrentLevelAttempts(CurrentLevelAttempts() + 1);
+    SetTotalAttempts(TotalAttempts() + 1);
+    m_IsFirstAttempt = false;
+  }
+  m_GameOverSessionAttempts = i_Value;
+}
+
+void StorageManagerBase::SetGameWonSessionAttempts(int i_Value) {
+  if (i_Value > m_GameWonSessionAttempts) {
+    m_IsFirstAttempt = false;
+    SetTotalGameWins(TotalGameWins() + 1);
+  }
+  m_GameWonSessionAttempts = i_Value;
+}
+
+std::optional<LevelData> StorageManagerBase::OnGameClosedLevelData() const {
+  const std::string text = Prefs::GetString("OnGameClosedLevelData", "");
+  if (text.empty()) return std::nullopt;
+  auto data = LevelData::FromJsonText(text);
+  if (!data) Engine::Log::Warn("stored OnGameClosedLevelData does not parse; treated as none");
+  return data;
+}
+
+void StorageManagerBase::SetOnGameClosedLevelData(const std::optional<LevelData>& i_Data) {
+  Prefs::SetString("OnGameClosedLevelData", i_Data ? i_Data->ToJsonText() : std::string());
+}
+
+void StorageManagerBase::Update() {
+  if (InterstitialCoolDownCounter <= 0) return;
+  m_Timer += Engine::Time::UnscaledDeltaTime();
+  if (m_Timer > 1.f) {
+    m_Timer = 0.f;
+    --InterstitialCoolDownCounter;
+  }
+}
+
+}  // namespace BrindleSDKSlim
