@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/UI/Graphic.h"
+#include "engine/UI/RichText.h"
+
+namespace Engine {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight
+};
+
+// UTF-8 text in the rect, drawn through the TextRenderer at the pixel size it shows at.
+class Text : public Graphic {
+ public:
+  int fontSize = 14;  // canvas units
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool bold = false;
+  bool richText = true;
+  bool wrap = true;      // a text without tags wraps at the rect width
+  bool bestFit = false;  // shrink (down to minSize) until it fits the rect
+  int minSize = 10;
+
+  Text() { raycastTarget = false; }
+
+  const std::string& GetText() const { return m_Text; }
+  void SetText(std::string i_Text);
+  const std::vector<TextRun>& Runs() const { return m_Runs; }
+
+  void Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha) override;
+
+ private:
+  struct Line {
+    std::size_t firstRun, endRun;
+    float width, height;  // pixels
+  };
+  // Lays the runs out at a font pixel size; returns the block size in pixels.
+  Vector2 Layout(UIDrawContext& io_Context, int i_PixelSize, int i_WrapPixels);
+  int RunPixelSize(const TextRun& i_Run, int i_PixelSize) const;
+
+  std::string m_Text;
+  std::vector<TextRun> m_Runs;
+  std::vector<Line> m_Lines;        // scratch, reused each draw
+  std::vector<Vector2> m_RunSizes;  // scratch, pixels
+  float m_PixelsPerUnit = 1.f;
+};
+
+}  // namespace Engine
