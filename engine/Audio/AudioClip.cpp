@@ -29,12 +29,13 @@ float Wave(SynthSettings::eWaveform i_Waveform, double i_Phase, std::minstd_rand
   return 0.f;
 }
 
-float Envelope(const SynthSettings& i_S, double i_T) {
+// i_Remaining: seconds from this sample to the last one.
+float Envelope(const SynthSettings& i_S, double i_T, double i_Remaining) {
   const double attack = std::max(1e-4, static_cast<double>(i_S.attack));
   if (i_T < attack) return static_cast<float>(i_T / attack);
   const double tail = std::max(1e-4, static_cast<double>(i_S.decay));
   // A short fade at the very end keeps the cut-off from clicking.
-  const double fade = std::clamp((i_S.duration - i_T) / 0.003, 0.0, 1.0);
+  const double fade = std::clamp(i_Remaining / 0.003, 0.0, 1.0);
   return static_cast<float>(std::exp(-(i_T - attack) / tail) * fade);
 }
 
@@ -72,7 +73,9 @@ std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string i_Name,
   double phase = 0.0;
   for (std::size_t i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / rate;
-    samples[i] = i_Settings.volume * Envelope(i_Settings, t) * Wave(i_Settings.waveform, phase, noise);
+    const double remaining = static_cast<double>(frames - 1 - i) / rate;
+    samples[i] = i_Settings.volume * Envelope(i_Settings, t, remaining) *
+                 Wave(i_Settings.waveform, phase, noise);
     phase += f0 * std::pow(ratio, t / duration) / rate;
   }
   return std::make_shared<const AudioClip>(std::move(i_Name), 1, rate, std::move(samples));

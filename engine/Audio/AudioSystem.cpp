@@ -46,10 +46,7 @@ void AudioSystem::ApplyListener() {
 
 void AudioSystem::BeginFrame(World& i_World) {
   // Sound runs on real time, whatever the time scale.
-  const double now = i_World.GetClock().Now();
-  const double elapsed = m_LastClock < 0.0 ? 0.0 : std::max(0.0, now - m_LastClock);
-  m_LastClock = now;
-  m_Backend->Update(elapsed);
+  m_Backend->Update(i_World.GetTime().unscaledDeltaTime);
 }
 
 void AudioSystem::OnApplicationPause(World&, bool i_Paused) {

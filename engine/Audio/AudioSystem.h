@@ -38,7 +38,6 @@ class AudioSystem final : public WorldSystem {
   void ApplyListener();
 
   std::unique_ptr<AudioBackend> m_Backend;
-  double m_LastClock = -1.0;
   float m_Volume = 1.f;
   bool m_Muted = false;
   bool m_ListenerPaused = false;

@@ -1,5 +1,6 @@
 #include "engine/Audio/SilentBackend.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -14,7 +15,7 @@ VoiceId SilentBackend::Play(const std::shared_ptr<const AudioClip>& i_Clip,
                             const VoiceParams& i_Params) {
   if (!i_Clip) return k_NoVoice;
   const VoiceId id = NextVoiceId();
-  m_Voices[id] = Voice{i_Clip->Length(), 0.0, i_Params, false};
+  m_Voices[id] = Voice{i_Clip->Name(), i_Clip->Length(), 0.0, i_Params, false};
   m_Played.push_back({i_Clip->Name(), i_Params});
   return id;
 }
@@ -39,9 +40,13 @@ bool SilentBackend::IsPaused(VoiceId i_Voice) const {
   return it != m_Voices.end() && it->second.paused;
 }
 
-const VoiceParams* SilentBackend::Params(VoiceId i_Voice) const {
-  auto it = m_Voices.find(i_Voice);
-  return it == m_Voices.end() ? nullptr : &it->second.params;
+std::vector<SilentBackend::PlayRecord> SilentBackend::ActiveVoices() const {
+  std::vector<std::pair<VoiceId, PlayRecord>> voices;
+  for (const auto& [id, voice] : m_Voices) voices.push_back({id, {voice.clip, voice.params}});
+  std::sort(voices.begin(), voices.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<PlayRecord> out;
+  for (auto& [id, record] : voices) out.push_back(std::move(record));
+  return out;
 }
 
 void SilentBackend::Update(double i_Seconds) {

@@ -32,12 +32,13 @@ class SilentBackend final : public AudioBackend {
   const std::vector<PlayRecord>& Played() const { return m_Played; }
   void ClearPlayed() { m_Played.clear(); }
   std::size_t ActiveVoiceCount() const { return m_Voices.size(); }
-  // The params a voice plays with now; null when it is gone.
-  const VoiceParams* Params(VoiceId i_Voice) const;
+  // The voices that exist now (playing or paused) with their current params, oldest first.
+  std::vector<PlayRecord> ActiveVoices() const;
   float ListenerGain() const { return m_ListenerGain; }
 
  private:
   struct Voice {
+    std::string clip;
     double length = 0.0;    // seconds at pitch 1
     double position = 0.0;  // seconds into the clip
     VoiceParams params;
