@@ -40,6 +40,16 @@ std::optional<std::string> PragmaText(sqlite3* i_Db, const char* i_Sql) {
   return std::string(text != nullptr ? text : "");
 }
 
+// The check lists every fault on a line of its own under a "*** in database" heading; the
+// first fault says enough for the single log line.
+std::string FirstFault(const std::string& i_Check) {
+  std::size_t start = 0;
+  while (i_Check.compare(start, 3, "***") == 0 && i_Check.find('\n', start) != std::string::npos) {
+    start = i_Check.find('\n', start) + 1;
+  }
+  return i_Check.substr(start, i_Check.find('\n', start) - start);
+}
+
 std::string Timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};
@@ -102,7 +112,7 @@ struct PrefsStore::Impl {
 
   void Open(const std::filesystem::path& i_DataDir);
   std::string TryOpen(const std::filesystem::path& i_File);
-  std::string CheckSchema();
+  std::string CreateSchema();
   std::string Load();
   bool WritePending();
   void Set(std::string_view i_Key, Value i_Value) {
@@ -142,12 +152,17 @@ std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
   sqlite3_busy_timeout(db, 2000);
   const auto check = PragmaText(db, "PRAGMA quick_check");
   if (!check) return sqlite3_errmsg(db);
-  if (*check != "ok") return "failed its check: " + *check;
+  if (*check != "ok") return "failed its check: " + FirstFault(*check);
+  const auto version = PragmaText(db, "PRAGMA user_version");
+  const bool fresh = version == "0" && PragmaText(db, "SELECT count(*) FROM sqlite_master") == "0";
+  if (!fresh && version != std::to_string(k_SchemaVersion)) return "not a preferences store";
   // WAL: a commit is one append, and a killed process never leaves a half-written store.
   if (PragmaText(db, "PRAGMA journal_mode=WAL") != "wal" || !Exec(db, "PRAGMA synchronous=NORMAL")) {
     return sqlite3_errmsg(db);
   }
-  if (std::string why = CheckSchema(); !why.empty()) return why;
+  if (fresh) {
+    if (std::string why = CreateSchema(); !why.empty()) return why;
+  }
   upsert = Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
   if (!upsert || !remove) return sqlite3_errmsg(db);
@@ -156,20 +171,13 @@ std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
   return "";
 }
 
-std::string PrefsStore::Impl::CheckSchema() {
-  const auto version = PragmaText(db, "PRAGMA user_version");
-  if (version == std::to_string(k_SchemaVersion)) return "";
-  if (version != "0" || PragmaText(db, "SELECT count(*) FROM sqlite_master") != "0") {
-    return "not a preferences store";
-  }
+std::string PrefsStore::Impl::CreateSchema() {
   const std::string create = "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
                              "PRAGMA user_version=" + std::to_string(k_SchemaVersion) + "; COMMIT;";
-  if (!Exec(db, create.c_str())) {
-    const std::string why = sqlite3_errmsg(db);
-    Exec(db, "ROLLBACK");
-    return why;
-  }
-  return "";
+  if (Exec(db, create.c_str())) return "";
+  const std::string why = sqlite3_errmsg(db);
+  Exec(db, "ROLLBACK");
+  return why;
 }
 
 std::string PrefsStore::Impl::Load() {

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/Data/Json.h"
+
+namespace Engine {
+namespace {
+
+TEST(Json, BadTextGivesNoRecord) {
+  for (const char* text : {"", "   ", "{", "[1,]", "nul", "{\"a\":1} trailing", "{'a':1}", "\"unterminated",
+                           "{\"a\":01}", "\xff\xfe"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ParseJson(text).has_value());
+    std::string error;
+    EXPECT_FALSE(ParseJson(text, error).has_value());
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(Json, ErrorSaysWhere) {
+  std::string error;
+  ASSERT_FALSE(ParseJson("{\"a\": 1,\n \"b\": }", error));
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+TEST(Json, KeepsMemberOrderAndWritesCompactly) {
+  const auto value = ParseJson(R"({ "zeta": 1, "alpha": [true, null, 2.5], "mid": {"y": "t", "x": -3} })");
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(ToCompactJson(*value), R"({"zeta":1,"alpha":[true,null,2.5],"mid":{"y":"t","x":-3}})");
+
+  Json record;
+  record["b"] = 1;
+  record["a"] = "text";
+  EXPECT_EQ(ToCompactJson(record), R"({"b":1,"a":"text"})");
+}
+
+TEST(Json, InvalidUtf8IsWrittenNotThrown) {
+  Json record;
+  record["name"] = std::string("ab\xff");
+  std::string text;
+  EXPECT_NO_THROW(text = ToCompactJson(record));
+  EXPECT_EQ(text, "{\"name\":\"ab\xEF\xBF\xBD\"}");
+  EXPECT_TRUE(ParseJson(text).has_value());
+}
+
+}  // namespace
+}  // namespace Engine

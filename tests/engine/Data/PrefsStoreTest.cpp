@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "engine/Data/Prefs.h"
+#include "engine/Math/Random.h"
+#include "tests/engine/Data/DataTestSupport.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::LogCapture;
+using Testing::TempDir;
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  fs::path File() const { return m_Dir.Path() / "prefs.sqlite"; }
+
+  TempDir m_Dir;
+};
+
+std::string IntegrityCheck(const fs::path& i_File) {
+  sqlite3* db = nullptr;
+  std::string result = "cannot open";
+  if (sqlite3_open_v2(i_File.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    } else {
+      result = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+void ExecSql(const fs::path& i_File, const char* i_Sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(i_File.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, i_Sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(PrefsStoreTest, ValuesAndTheirTypesSurviveReopen) {
+  const std::string emojiKey = "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87 \xF0\x9F\x8E\xAF";  // Cyrillic word and a dart
+  {
+    PrefsStore store(m_Dir.Path());
+    store.SetInt("coins", 9'000'000'000'000LL);
+    store.SetInt("min", LLONG_MIN);
+    store.SetFloat("volume", 0.75);
+    store.SetFloat("whole", 3.0);
+    store.SetFloat("far", std::numeric_limits<double>::infinity());
+    store.SetString("name", "Zo\xC3\xAB says \"hi\"; DROP TABLE prefs; --");
+    store.SetString(emojiKey, "dart");
+    store.SetString("empty", "");
+    EXPECT_EQ(store.GetInt("coins"), 9'000'000'000'000LL);  // reads come from memory at once
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(store.FilePath(), File());
+  }
+  PrefsStore store(m_Dir.Path());
+  EXPECT_EQ(store.All().size(), 8u);
+  EXPECT_EQ(store.GetInt("coins"), 9'000'000'000'000LL);
+  EXPECT_EQ(store.GetInt("min"), LLONG_MIN);
+  EXPECT_DOUBLE_EQ(store.GetFloat("volume"), 0.75);
+  EXPECT_DOUBLE_EQ(store.GetFloat("whole"), 3.0);
+  EXPECT_EQ(store.GetInt("whole", -1), -1);  // a float stays a float
+  EXPECT_TRUE(std::isinf(store.GetFloat("far")));
+  EXPECT_EQ(store.GetString("name"), "Zo\xC3\xAB says \"hi\"; DROP TABLE prefs; --");
+  EXPECT_EQ(store.GetString(emojiKey), "dart");
+  EXPECT_TRUE(store.HasKey("empty"));
+  EXPECT_EQ(store.GetString("empty", "default"), "");
+}
+
+TEST_F(PrefsStoreTest, ReadingAnotherTypeOrAMissingKeyGivesTheDefault) {
+  PrefsStore store(m_Dir.Path());
+  store.SetInt("level", 4);
+  store.SetFloat("speed", 1.5);
+  store.SetString("text", "12");
+  EXPECT_DOUBLE_EQ(store.GetFloat("level", -1.0), -1.0);
+  EXPECT_EQ(store.GetString("level", "d"), "d");
+  EXPECT_EQ(store.GetInt("speed", -1), -1);
+  EXPECT_EQ(store.GetInt("text", -1), -1);
+  EXPECT_EQ(store.GetInt("missing", 77), 77);
+  EXPECT_EQ(store.GetString("missing", "none"), "none");
+  EXPECT_FALSE(store.HasKey("missing"));
+
+  // Setting another type replaces the key, in memory and on disk.
+  store.SetString("level", "four");
+  EXPECT_EQ(store.GetInt("level", -1), -1);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(PrefsStore(m_Dir.Path()).GetString("level"), "four");
+}
+
+TEST_F(PrefsStoreTest, DeletesReachTheFile) {
+  {
+    PrefsStore store(m_Dir.Path());
+    for (const char* key : {"a", "b", "c"}) store.SetInt(key, 1);
+    ASSERT_TRUE(store.Commit());
+    store.DeleteKey("b");
+    store.DeleteKey("never-there");
+    EXPECT_FALSE(store.HasKey("b"));
+    ASSERT_TRUE(store.Commit());
+  }
+  {
+    PrefsStore store(m_Dir.Path());
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
+    // Delete-all followed by a write in the same frame keeps just the write.
+    store.DeleteAll();
+    store.SetInt("after", 2);
+    EXPECT_EQ(store.All().size(), 1u);
+    ASSERT_TRUE(store.Commit());
+  }
+  PrefsStore store(m_Dir.Path());
+  ASSERT_EQ(store.All().size(), 1u);
+  EXPECT_EQ(store.GetInt("after"), 2);
+}
+
+TEST_F(PrefsStoreTest, ChangesReachTheFileOnlyWhenCommitted) {
+  PrefsStore store(m_Dir.Path());
+  store.SetInt("score", 10);
+  EXPECT_FALSE(PrefsStore(m_Dir.Path()).HasKey("score"));
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(PrefsStore(m_Dir.Path()).GetInt("score"), 10);
+
+  // A frame without changes writes nothing.
+  const auto walSize = fs::file_size(fs::path(File().string() + "-wal"));
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(fs::file_size(fs::path(File().string() + "-wal")), walSize);
+}
+
+TEST_F(PrefsStoreTest, NanIsRefusedSoLaterCommitsStillWork) {
+  LogCapture log;
+  PrefsStore store(m_Dir.Path());
+  store.SetFloat("ratio", 0.5);
+  store.SetFloat("ratio", std::nan(""));
+  store.SetInt("other", 1);
+  EXPECT_DOUBLE_EQ(store.GetFloat("ratio"), 0.5);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(PrefsStore(m_Dir.Path()).GetInt("other"), 1);
+}
+
+TEST_F(PrefsStoreTest, EmptyDirectoryMeansMemoryOnly) {
+  PrefsStore store{fs::path()};
+  store.SetInt("a", 1);
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_TRUE(store.Commit());
+  EXPECT_TRUE(store.FilePath().empty());
+}
+
+TEST_F(PrefsStoreTest, OwnerOnlyPermissionsInACreatedDirectory) {
+  const mode_t previousMask = ::umask(0);
+  const fs::path nested = m_Dir.Path() / "a" / "b";
+  {
+    PrefsStore store(nested);
+    store.SetInt("x", 1);
+    ASSERT_TRUE(store.Commit());
+    for (const char* suffix : {"", "-wal"}) {
+      struct stat info {};
+      ASSERT_EQ(::stat((nested / "prefs.sqlite").string().append(suffix).c_str(), &info), 0) << suffix;
+      EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix;
+    }
+  }
+  ::umask(previousMask);
+
+  // An existing file that others can read is tightened.
+  ::chmod((nested / "prefs.sqlite").c_str(), 0644);
+  PrefsStore reopened(nested);
+  EXPECT_EQ(reopened.GetInt("x"), 1);
+  EXPECT_EQ(fs::status(nested / "prefs.sqlite").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Each fixture leaves something at the store's path that is not a readable store.
+struct Unreadable {
+  const char* name;
+  void (*make)(const fs::path& i_File);
+};
+
+void MakeDamagedStore(const fs::path& i_File) {
+  {
+    PrefsStore store(i_File.parent_path());
+    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(300, 'x'));
+    ASSERT_TRUE(store.Commit());
+  }
+  std::string bytes = Testing::ReadFile(i_File);
+  ASSERT_GT(bytes.size(), 3 * 4096u);
+  for (std::size_t i = 4096 + 100; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(i * 131);
+  Testing::WriteFile(i_File, bytes);
+}
+
+const Unreadable k_Unreadable[] = {
+    {"garbage", [](const fs::path& i_File) { Testing::WriteFile(i_File, std::string(5000, '#') + "not a database"); }},
+    {"other schema", [](const fs::path& i_File) { ExecSql(i_File, "CREATE TABLE scores(id INTEGER, points INTEGER)"); }},
+    {"newer schema", [](const fs::path& i_File) {
+       ExecSql(i_File, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=9");
+     }},
+    {"damaged pages", MakeDamagedStore},
+};
+
+TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideForAFreshStore) {
+  for (const Unreadable& fixture : k_Unreadable) {
+    SCOPED_TRACE(fixture.name);
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.sqlite";
+    fixture.make(file);
+    const std::string original = Testing::ReadFile(file);
+    {
+      LogCapture log;
+      PrefsStore store(dir.Path());
+      ASSERT_EQ(log.Lines().size(), 1u);
+      EXPECT_NE(log.Lines()[0].find("[warning] prefs: "), std::string::npos) << log.Lines()[0];
+      EXPECT_TRUE(store.All().empty());
+      store.SetInt("fresh", 1);
+      ASSERT_TRUE(store.Commit());
+    }
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("prefs.sqlite.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(Testing::ReadFile(aside[0]) == original) << "the moved file differs from the original";
+
+    LogCapture log;
+    PrefsStore reopened(dir.Path());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(reopened.GetInt("fresh"), 1);
+    EXPECT_EQ(IntegrityCheck(file), "ok");
+  }
+}
+
+// The child writes one frame per commit: a counter and several keys that all carry it, and
+// reports each frame on the pipe once its commit returned.
+[[noreturn]] void WriteFramesUntilKilled(const fs::path& i_Dir, int i_Pipe, long long i_FirstFrame) {
+  PrefsStore store(i_Dir);
+  for (long long frame = i_FirstFrame;; ++frame) {
+    store.SetInt("frame", frame);
+    store.SetFloat("half", static_cast<double>(frame) + 0.5);
+    for (int k = 0; k < 8; ++k) {
+      store.SetString("key" + std::to_string(k), std::string(1500 + 97 * k, static_cast<char>('a' + frame % 26)) +
+                                                     std::to_string(frame));
+    }
+    if (frame % 3 == 0) {
+      store.DeleteKey("odd");
+    } else {
+      store.SetInt("odd", frame);
+    }
+    if (!store.Commit()) ::_exit(3);
+    if (::write(i_Pipe, &frame, sizeof frame) != sizeof frame) ::_exit(4);
+  }
+}
+
+void ExpectOneWholeFrame(const PrefsStore& i_Store, long long i_Frame) {
+  EXPECT_DOUBLE_EQ(i_Store.GetFloat("half"), static_cast<double>(i_Frame) + 0.5);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(i_Store.GetString("key" + std::to_string(k)),
+              std::string(1500 + 97 * k, static_cast<char>('a' + i_Frame % 26)) + std::to_string(i_Frame))
+        << k;
+  }
+  EXPECT_EQ(i_Store.HasKey("odd"), i_Frame % 3 != 0);
+  if (i_Frame % 3 != 0) {
+    EXPECT_EQ(i_Store.GetInt("odd"), i_Frame);
+  }
+}
+
+TEST_F(PrefsStoreTest, KilledWriterLeavesItsLastCommittedFrame) {
+  Random delays(2024);
+  long long nextFrame = 1;
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      WriteFramesUntilKilled(m_Dir.Path(), fds[1], nextFrame);
+    }
+    ::close(fds[1]);
+
+    // Let it commit a while, then kill it at an arbitrary point of a write.
+    long long reported = 0;
+    const int framesBeforeKill = delays.Range(5, 40);
+    for (int i = 0; i < framesBeforeKill; ++i) ASSERT_EQ(::read(fds[0], &reported, sizeof reported), sizeof reported);
+    std::this_thread::sleep_for(std::chrono::microseconds(delays.Range(0, 3000)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    for (long long frame = 0; ::read(fds[0], &frame, sizeof frame) == sizeof frame;) reported = frame;
+    ::close(fds[0]);
+
+    ASSERT_EQ(IntegrityCheck(File()), "ok");
+    LogCapture log;
+    PrefsStore store(m_Dir.Path());
+    EXPECT_TRUE(log.Lines().empty());
+    const long long frame = store.GetInt("frame", -1);
+    // The frame after the last report may have committed just before the kill.
+    EXPECT_GE(frame, reported);
+    EXPECT_LE(frame, reported + 1);
+    ExpectOneWholeFrame(store, frame);
+    nextFrame = frame + 1;
+  }
+}
+
+}  // namespace
+}  // namespace Engine
