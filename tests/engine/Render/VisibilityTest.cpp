@@ -1,0 +1,48 @@
+#include "engine/Render/SpriteRenderer.h"
+#include "tests/engine/Render/RenderTestWorld.h"
+
+namespace Engine::Test {
+namespace {
+
+class VisibilityCounter : public Component {
+ public:
+  void OnBecameVisible() override { ++visible; }
+  void OnBecameInvisible() override { ++invisible; }
+  int visible = 0;
+  int invisible = 0;
+};
+
+class VisibilityTest : public RenderTestWorld {};
+
+TEST_F(VisibilityTest, BecameVisibleOnceOnEnteringAndInvisibleOnLeaving) {
+  AddCamera(true);  // sees x in [-2.5, 2.5], y in [-5, 5]
+  GameObject* go = GetScene().CreateGameObject("Balloon");
+  go->GetTransform().SetPosition({0.f, -20.f, 0.f});
+  auto* sprite = go->AddComponent<SpriteRenderer>();
+  sprite->size = Vector2{1.f, 1.f};
+  auto* counter = go->AddComponent<VisibilityCounter>();
+
+  Frames(3);
+  EXPECT_EQ(counter->visible, 0);
+  EXPECT_FALSE(sprite->IsVisible());
+
+  go->GetTransform().SetPosition({0.f, -5.3f, 0.f});  // top edge just inside the view
+  Frames(3);
+  EXPECT_EQ(counter->visible, 1);
+  EXPECT_TRUE(sprite->IsVisible());
+
+  go->GetTransform().SetPosition({3.2f, 0.f, 0.f});  // out to the right
+  Frames(2);
+  EXPECT_EQ(counter->invisible, 1);
+  EXPECT_FALSE(sprite->IsVisible());
+
+  go->GetTransform().SetPosition({0.f, 0.f, 0.f});
+  Frames(1);
+  sprite->SetEnabled(false);  // a renderer switched off leaves the view too
+  Frames(2);
+  EXPECT_EQ(counter->visible, 2);
+  EXPECT_EQ(counter->invisible, 2);
+}
+
+}  // namespace
+}  // namespace Engine::Test
