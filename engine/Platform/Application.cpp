@@ -8,9 +8,11 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/World.h"
+#include "engine/Data/Assets.h"
 #include "engine/Data/Prefs.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Input/Screen.h"
+#include "engine/Physics/PhysicsWorld.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Render/NullRenderDevice.h"
 #include "engine/Render/RenderSystem.h"
@@ -79,6 +81,7 @@ void Application::Impl::BuildWorld(std::unique_ptr<RenderDevice> i_Device) {
   }
   world = std::make_unique<World>(std::move(clock));
   input = &world->AddSystem(std::make_unique<InputSystem>());
+  world->AddSystem(std::make_unique<PhysicsWorld>());
   world->AddSystem(std::make_unique<PrefsStore>(options.dataDir));
   world->AddSystem(AudioSystem::Create(options.headless));
   world->AddSystem(std::make_unique<EventSystem>());
@@ -91,6 +94,7 @@ void Application::Impl::BuildWorld(std::unique_ptr<RenderDevice> i_Device) {
   settings.live = !options.headless;
   platform = &world->AddSystem(std::make_unique<PlatformServices>(settings));
 
+  RenderSystem::SetAssetRoot(Assets::Root().string());
   const float dpi = options.headless ? 0.f : Screen::QueryDisplayDpi(0);
   Screen::Set(options.size.x, options.size.y, dpi);
 }
