@@ -36,11 +36,7 @@ void TweenManager::Update(float i_ScaledDelta, float i_UnscaledDelta) {
   for (std::size_t i = 0; i < count; ++i) {
     TweenRecord& tween = m_Records[m_Active[i]];
     TweenSettings& s = tween.settings;
-    if (!tween.alive || s.parent != k_NoTweenSlot || !s.playing) continue;
-    if (tween.TargetGone()) {
-      Terminate(tween, true);
-      continue;
-    }
+    if (!tween.alive || s.parent != k_NoTweenSlot || !s.playing || DropIfTargetGone(tween)) continue;
     Drive(tween, s.elapsed + (s.ignoreTimeScale ? i_UnscaledDelta : i_ScaledDelta), true);
   }
   m_Updating = false;
@@ -69,7 +65,15 @@ TweenRecord* TweenManager::Find(std::uint32_t i_Slot, std::uint32_t i_Generation
   return tween.alive && tween.generation == i_Generation ? &tween : nullptr;
 }
 
+// A tween whose target is destroyed must not touch it again, even to complete.
+bool TweenManager::DropIfTargetGone(TweenRecord& io_Tween) {
+  if (!io_Tween.TargetGone()) return false;
+  Terminate(io_Tween, true);
+  return true;
+}
+
 void TweenManager::Kill(TweenRecord& io_Tween, bool i_Complete) {
+  if (DropIfTargetGone(io_Tween)) return;
   const std::uint32_t generation = io_Tween.generation;
   if (i_Complete) Complete(io_Tween);
   if (io_Tween.alive && io_Tween.generation == generation) Terminate(io_Tween, false);
@@ -78,19 +82,19 @@ void TweenManager::Kill(TweenRecord& io_Tween, bool i_Complete) {
 void TweenManager::Complete(TweenRecord& io_Tween) {
   const TweenSettings& s = io_Tween.settings;
   // An endless tween has no end to jump to.
-  if (s.parent != k_NoTweenSlot || s.RepeatsForever()) return;
+  if (s.parent != k_NoTweenSlot || s.RepeatsForever() || DropIfTargetGone(io_Tween)) return;
   Drive(io_Tween, s.Span(), true);
 }
 
 void TweenManager::Restart(TweenRecord& io_Tween) {
-  if (io_Tween.settings.parent != k_NoTweenSlot) return;
+  if (io_Tween.settings.parent != k_NoTweenSlot || DropIfTargetGone(io_Tween)) return;
   Rewind(io_Tween);
   io_Tween.settings.playing = true;
 }
 
 void TweenManager::Goto(TweenRecord& io_Tween, float i_Time, bool i_AndPlay) {
   TweenSettings& s = io_Tween.settings;
-  if (s.parent != k_NoTweenSlot) return;
+  if (s.parent != k_NoTweenSlot || DropIfTargetGone(io_Tween)) return;
   const double elapsed = s.delay + std::max(0.0, static_cast<double>(i_Time));
   if (elapsed < s.elapsed) Rewind(io_Tween);
   const std::uint32_t generation = io_Tween.generation;
@@ -250,11 +254,7 @@ bool TweenManager::DriveChildren(TweenRecord& io_Sequence, double i_Position, bo
   for (std::size_t k = 0; k < count; ++k) {
     const SequenceChild placed = io_Sequence.children[forward ? k : count - 1 - k];
     TweenRecord* child = Child(placed);
-    if (!child) continue;
-    if (child->TargetGone()) {
-      Terminate(*child, true);
-      continue;
-    }
+    if (!child || DropIfTargetGone(*child)) continue;
     const TweenSettings& c = child->settings;
     const double span = c.Span();
     const double local = std::min(i_Position - placed.start, span);
@@ -280,7 +280,8 @@ void TweenManager::Rewind(TweenRecord& io_Tween) {
 void TweenManager::RewindChildren(TweenRecord& io_Sequence) {
   // Last first, so each value ends at the start of the earliest tween that moves it.
   for (std::size_t i = io_Sequence.children.size(); i-- > 0;) {
-    if (TweenRecord* child = Child(io_Sequence.children[i])) Rewind(*child);
+    TweenRecord* child = Child(io_Sequence.children[i]);
+    if (child && !DropIfTargetGone(*child)) Rewind(*child);
   }
   io_Sequence.settings.lastPosition = 0.0;
 }

@@ -65,6 +65,7 @@ class TweenManager {
   float EaseAt(const TweenRecord& i_Tween, float i_T) const;
   void Capture(TweenRecord& io_Tween);
   bool Invoke(TweenRecord& io_Tween, std::function<void()> TweenSettings::*i_Callback);
+  bool DropIfTargetGone(TweenRecord& io_Tween);
   void Terminate(TweenRecord& io_Tween, bool i_Quiet);
   void RewindChildren(TweenRecord& io_Sequence);
   TweenRecord* Child(const SequenceChild& i_Child);
