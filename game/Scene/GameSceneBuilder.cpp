@@ -1,0 +1,69 @@
+#include "game/Scene/GameSceneBuilder.h"
+
+#include <string>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "game/Config/GameConfig.h"
+#include "game/GameFlow/GameManager.h"
+#include "game/GameFlow/LevelManager.h"
+#include "game/Pools/PoolManager.h"
+#include "game/Storage/StorageManager.h"
+#include "sdk/GameFlow/CultureInfoManager.h"
+#include "sdk/GameFlow/LevelBase.h"
+#include "sdk/GameFlow/ManagersBase.h"
+#include "sdk/RemoteSettings/RemoteSettingsManager.h"
+#include "sdk/Tools/ShortcutKeyboardInput.h"
+#include "sdk/Tools/ShortcutsManager.h"
+
+namespace Popfall {
+
+namespace {
+
+using namespace BrindleSDKSlim;
+
+template <typename T>
+T& AddManager(Engine::Scene& i_Scene, const char* i_Name, Engine::GameObject* i_Parent) {
+  return *i_Scene.CreateGameObject(i_Name, i_Parent)->AddComponent<T>();
+}
+
+// A manager looked up before its object exists is made as the game's class, never the SDK base.
+void UseGameManagerTypes() {
+  GameManagerBase::SetCreatedType<GameManager>();
+  LevelManagerBase::SetCreatedType<LevelManager>();
+  StorageManagerBase::SetCreatedType<StorageManager>();
+  PoolManagerBase::SetCreatedType<PoolManager>();
+}
+
+void BuildManagersRoot(Engine::Scene& i_Scene) {
+  Engine::GameObject* root = i_Scene.CreateGameObject("Managers");
+  root->AddComponent<ManagersBase>();
+  AddManager<CultureInfoManager>(i_Scene, "CultureInfoManager", root);
+  AddManager<StorageManager>(i_Scene, "StorageManager", root);
+  AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
+  AddManager<GameManager>(i_Scene, "GameManager", root);
+  ShortcutsManager& shortcuts = AddManager<ShortcutsManager>(i_Scene, "ShortcutsManager", root);
+  shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
+}
+
+void BuildLevels(Engine::Scene& i_Scene) {
+  Engine::GameObject* manager = i_Scene.CreateGameObject("LevelManager");
+  manager->AddComponent<LevelManager>();
+  for (const std::string& name : GameConfig::Instance().Levels.Levels) {
+    if (manager->FindDescendant(name)) continue;  // a name listed twice plays the same level
+    Engine::GameObject* level = i_Scene.CreateGameObject(name, manager);
+    level->AddComponent<LevelBase>()->GetLevelData().SetOptionalData(name, "", "");
+    level->SetActive(false);
+  }
+}
+
+}  // namespace
+
+void BuildGameScene(Engine::Scene& i_Scene) {
+  UseGameManagerTypes();
+  BuildManagersRoot(i_Scene);
+  AddManager<PoolManager>(i_Scene, "PoolManager", nullptr);
+  BuildLevels(i_Scene);
+}
+
+}  // namespace Popfall
