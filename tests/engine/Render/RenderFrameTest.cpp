@@ -164,6 +164,23 @@ TEST_F(RenderFrameTest, ScreenshotWritesTheFinishedFrameAsPng) {
   EXPECT_FALSE(m_Render->LastScreenshotSucceeded());
 }
 
+TEST_F(RenderFrameTest, WindowedDeviceDrawsAtItsLogicalSize) {
+  auto window = SdlRenderDevice::CreateWindowed({90, 160});
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->Window(), nullptr);
+  EXPECT_FALSE(window->IsOffscreen());
+  SDL_SetWindowSize(window->Window(), 180, 200);  // the picture letterboxes, the game size stays
+  EXPECT_EQ(window->OutputSize(), Vector2Int(90, 160));
+  window->BeginFrame(Color::Red());
+  std::vector<std::uint8_t> pixels;
+  Vector2Int size{0};
+  ASSERT_TRUE(window->ReadPixels(pixels, size));
+  ASSERT_GT(size.x * size.y, 0);
+  EXPECT_EQ(pixels[0], 255);
+  EXPECT_EQ(pixels[1], 0);
+  window->EndFrame();
+}
+
 TEST_F(RenderFrameTest, NoCameraClearsToBlackAndStillRunsPasses) {
   AddSprite({0.f, 0.f, 0.f});
   FillPass pass(0, Color::Green());
