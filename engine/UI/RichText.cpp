@@ -77,7 +77,8 @@ void RichText::Parse(std::string_view i_Text, bool i_Rich, std::vector<TextRun>&
   while (i < i_Text.size()) {
     const char c = i_Text[i];
     if (c == '\n') {
-      o_Runs.push_back(std::move(current));
+      // An empty run is kept only when its line would otherwise have none.
+      if (!current.text.empty() || current.lineBreak || o_Runs.empty()) o_Runs.push_back(std::move(current));
       current = TextRun{};
       StyleRun(style, current);
       current.lineBreak = true;
