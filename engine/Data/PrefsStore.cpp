@@ -192,7 +192,8 @@ std::string PrefsStore::Impl::Load() {
       case SQLITE_FLOAT: values.emplace(std::move(key), sqlite3_column_double(select.get(), 1)); break;
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-        values.emplace(std::move(key), std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1));
+        values.emplace(std::move(key), text != nullptr ? std::string(text, size) : std::string());
         break;
       }
       default: return "key '" + key + "' holds a value of no known type";
