@@ -1,0 +1,28 @@
+#include "engine/Physics/BoxCollider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+#include "engine/Physics/BulletMath.h"
+#include "engine/Physics/ShapeLimits.h"
+
+namespace Engine {
+
+void BoxCollider::SetSize(const Vector3& i_Size) {
+  m_Size = glm::max(i_Size, Vector3(0.f));
+  OnShapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& i_Scale) const {
+  const Vector3 half(ShapeLimits::Length(0.5f * m_Size.x * i_Scale.x),
+                     ShapeLimits::Length(0.5f * m_Size.y * i_Scale.y),
+                     ShapeLimits::Length(0.5f * m_Size.z * i_Scale.z));
+  auto box = std::make_unique<btBoxShape>(BulletMath::ToBt(half));
+  // Bullet keeps the margin inside the box; thin walls need a thinner margin than the default.
+  const float smallest = std::min({half.x, half.y, half.z});
+  box->setMargin(std::min(box->getMargin(), 0.5f * smallest));
+  return box;
+}
+
+}  // namespace Engine

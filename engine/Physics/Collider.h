@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/MathTypes.h"
+#include "engine/Math/Bounds.h"
+#include "engine/Physics/BulletLink.h"
+#include "engine/Physics/PhysicMaterial.h"
+
+class btCollisionShape;
+class btCollisionObject;
+class btTransform;
+
+namespace Engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+// Base of the shapes. A collider moves with the nearest Rigidbody on its object or an ancestor;
+// without one it is static. It is in the physics world while it is active and enabled (and its
+// rigidbody too). Transform scale applies to the shape.
+class Collider : public Component {
+ public:
+  Collider();
+  ~Collider() override;
+
+  bool IsTrigger() const { return m_IsTrigger; }
+  void SetIsTrigger(bool i_IsTrigger);
+  const Vector3& GetCenter() const { return m_Center; }
+  void SetCenter(const Vector3& i_Center);
+  const PhysicMaterial& GetMaterial() const { return m_Material; }
+  void SetMaterial(const PhysicMaterial& i_Material);
+
+  // The rigidbody this collider moves with; null for a static collider.
+  Rigidbody* GetAttachedRigidbody() const;
+  // World-space box around the shape; empty at the object's position while out of the world.
+  Bounds GetBounds() const;
+  // True when the point lies inside (or on) the shape; false while out of the world.
+  bool ContainsPoint(const Vector3& i_World) const;
+  bool IsInWorld() const { return m_Placement != ePlacement::None; }
+  // Stable creation-order id; orders contact pairs deterministically.
+  std::uint64_t GetId() const { return m_Id; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  // The Bullet shape for the current size parameters at the given (absolute) world scale.
+  virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& i_Scale) const = 0;
+  // Subclasses call this when a size parameter changes.
+  void OnShapeChanged();
+
+ private:
+  friend class PhysicsWorld;
+  friend class Rigidbody;
+  friend class ContactTracker;
+  friend Rigidbody* BulletLink::RigidbodyOf(const btCollisionObject*);
+
+  enum class ePlacement { None, Standalone, Compound };
+
+  Rigidbody* FindRigidbody() const;
+  void RebuildShape(const Vector3& i_Scale);
+  // Where the shape sits according to the Transform: centre offset applied, scale excluded.
+  btTransform PoseFromTransform() const;
+  // Where the shape sits in the physics world right now.
+  btTransform ShapeWorldTransform() const;
+  void ApplyMaterial(btCollisionObject& i_Object) const;
+
+  PhysicsWorld* m_World = nullptr;  // set while registered (active and enabled)
+  Rigidbody* m_Rigidbody = nullptr;  // set while placed with a rigidbody
+  ePlacement m_Placement = ePlacement::None;
+  int m_CompoundIndex = -1;
+  std::unique_ptr<btCollisionShape> m_Shape;
+  std::unique_ptr<btCollisionObject> m_Object;  // own object when static or a trigger
+  // What the Bullet side was last built from, to notice Transform edits.
+  Matrix4 m_SyncedMatrix{0.f};
+  Vector3 m_SyncedScale{0.f};
+  int m_SyncedLayer = -1;
+
+  std::uint64_t m_Id;
+  bool m_IsTrigger = false;
+  Vector3 m_Center{0.f};
+  PhysicMaterial m_Material;
+};
+
+}  // namespace Engine

@@ -1,0 +1,363 @@
+#include "engine/Physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Physics/BulletLink.h"
+#include "engine/Physics/BulletMath.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/ContactTracker.h"
+#include "engine/Physics/PairFilter.h"
+#include "engine/Physics/PhysicsQueries.h"
+#include "engine/Physics/Rigidbody.h"
+
+namespace Engine {
+
+namespace {
+
+using BulletMath::ToBt;
+
+// Pairs bounce as the bouncier side and rub with the mean of both frictions.
+btScalar CombineRestitution(const btCollisionObject* i_A, const btCollisionObject* i_B) {
+  return std::max(i_A->getRestitution(), i_B->getRestitution());
+}
+btScalar CombineFriction(const btCollisionObject* i_A, const btCollisionObject* i_B) {
+  return 0.5f * (i_A->getFriction() + i_B->getFriction());
+}
+
+bool ValidDirection(const Vector3& i_Direction, const char* i_Query) {
+  if (glm::length(i_Direction) > 1e-6f && std::isfinite(glm::length(i_Direction))) return true;
+  Log::Warn("Physics::{}: direction has no length, no hit", i_Query);
+  return false;
+}
+
+float QueryLength(float i_MaxDistance) {
+  return std::clamp(i_MaxDistance, 0.f, PhysicsWorld::k_MaxQueryDistance);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Configuration.get())),
+      m_Broadphase(std::make_unique<btDbvtBroadphase>()),
+      m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      m_Filter(std::make_unique<PairFilter>()),
+      m_Dynamics(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
+                                                           m_Solver.get(), m_Configuration.get())),
+      m_Tracker(std::make_unique<ContactTracker>()),
+      m_Queries(std::make_unique<PhysicsQueries>(*m_Dynamics)) {
+  m_Dynamics->setGravity(ToBt(m_Gravity));
+  // Static objects are moved by hand and their boxes refreshed then, not every step.
+  m_Dynamics->setForceUpdateAllAabbs(false);
+  m_Dynamics->getPairCache()->setOverlapFilterCallback(m_Filter.get());
+  gCalculateCombinedRestitutionCallback = &CombineRestitution;
+  gCalculateCombinedFrictionCallback = &CombineFriction;
+  m_CollisionMasks.fill(LayerMask::k_Everything);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components may outlive this world: take their Bullet objects out and forget them quietly.
+  while (!m_Rigidbodies.empty()) RemoveRigidbody(*m_Rigidbodies.back(), false);
+  while (!m_Colliders.empty()) RemoveCollider(*m_Colliders.back(), false);
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+  World* world = World::CurrentOrNull();
+  return world ? world->GetSystem<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::AfterFixedUpdate(World& i_World) { Step(i_World.GetTime().fixedDeltaTime); }
+
+void PhysicsWorld::Step(float i_DeltaTime) {
+  if (i_DeltaTime <= 0.f) return;
+  SyncBeforeStep(i_DeltaTime);
+  // No sub-steps: the frame loop already runs fixed steps.
+  m_Dynamics->stepSimulation(i_DeltaTime, 0);
+  WriteBackAfterStep();
+  m_Tracker->Collect(*m_Dispatcher);
+  m_Tracker->Deliver();
+}
+
+void PhysicsWorld::SetGravity(const Vector3& i_Gravity) {
+  m_Gravity = i_Gravity;
+  m_Dynamics->setGravity(ToBt(i_Gravity));
+  // Bullet only updates awake bodies; sleeping ones must feel the change too.
+  for (Rigidbody* body : m_Rigidbodies) {
+    body->ApplyGravity();
+    body->WakeUp();
+  }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int i_A, int i_B, bool i_Ignore) {
+  if (!Layers::IsValid(i_A) || !Layers::IsValid(i_B)) {
+    Log::Warn("Physics::IgnoreLayerCollision: layers {} and {} must be 0..31", i_A, i_B);
+    return;
+  }
+  auto set = [&](int i_Row, int i_Column) {
+    if (i_Ignore) m_CollisionMasks[i_Row] &= ~(1u << i_Column);
+    else m_CollisionMasks[i_Row] |= 1u << i_Column;
+  };
+  set(i_A, i_B);
+  set(i_B, i_A);
+  RefilterAll();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int i_A, int i_B) const {
+  if (!Layers::IsValid(i_A) || !Layers::IsValid(i_B)) return false;
+  return (m_CollisionMasks[i_A] & (1u << i_B)) == 0;
+}
+
+std::uint32_t PhysicsWorld::GetCollisionMask(int i_Layer) const {
+  return Layers::IsValid(i_Layer) ? m_CollisionMasks[i_Layer] : 0u;
+}
+
+bool PhysicsWorld::Raycast(const Vector3& i_Origin, const Vector3& i_Direction, RaycastHit& o_Hit,
+                           float i_MaxDistance, std::uint32_t i_LayerMask,
+                           bool i_HitTriggers) const {
+  if (!ValidDirection(i_Direction, "Raycast")) return false;
+  return m_Queries->Raycast(i_Origin, i_Direction, QueryLength(i_MaxDistance),
+                            {i_LayerMask, i_HitTriggers}, o_Hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& i_Origin,
+                                                 const Vector3& i_Direction, float i_MaxDistance,
+                                                 std::uint32_t i_LayerMask,
+                                                 bool i_HitTriggers) const {
+  if (!ValidDirection(i_Direction, "RaycastAll")) return {};
+  return m_Queries->RaycastAll(i_Origin, i_Direction, QueryLength(i_MaxDistance),
+                               {i_LayerMask, i_HitTriggers});
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& i_Centre, float i_Radius,
+                                                   std::uint32_t i_LayerMask,
+                                                   bool i_HitTriggers) const {
+  return m_Queries->OverlapSphere(i_Centre, i_Radius, {i_LayerMask, i_HitTriggers});
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
+                              RaycastHit& o_Hit, float i_MaxDistance, std::uint32_t i_LayerMask,
+                              bool i_HitTriggers) const {
+  if (!ValidDirection(i_Direction, "SphereCast")) return false;
+  return m_Queries->SphereCast(i_Origin, i_Radius, i_Direction, QueryLength(i_MaxDistance),
+                               {i_LayerMask, i_HitTriggers}, o_Hit);
+}
+
+// --- registration ---------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& i_Collider) {
+  i_Collider.m_World = this;
+  m_Colliders.push_back(&i_Collider);
+  Place(i_Collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& i_Collider, bool i_Notify) {
+  Unplace(i_Collider);
+  m_Tracker->Forget(i_Collider, i_Notify);
+  std::erase(m_Colliders, &i_Collider);
+  i_Collider.m_World = nullptr;
+}
+
+void PhysicsWorld::ReplaceCollider(Collider& i_Collider) {
+  // Its pairs stay on record: the next step tells whether they still touch.
+  Unplace(i_Collider);
+  Place(i_Collider);
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
+  i_Body.m_World = this;
+  m_Rigidbodies.push_back(&i_Body);
+  i_Body.PlaceAtTransform();
+  i_Body.ApplySettings();
+  AddBody(i_Body);
+  // Colliders that were static, or waiting for this body, now move with it.
+  for (Collider* c : m_Colliders) {
+    if (c->FindRigidbody() != &i_Body) continue;
+    Unplace(*c);
+    Place(*c);
+  }
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody& i_Body, bool i_Notify) {
+  RemoveBody(i_Body);
+  i_Body.m_World = nullptr;
+  std::erase(m_Rigidbodies, &i_Body);
+  // Its colliders leave with it and wait, still registered, for it to return.
+  const std::vector<Collider*> attached = i_Body.m_Colliders;
+  for (Collider* c : attached) {
+    Unplace(*c);
+    m_Tracker->Forget(*c, i_Notify);
+  }
+}
+
+void PhysicsWorld::ReplaceRigidbody(Rigidbody& i_Body) {
+  RemoveBody(i_Body);
+  i_Body.ApplySettings();
+  AddBody(i_Body);
+}
+
+void PhysicsWorld::Place(Collider& i_Collider) {
+  Rigidbody* body = i_Collider.FindRigidbody();
+  if (body && !body->IsInWorld()) return;  // waits for its rigidbody
+  if (!body || i_Collider.IsTrigger()) {
+    PlaceStandalone(i_Collider, body);
+    return;
+  }
+  i_Collider.m_Rigidbody = body;
+  i_Collider.m_Placement = Collider::ePlacement::Compound;
+  body->m_Colliders.push_back(&i_Collider);
+  body->AttachShape(i_Collider);
+  ReaddBody(*body);
+}
+
+void PhysicsWorld::PlaceStandalone(Collider& i_Collider, Rigidbody* i_Body) {
+  const Transform& t = i_Collider.GetTransform();
+  i_Collider.RebuildShape(t.LossyScale());
+  auto object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(i_Collider.m_Shape.get());
+  BulletLink::Bind(*object, i_Collider);
+  i_Collider.ApplyMaterial(*object);
+  // Triggers on a body follow it as kinematic objects; everything else here is static and
+  // sleeps, so Bullet neither refreshes its box nor pairs it with other sleepers.
+  int flags = i_Body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (i_Collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object->setCollisionFlags(flags);
+  object->forceActivationState(i_Body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  object->setWorldTransform(i_Collider.PoseFromTransform());
+  i_Collider.m_SyncedMatrix = t.LocalToWorldMatrix();
+  i_Collider.m_SyncedLayer = i_Collider.GetGameObject().GetLayer();
+  i_Collider.m_Object = std::move(object);
+  i_Collider.m_Rigidbody = i_Body;
+  i_Collider.m_Placement = Collider::ePlacement::Standalone;
+  if (i_Body) i_Body->m_Colliders.push_back(&i_Collider);
+  AddObject(*i_Collider.m_Object, i_Collider.m_SyncedLayer);
+  if (!i_Body) {
+    btVector3 min, max;
+    i_Collider.m_Object->getCollisionShape()->getAabb(i_Collider.m_Object->getWorldTransform(), min, max);
+    WakeBodiesTouching(min, max);
+  }
+}
+
+void PhysicsWorld::Unplace(Collider& i_Collider) {
+  Rigidbody* body = i_Collider.m_Rigidbody;
+  switch (i_Collider.m_Placement) {
+    case Collider::ePlacement::Standalone:
+      m_Dynamics->removeCollisionObject(i_Collider.m_Object.get());
+      i_Collider.m_Object.reset();
+      break;
+    case Collider::ePlacement::Compound:
+      body->DetachShape(i_Collider);
+      if (body->IsInWorld()) ReaddBody(*body);
+      break;
+    case Collider::ePlacement::None: return;
+  }
+  if (body) std::erase(body->m_Colliders, &i_Collider);
+  i_Collider.m_Rigidbody = nullptr;
+  i_Collider.m_Placement = Collider::ePlacement::None;
+  i_Collider.m_CompoundIndex = -1;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& i_Body) {
+  const int layer = i_Body.GetGameObject().GetLayer();
+  i_Body.m_SyncedLayer = layer;
+  m_Dynamics->addRigidBody(i_Body.m_Body.get(), FilterGroup(layer), FilterMask(layer));
+  i_Body.ApplyGravity();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& i_Body) { m_Dynamics->removeRigidBody(i_Body.m_Body.get()); }
+
+void PhysicsWorld::ReaddBody(Rigidbody& i_Body) {
+  RemoveBody(i_Body);
+  AddBody(i_Body);
+}
+
+void PhysicsWorld::AddObject(btCollisionObject& i_Object, int i_Layer) {
+  m_Dynamics->addCollisionObject(&i_Object, FilterGroup(i_Layer), FilterMask(i_Layer));
+}
+
+int PhysicsWorld::FilterGroup(int i_Layer) const {
+  return int(1u << (Layers::IsValid(i_Layer) ? i_Layer : 0));
+}
+
+int PhysicsWorld::FilterMask(int i_Layer) const {
+  return int(m_CollisionMasks[Layers::IsValid(i_Layer) ? i_Layer : 0]);
+}
+
+void PhysicsWorld::RefilterAll() {
+  // Bullet consults the filter only when a pair first overlaps, so everything rejoins.
+  for (Rigidbody* body : m_Rigidbodies) ReaddBody(*body);
+  for (Collider* c : m_Colliders) {
+    if (c->m_Placement != Collider::ePlacement::Standalone) continue;
+    m_Dynamics->removeCollisionObject(c->m_Object.get());
+    AddObject(*c->m_Object, c->m_SyncedLayer);
+  }
+}
+
+// --- per step -------------------------------------------------------------------------------
+
+void PhysicsWorld::SyncBeforeStep(float i_DeltaTime) {
+  for (Rigidbody* body : m_Rigidbodies) {
+    if (body->ShapesOutOfDate()) {
+      body->RebuildCompound();
+      ReaddBody(*body);
+    } else if (body->GetGameObject().GetLayer() != body->m_SyncedLayer) {
+      ReaddBody(*body);
+    }
+    body->PrepareStep(i_DeltaTime);
+  }
+  // After the bodies, so triggers riding on them follow this step's pose.
+  for (Collider* c : m_Colliders)
+    if (c->m_Placement == Collider::ePlacement::Standalone) SyncStandalone(*c);
+}
+
+void PhysicsWorld::SyncStandalone(Collider& i_Collider) {
+  const Transform& t = i_Collider.GetTransform();
+  const Matrix4 matrix = t.LocalToWorldMatrix();
+  const int layer = i_Collider.GetGameObject().GetLayer();
+  if (matrix == i_Collider.m_SyncedMatrix && layer == i_Collider.m_SyncedLayer) return;
+  btCollisionObject& object = *i_Collider.m_Object;
+  btVector3 oldMin, oldMax;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), oldMin, oldMax);
+
+  const Vector3 scale = t.LossyScale();
+  const bool reshape = scale != i_Collider.m_SyncedScale;
+  if (reshape) {
+    i_Collider.RebuildShape(scale);
+    object.setCollisionShape(i_Collider.m_Shape.get());
+  }
+  object.setWorldTransform(i_Collider.PoseFromTransform());
+  i_Collider.m_SyncedMatrix = matrix;
+  if (reshape || layer != i_Collider.m_SyncedLayer) {
+    // A new shape or filter: rejoin the broadphase so cached pairs are rebuilt.
+    m_Dynamics->removeCollisionObject(&object);
+    AddObject(object, layer);
+    i_Collider.m_SyncedLayer = layer;
+  } else {
+    m_Dynamics->updateSingleAabb(&object);
+  }
+  if (i_Collider.m_Rigidbody) return;
+  btVector3 newMin, newMax;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), newMin, newMax);
+  oldMin.setMin(newMin);
+  oldMax.setMax(newMax);
+  WakeBodiesTouching(oldMin, oldMax);
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btVector3& i_Min, const btVector3& i_Max) {
+  for (Rigidbody* body : m_Rigidbodies) {
+    if (!body->IsSleeping()) continue;
+    btVector3 min, max;
+    body->m_Body->getAabb(min, max);
+    if (TestAabbAgainstAabb2(min, max, i_Min, i_Max)) body->WakeUp();
+  }
+}
+
+void PhysicsWorld::WriteBackAfterStep() {
+  for (Rigidbody* body : m_Rigidbodies) body->WriteBack();
+}
+
+}  // namespace Engine

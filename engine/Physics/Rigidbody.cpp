@@ -1,0 +1,348 @@
+#include "engine/Physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Physics/BulletMath.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/PhysicsWorld.h"
+
+namespace Engine {
+
+namespace {
+
+using BulletMath::ToBt;
+using BulletMath::ToGlm;
+
+constexpr float k_MinMass = 1e-7f;
+// Bullet's defaults (0.8 m/s, 1 rad/s) would put slow game objects to sleep.
+constexpr float k_SleepLinear = 0.05f;
+constexpr float k_SleepAngular = 0.05f;
+
+// Bullet damps by v *= (1 - d)^dt; drag means v *= 1 / (1 + drag * dt) per step.
+float DragToDamping(float i_Drag, float i_DeltaTime) {
+  if (i_Drag <= 0.f || i_DeltaTime <= 0.f) return 0.f;
+  return 1.f - std::pow(1.f + i_Drag * i_DeltaTime, -1.f / i_DeltaTime);
+}
+
+Matrix4 LocalMatrix(const Transform& i_T) {
+  return glm::translate(Matrix4(1.f), i_T.LocalPosition()) * glm::mat4_cast(i_T.LocalRotation()) *
+         glm::scale(Matrix4(1.f), i_T.LocalScale());
+}
+
+// The collider's Transform relative to the rigidbody's, from local values only, so it stays
+// bit-identical while the body moves.
+Matrix4 RelativeMatrix(const Transform& i_Collider, const Transform& i_Body) {
+  Matrix4 m(1.f);
+  for (const Transform* t = &i_Collider; t && t != &i_Body; t = t->Parent()) m = LocalMatrix(*t) * m;
+  return m;
+}
+
+btVector3 Factors(eRigidbodyConstraints i_Set, eRigidbodyConstraints i_X, eRigidbodyConstraints i_Y,
+                  eRigidbodyConstraints i_Z) {
+  return {HasFlag(i_Set, i_X) ? 0.f : 1.f, HasFlag(i_Set, i_Y) ? 0.f : 1.f,
+          HasFlag(i_Set, i_Z) ? 0.f : 1.f};
+}
+
+btTransform PoseOf(const Transform& i_T) { return ToBt(i_T.Position(), i_T.Rotation()); }
+
+}  // namespace
+
+Rigidbody::Rigidbody() : m_Compound(std::make_unique<btCompoundShape>(false)) {
+  btRigidBody::btRigidBodyConstructionInfo info(m_Mass, nullptr, m_Compound.get());
+  m_Body = std::make_unique<btRigidBody>(info);
+  m_Body->setSleepingThresholds(k_SleepLinear, k_SleepAngular);
+  BulletLink::Bind(*m_Body, *this);
+  ApplySettings();
+}
+
+Rigidbody::~Rigidbody() {
+  if (m_World) m_World->RemoveRigidbody(*this, false);
+}
+
+void Rigidbody::OnEnable() {
+  PhysicsWorld* world = PhysicsWorld::Current();
+  if (!world) {
+    Log::Warn("Rigidbody on '{}': no physics world, the body stays inert", GetName());
+    return;
+  }
+  world->AddRigidbody(*this);
+}
+
+void Rigidbody::OnDisable() {
+  if (m_World) m_World->RemoveRigidbody(*this, true);
+}
+
+void Rigidbody::SetMass(float i_Mass) {
+  if (i_Mass < k_MinMass) Log::Warn("Rigidbody on '{}': mass {} raised to {}", GetName(), i_Mass, k_MinMass);
+  m_Mass = std::max(i_Mass, k_MinMass);
+  ApplySettings();
+}
+
+void Rigidbody::SetKinematic(bool i_Kinematic) {
+  if (m_Kinematic == i_Kinematic) return;
+  m_Kinematic = i_Kinematic;
+  // The body's role in the pair filter changes, so it rejoins the broadphase.
+  if (m_World) m_World->ReplaceRigidbody(*this);
+  else ApplySettings();
+}
+
+void Rigidbody::SetUseGravity(bool i_UseGravity) {
+  m_UseGravity = i_UseGravity;
+  ApplyGravity();
+  if (i_UseGravity) WakeUp();
+}
+
+void Rigidbody::SetDrag(float i_Drag) {
+  m_Drag = std::max(i_Drag, 0.f);
+  m_DampingDelta = -1.f;
+}
+
+void Rigidbody::SetAngularDrag(float i_Drag) {
+  m_AngularDrag = std::max(i_Drag, 0.f);
+  m_DampingDelta = -1.f;
+}
+
+void Rigidbody::SetConstraints(eRigidbodyConstraints i_Constraints) {
+  m_Constraints = i_Constraints;
+  ApplySettings();
+}
+
+void Rigidbody::SetCollisionDetectionMode(eCollisionDetectionMode i_Mode) {
+  m_Detection = i_Mode;
+  ApplySettings();
+}
+
+Vector3 Rigidbody::GetVelocity() const { return ToGlm(m_Body->getLinearVelocity()); }
+
+void Rigidbody::SetVelocity(const Vector3& i_Velocity) {
+  if (!CanMove()) return;
+  m_Body->setLinearVelocity(ToBt(i_Velocity) * m_Body->getLinearFactor());
+  m_Body->activate(true);
+}
+
+Vector3 Rigidbody::GetAngularVelocity() const { return ToGlm(m_Body->getAngularVelocity()); }
+
+void Rigidbody::SetAngularVelocity(const Vector3& i_Velocity) {
+  if (!CanMove()) return;
+  m_Body->setAngularVelocity(ToBt(i_Velocity) * m_Body->getAngularFactor());
+  m_Body->activate(true);
+}
+
+Vector3 Rigidbody::GetPosition() const {
+  return m_World ? ToGlm(m_Body->getWorldTransform().getOrigin()) : GetTransform().Position();
+}
+
+Quaternion Rigidbody::GetRotation() const {
+  return m_World ? ToGlm(m_Body->getWorldTransform().getRotation()) : GetTransform().Rotation();
+}
+
+void Rigidbody::MovePosition(const Vector3& i_Position) { m_PendingPosition = i_Position; }
+
+void Rigidbody::MoveRotation(const Quaternion& i_Rotation) { m_PendingRotation = i_Rotation; }
+
+void Rigidbody::AddForce(const Vector3& i_Force, eForceMode i_Mode) {
+  if (!CanMove()) return;
+  const btVector3 force = ToBt(i_Force);
+  switch (i_Mode) {
+    case eForceMode::Force: m_Body->applyCentralForce(force); break;
+    case eForceMode::Acceleration: m_Body->applyCentralForce(force * m_Mass); break;
+    case eForceMode::Impulse: m_Body->applyCentralImpulse(force); break;
+    case eForceMode::VelocityChange:
+      m_Body->setLinearVelocity(m_Body->getLinearVelocity() + force * m_Body->getLinearFactor());
+      break;
+  }
+  m_Body->activate(true);
+}
+
+void Rigidbody::AddTorque(const Vector3& i_Torque, eForceMode i_Mode) {
+  if (!CanMove()) return;
+  const btVector3 torque = ToBt(i_Torque);
+  switch (i_Mode) {
+    case eForceMode::Force: m_Body->applyTorque(torque); break;
+    // Applied over the coming step, whatever the body's inertia.
+    case eForceMode::Acceleration: m_PendingAngularAcceleration += i_Torque; break;
+    case eForceMode::Impulse: m_Body->applyTorqueImpulse(torque); break;
+    case eForceMode::VelocityChange:
+      m_Body->setAngularVelocity(m_Body->getAngularVelocity() + torque * m_Body->getAngularFactor());
+      break;
+  }
+  m_Body->activate(true);
+}
+
+void Rigidbody::AddExplosionForce(float i_Force, const Vector3& i_Centre, float i_Radius,
+                                  float i_UpwardsModifier, eForceMode i_Mode) {
+  if (!CanMove()) return;
+  const Vector3 position = GetPosition();
+  const float distance = glm::length(position - i_Centre);
+  if (i_Radius > 0.f && distance > i_Radius) return;
+  const float strength = i_Radius > 0.f ? i_Force * (1.f - distance / i_Radius) : i_Force;
+  const Vector3 away = position - (i_Centre - Vector3(0.f, i_UpwardsModifier, 0.f));
+  const float length = glm::length(away);
+  const Vector3 direction = length > 1e-6f ? away / length : Vector3(0.f, 1.f, 0.f);
+  AddForce(direction * strength, i_Mode);
+}
+
+void Rigidbody::Sleep() {
+  if (!CanMove()) return;
+  m_Body->setLinearVelocity(btVector3(0, 0, 0));
+  m_Body->setAngularVelocity(btVector3(0, 0, 0));
+  m_Body->setActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+  if (CanMove()) m_Body->activate(true);
+}
+
+bool Rigidbody::IsSleeping() const {
+  return !m_Kinematic && m_Body->getActivationState() == ISLAND_SLEEPING;
+}
+
+void Rigidbody::ApplySettings() {
+  ApplyMassProperties();
+  int flags = m_Body->getCollisionFlags();
+  if (m_Kinematic) {
+    m_Body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    m_Body->forceActivationState(DISABLE_DEACTIVATION);
+    m_Body->setLinearVelocity(btVector3(0, 0, 0));
+    m_Body->setAngularVelocity(btVector3(0, 0, 0));
+  } else {
+    m_Body->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (m_Body->getActivationState() == DISABLE_DEACTIVATION) m_Body->forceActivationState(ACTIVE_TAG);
+  }
+  using C = eRigidbodyConstraints;
+  m_Body->setLinearFactor(Factors(m_Constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
+  m_Body->setAngularFactor(Factors(m_Constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+  // A compound has one surface: its first solid collider's material stands for all.
+  if (!m_ShapeColliders.empty()) m_ShapeColliders.front()->ApplyMaterial(*m_Body);
+  float ccd = 0.f;
+  if (m_Detection == eCollisionDetectionMode::Continuous && m_Compound->getNumChildShapes() > 0) {
+    btVector3 min, max;
+    m_Compound->getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 size = max - min;
+    ccd = 0.5f * size[size.minAxis()];
+  }
+  // Sweep once the body moves more than half its thinnest size in a step.
+  m_Body->setCcdMotionThreshold(0.5f * ccd);
+  m_Body->setCcdSweptSphereRadius(0.9f * ccd);
+  ApplyGravity();
+}
+
+void Rigidbody::ApplyMassProperties() {
+  if (m_Kinematic) {
+    m_Body->setMassProps(0.f, btVector3(0, 0, 0));
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (m_Compound->getNumChildShapes() > 0) m_Compound->calculateLocalInertia(m_Mass, inertia);
+    m_Body->setMassProps(m_Mass, inertia);
+  }
+  m_Body->updateInertiaTensor();
+}
+
+void Rigidbody::ApplyGravity() {
+  const bool falls = m_UseGravity && !m_Kinematic;
+  const int flags = m_Body->getFlags();
+  m_Body->setFlags(falls ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
+  const Vector3 gravity = falls && m_World ? m_World->GetGravity() : Vector3(0.f);
+  m_Body->setGravity(ToBt(gravity));
+}
+
+void Rigidbody::ApplyDamping(float i_DeltaTime) {
+  if (m_DampingDelta == i_DeltaTime) return;
+  m_DampingDelta = i_DeltaTime;
+  m_Body->setDamping(DragToDamping(m_Drag, i_DeltaTime), DragToDamping(m_AngularDrag, i_DeltaTime));
+}
+
+void Rigidbody::RebuildCompound() {
+  while (m_Compound->getNumChildShapes() > 0)
+    m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
+  const Transform& own = GetTransform();
+  const btTransform toBody = PoseOf(own).inverse();
+  for (std::size_t i = 0; i < m_ShapeColliders.size(); ++i) {
+    Collider& c = *m_ShapeColliders[i];
+    c.RebuildShape(c.GetTransform().LossyScale());
+    m_Compound->addChildShape(toBody * c.PoseFromTransform(), c.m_Shape.get());
+    c.m_CompoundIndex = int(i);
+    c.m_SyncedMatrix = RelativeMatrix(c.GetTransform(), own);
+  }
+  m_SyncedScale = own.LossyScale();
+  ApplySettings();
+}
+
+void Rigidbody::AttachShape(Collider& i_Collider) {
+  m_ShapeColliders.push_back(&i_Collider);
+  RebuildCompound();
+}
+
+void Rigidbody::DetachShape(Collider& i_Collider) {
+  // Bullet moves the last child into the freed slot; mirror that without touching Transforms,
+  // which may be half torn down when this runs from a destructor.
+  const int index = i_Collider.m_CompoundIndex;
+  m_Compound->removeChildShapeByIndex(index);
+  m_ShapeColliders[index] = m_ShapeColliders.back();
+  m_ShapeColliders.pop_back();
+  if (index < int(m_ShapeColliders.size())) m_ShapeColliders[index]->m_CompoundIndex = index;
+  ApplySettings();
+}
+
+void Rigidbody::PlaceAtTransform() {
+  const Transform& t = GetTransform();
+  const btTransform pose = PoseOf(t);
+  m_Body->setWorldTransform(pose);
+  m_Body->setInterpolationWorldTransform(pose);
+  m_SyncedMatrix = t.LocalToWorldMatrix();
+  m_SyncedLayer = GetGameObject().GetLayer();
+}
+
+bool Rigidbody::ShapesOutOfDate() const {
+  const Transform& own = GetTransform();
+  if (own.LossyScale() != m_SyncedScale) return true;
+  for (const Collider* c : m_ShapeColliders)
+    if (&c->GetTransform() != &own && RelativeMatrix(c->GetTransform(), own) != c->m_SyncedMatrix)
+      return true;
+  return false;
+}
+
+void Rigidbody::PrepareStep(float i_DeltaTime) {
+  ApplyDamping(i_DeltaTime);
+  Transform& t = GetTransform();
+  if (m_PendingPosition) t.SetPosition(*m_PendingPosition);
+  if (m_PendingRotation) t.SetRotation(*m_PendingRotation);
+  m_PendingPosition.reset();
+  m_PendingRotation.reset();
+  if (m_Kinematic) {
+    // Bullet derives the kinematic velocity from the previous pose, which is what pushes.
+    m_Body->setWorldTransform(PoseOf(t));
+    return;
+  }
+  const Matrix4 matrix = t.LocalToWorldMatrix();
+  if (matrix != m_SyncedMatrix) {
+    const btTransform pose = PoseOf(t);
+    m_Body->setWorldTransform(pose);
+    m_Body->setInterpolationWorldTransform(pose);
+    m_Body->activate(true);
+    m_SyncedMatrix = matrix;
+  }
+  if (m_PendingAngularAcceleration != Vector3(0.f)) {
+    const btVector3 change = ToBt(m_PendingAngularAcceleration * i_DeltaTime) * m_Body->getAngularFactor();
+    m_Body->setAngularVelocity(m_Body->getAngularVelocity() + change);
+    m_PendingAngularAcceleration = Vector3(0.f);
+  }
+}
+
+void Rigidbody::WriteBack() {
+  if (m_Kinematic || !m_Body->isActive()) return;
+  const btTransform& pose = m_Body->getWorldTransform();
+  Transform& t = GetTransform();
+  t.SetPosition(ToGlm(pose.getOrigin()));
+  t.SetRotation(ToGlm(pose.getRotation()));
+  m_SyncedMatrix = t.LocalToWorldMatrix();
+}
+
+}  // namespace Engine
