@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/Core/Time.h"
+#include "engine/Core/World.h"
+#include "engine/Tween/TweenManager.h"
+#include "engine/Tween/Tweens.h"
+
+// Counts heap allocations, to show that a warm tween loop makes none. GCC takes the malloc/free
+// pair inside the replaced operators for a mismatch once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::size_t g_Allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t i_Size) {
+  ++g_Allocations;
+  if (void* p = std::malloc(i_Size ? i_Size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* i_Ptr) noexcept { std::free(i_Ptr); }
+void operator delete(void* i_Ptr, std::size_t) noexcept { std::free(i_Ptr); }
+
+namespace {
+
+constexpr int k_Running = 1000;
+constexpr float k_Frame = 1.f / 60.f;
+
+// One tween pass over 1 000 endlessly looping float tweens.
+void BM_TweenPass(benchmark::State& state) {
+  Engine::World world(std::make_unique<Engine::ManualClock>());
+  std::vector<float> values(k_Running, 0.f);
+  for (float& v : values) {
+    Engine::Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.f, 0.5f)
+        .SetLoops(-1, Engine::eLoopType::Yoyo);
+  }
+  Engine::TweenManager& tweens = world.Tweens();
+  tweens.Update(k_Frame, k_Frame);
+  const std::size_t before = g_Allocations;
+  for (auto _ : state) {
+    tweens.Update(k_Frame, k_Frame);
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.SetItemsProcessed(state.iterations() * k_Running);
+  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(g_Allocations - before) /
+                                                     static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TweenPass);
+
+// A steady game loop: 1 000 tweens running while 20 short ones are created and 20 die every pass.
+void BM_TweenChurn(benchmark::State& state) {
+  Engine::World world(std::make_unique<Engine::ManualClock>());
+  std::vector<float> values(k_Running, 0.f);
+  float scratch = 0.f;
+  for (float& v : values) {
+    Engine::Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.f, 0.5f).SetLoops(-1);
+  }
+  Engine::TweenManager& tweens = world.Tweens();
+  auto pass = [&] {
+    for (int i = 0; i < 20; ++i) {
+      Engine::Tweens::Float(0.f, 1.f, 0.1f, [&scratch](float x) { scratch = x; })
+          .OnComplete([&scratch] { scratch = 0.f; });
+    }
+    tweens.Update(k_Frame, k_Frame);
+  };
+  for (int i = 0; i < 60; ++i) pass();  // warm the pool
+  const std::size_t before = g_Allocations;
+  for (auto _ : state) pass();
+  state.SetItemsProcessed(state.iterations() * k_Running);
+  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(g_Allocations - before) /
+                                                     static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TweenChurn);
+
+}  // namespace
+
+BENCHMARK_MAIN();
