@@ -50,13 +50,18 @@ bool Scene::RunsBefore(const Component* i_A, const Component* i_B) {
 Scene::Scene() : m_Impl(std::make_unique<Impl>()) {}
 
 Scene::~Scene() {
+  Clear();
+  m_Impl->pendingDestroy.clear();
+  FreeDestroyed();
+}
+
+// Memory is freed at the end of the frame as usual: Clear may run inside a pass.
+void Scene::Clear() {
   while (!m_Roots.empty()) {
     std::vector<GameObject*> roots = std::move(m_Roots);
     m_Roots.clear();
     for (GameObject* root : roots) DestroyNow(*root);
   }
-  m_Impl->pendingDestroy.clear();
-  FreeDestroyed();
 }
 
 GameObject* Scene::CreateGameObject(std::string i_Name, GameObject* i_Parent) {

@@ -42,6 +42,8 @@ class Scene {
   // Destroys every object not marked to survive, then builds the new scene with i_Builder
   // inside a build scope: all new components wake in execution order, then all start.
   void LoadScene(const std::function<void(Scene&)>& i_Builder);
+  // Destroys every object now, survivors of loads included (OnDisable/OnDestroy run).
+  void Clear();
 
   // While a build scope is open, added components wait; closing the outermost scope wakes them.
   class BuildScope {

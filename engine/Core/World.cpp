@@ -27,7 +27,9 @@ World::World(std::unique_ptr<Clock> i_Clock) : m_Clock(std::move(i_Clock)) {
 }
 
 World::~World() {
-  // The scene goes first so its OnDisable/OnDestroy still see every system and service.
+  // The scene goes first so its OnDisable/OnDestroy still see every system and service,
+  // and the scene itself.
+  m_Scene->Clear();
   m_Scene.reset();
   while (!m_Systems.empty()) m_Systems.pop_back();
   m_SystemIndex.clear();

@@ -113,7 +113,10 @@ class PhaseComponent : public Component {
   void Update() override { m_Log.push_back("Update"); }
   void LateUpdate() override { m_Log.push_back("LateUpdate"); }
   void OnDisable() override { m_Log.push_back("OnDisable"); }
-  void OnDestroy() override { m_Log.push_back("OnDestroy"); }
+  void OnDestroy() override {
+    m_Log.push_back("OnDestroy");
+    World::Current().GetScene().Find("Phases");  // the world's scene is still reachable
+  }
 
  private:
   Coroutine Loop(bool i_Fixed) {
