@@ -15,7 +15,7 @@ class InputSystem;
 // Each frame, after input: raycasts every touch against the raycast-target graphics of all
 // root canvases (topmost = drawn last), sends pointer, click and drag events to handlers on the
 // target or its parents, and tells game code whether a pointer is over the UI, so gameplay
-// input falls through when nothing of the UI takes it.
+// input falls through when nothing of the UI takes it. Add it to the world after the InputSystem.
 class EventSystem final : public WorldSystem {
  public:
   static constexpr float k_DragThreshold = 10.f;  // pixels before a press becomes a drag
