@@ -22,7 +22,7 @@ bool KeyLess(const Collider* i_A1, const Collider* i_B1, const Collider* i_A2,
 
 Vector3 VelocityOf(const Collider& i_Collider) {
   const Rigidbody* body = i_Collider.GetAttachedRigidbody();
-  return body && body->IsInWorld() ? body->GetVelocity() : Vector3(0.f);
+  return body && body->IsInWorld() ? body->ImpactVelocity() : Vector3(0.f);
 }
 
 // Every woken component on the collider's object and, when it differs, its rigidbody's object.

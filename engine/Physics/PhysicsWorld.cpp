@@ -10,6 +10,7 @@
 #include "engine/Physics/BulletLink.h"
 #include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/ContinuousCollision.h"
 #include "engine/Physics/ContactTracker.h"
 #include "engine/Physics/PairFilter.h"
 #include "engine/Physics/PhysicsQueries.h"
@@ -78,6 +79,7 @@ void PhysicsWorld::Step(float i_DeltaTime) {
   SyncBeforeStep(i_DeltaTime);
   // No sub-steps: the frame loop already runs fixed steps.
   m_Dynamics->stepSimulation(i_DeltaTime, 0);
+  SweepFastBodies();
   WriteBackAfterStep();
   m_Tracker->Collect(*m_Dispatcher);
   m_Tracker->Deliver();
@@ -353,6 +355,16 @@ void PhysicsWorld::WakeBodiesTouching(const btVector3& i_Min, const btVector3& i
     btVector3 min, max;
     body->m_Body->getAabb(min, max);
     if (TestAabbAgainstAabb2(min, max, i_Min, i_Max)) body->WakeUp();
+  }
+}
+
+void PhysicsWorld::SweepFastBodies() {
+  for (Rigidbody* body : m_Rigidbodies) {
+    if (!body->NeedsSweep()) continue;
+    const float fraction = ContinuousCollision::FreeFraction(
+        *m_Dynamics, *m_Filter, *body->m_Body, body->m_CcdSweptSphereRadius,
+        ToBt(body->m_StepStartOrigin), body->m_Body->getWorldTransform().getOrigin());
+    if (fraction < 1.f) body->ClampMotion(fraction);
   }
 }
 

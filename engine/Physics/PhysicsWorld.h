@@ -101,6 +101,7 @@ class PhysicsWorld final : public WorldSystem {
   void SyncBeforeStep(float i_DeltaTime);
   void SyncStandalone(Collider& i_Collider);
   void WakeBodiesTouching(const btVector3& i_Min, const btVector3& i_Max);
+  void SweepFastBodies();
   void WriteBackAfterStep();
 
   std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;

@@ -229,8 +229,8 @@ void Rigidbody::ApplySettings() {
     ccd = 0.5f * size[size.minAxis()];
   }
   // Sweep once the body moves more than half its thinnest size in a step.
-  m_Body->setCcdMotionThreshold(0.5f * ccd);
-  m_Body->setCcdSweptSphereRadius(0.9f * ccd);
+  m_CcdMotionThreshold = 0.5f * ccd;
+  m_CcdSweptSphereRadius = 0.9f * ccd;
   ApplyGravity();
 }
 
@@ -334,6 +334,22 @@ void Rigidbody::PrepareStep(float i_DeltaTime) {
     m_Body->setAngularVelocity(m_Body->getAngularVelocity() + change);
     m_PendingAngularAcceleration = Vector3(0.f);
   }
+  m_StepStartOrigin = ToGlm(m_Body->getWorldTransform().getOrigin());
+  m_StepStartVelocity = GetVelocity();
+}
+
+bool Rigidbody::NeedsSweep() const {
+  if (m_Kinematic || m_CcdMotionThreshold <= 0.f || !m_Body->isActive()) return false;
+  const Vector3 motion = ToGlm(m_Body->getWorldTransform().getOrigin()) - m_StepStartOrigin;
+  return glm::dot(motion, motion) > m_CcdMotionThreshold * m_CcdMotionThreshold;
+}
+
+void Rigidbody::ClampMotion(float i_Fraction) {
+  btTransform pose = m_Body->getWorldTransform();
+  const Vector3 end = ToGlm(pose.getOrigin());
+  pose.setOrigin(ToBt(m_StepStartOrigin + (end - m_StepStartOrigin) * i_Fraction));
+  m_Body->setWorldTransform(pose);
+  m_Body->setInterpolationWorldTransform(pose);
 }
 
 void Rigidbody::WriteBack() {

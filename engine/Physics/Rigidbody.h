@@ -72,6 +72,8 @@ class Rigidbody final : public Component {
   void SetVelocity(const Vector3& i_Velocity);  // ignored while kinematic
   Vector3 GetAngularVelocity() const;           // radians per second
   void SetAngularVelocity(const Vector3& i_Velocity);
+  // The velocity before the last step's contacts were solved: the speed of an impact.
+  Vector3 ImpactVelocity() const { return m_StepStartVelocity; }
   Vector3 GetPosition() const;
   Quaternion GetRotation() const;
 
@@ -112,6 +114,8 @@ class Rigidbody final : public Component {
   bool ShapesOutOfDate() const;
   void PrepareStep(float i_DeltaTime);
   void WriteBack();
+  bool NeedsSweep() const;  // moved further than the continuous-detection threshold this step
+  void ClampMotion(float i_Fraction);  // keeps only that part of this step's move
   bool CanMove() const { return m_Body && !m_Kinematic; }
 
   std::unique_ptr<btCompoundShape> m_Compound;
@@ -127,6 +131,10 @@ class Rigidbody final : public Component {
   std::optional<Vector3> m_PendingPosition;
   std::optional<Quaternion> m_PendingRotation;
   Vector3 m_PendingAngularAcceleration{0.f};
+  Vector3 m_StepStartOrigin{0.f};
+  Vector3 m_StepStartVelocity{0.f};  // before the solver, for the impact speed of new contacts
+  float m_CcdMotionThreshold = 0.f;
+  float m_CcdSweptSphereRadius = 0.f;
 
   float m_Mass = 1.f;
   float m_Drag = 0.f;
