@@ -1,6 +1,7 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/Core/CoroutineScheduler.h"
 #include "engine/Core/Log.h"
@@ -29,6 +30,8 @@ struct Scene::Impl {
   bool unsorted = false;
   bool hasDead = false;           // destroyed entries still sit in the lists below
   std::vector<Component*> passScratch;
+  std::deque<std::vector<GameObject*>> activeBuffers;  // deque: references survive growth
+  std::size_t activeDepth = 0;
   std::vector<Component*> pendingWake;
   std::vector<Component*> pendingStart;
   struct PendingDestroy {
@@ -235,18 +238,11 @@ void Scene::OnComponentAdded(Component& i_Component) {
 }
 
 void Scene::OnActiveChanged(GameObject& i_Object) {
-  std::vector<GameObject*> changed;
-  std::vector<GameObject*> stack{&i_Object};
-  while (!stack.empty()) {
-    GameObject* object = stack.back();
-    stack.pop_back();
-    const bool was = object->m_ActiveInHierarchy;
-    object->UpdateActiveInHierarchy();
-    if (object->m_ActiveInHierarchy == was) continue;  // descendants are unaffected
-    changed.push_back(object);
-    const auto& children = object->m_Transform.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->GetGameObject());
-  }
+  // Handlers may toggle more objects, so each nesting level has its own reused buffer.
+  if (m_Impl->activeBuffers.size() <= m_Impl->activeDepth) m_Impl->activeBuffers.emplace_back();
+  std::vector<GameObject*>& changed = m_Impl->activeBuffers[m_Impl->activeDepth++];
+  changed.clear();
+  CollectActiveChanges(i_Object, changed);
   for (GameObject* object : changed) {
     // Index loop: a handler may add components, which take care of themselves.
     for (std::size_t i = 0; i < object->m_Components.size(); ++i) {
@@ -262,6 +258,18 @@ void Scene::OnActiveChanged(GameObject& i_Object) {
       }
     }
   }
+  changed.clear();
+  --m_Impl->activeDepth;
+}
+
+// Below an object whose flag did not flip nothing changes.
+void Scene::CollectActiveChanges(GameObject& i_Object, std::vector<GameObject*>& o_Changed) {
+  const bool was = i_Object.m_ActiveInHierarchy;
+  i_Object.UpdateActiveInHierarchy();
+  if (i_Object.m_ActiveInHierarchy == was) return;
+  o_Changed.push_back(&i_Object);
+  for (Transform* child : i_Object.m_Transform.Children())
+    CollectActiveChanges(child->GetGameObject(), o_Changed);
 }
 
 void Scene::OnComponentEnabledChanged(Component& i_Component) {

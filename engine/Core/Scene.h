@@ -111,6 +111,8 @@ class Scene {
   void Disable(Component& i_Component);
   void StopCoroutinesOf(Component& i_Component);
   void CloseBuildScope();
+  // Refreshes active-in-hierarchy from i_Object down, listing (preorder) the objects that flipped.
+  static void CollectActiveChanges(GameObject& i_Object, std::vector<GameObject*>& o_Changed);
   void RunPendingStarts();
   void RunPass(void (Component::*i_Pass)());
   template <typename F>
