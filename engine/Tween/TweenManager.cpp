@@ -192,6 +192,7 @@ bool TweenManager::Drive(TweenRecord& io_Tween, double i_Elapsed, bool i_Fire) {
   s.complete = progress.finished;
   if (!newlyComplete || !i_Fire) return true;
   if (!Invoke(io_Tween, &TweenSettings::onComplete)) return false;
+  if (!s.complete) return true;  // the callback restarted or rewound it
   if (s.parent == k_NoTweenSlot) {
     s.playing = false;
     if (s.autoKill) {

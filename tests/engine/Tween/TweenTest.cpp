@@ -250,11 +250,19 @@ TEST(Tween, DestroyedTargetDiesQuietly) {
   calls.Watch(move);
   float seen = 0.f;
   Tween custom = FloatTo(seen, 1.f, 1.f).SetTarget(go);
+  GameObject* other = w.scene().CreateGameObject("balloon");
+  Calls otherCalls;
+  Tween scale = Tweens::Scale(other->GetTransform(), Vector3(2.f), 1.f).SetId(5);
+  otherCalls.Watch(scale);
   w.Frame();
   EXPECT_TRUE(Tweens::IsTweening(go));
   w.scene().Destroy(go);
+  w.scene().Destroy(other);
   w.Frame();  // still there during the frame of Destroy
   EXPECT_EQ(calls.update, 2);
+  Tweens::KillById(5, true);  // gone before any pass noticed: must not be completed onto
+  EXPECT_EQ(otherCalls.complete + otherCalls.kill, 0);
+  EXPECT_FALSE(scale.IsActive());
   w.Frames(3);
   EXPECT_FALSE(move.IsActive());
   EXPECT_FALSE(custom.IsActive());
@@ -329,6 +337,19 @@ TEST(Tween, PauseRestartGotoAndKeptCompletedTweens) {
   tween.Play();
   w.Frame();
   EXPECT_EQ(completes, 2);
+}
+
+TEST(Tween, RestartingFromItsOwnCompletionKeepsItPlaying) {
+  TestWorld w;
+  float value = 0.f;
+  int completes = 0;
+  Tween tween;
+  tween = FloatTo(value, 1.f, 0.5f).OnComplete([&] {
+    if (++completes < 3) tween.Restart();
+  });
+  w.Frames(8, 0.25);
+  EXPECT_EQ(completes, 3);
+  EXPECT_FALSE(tween.IsActive());
 }
 
 TEST(Tween, RelativeEndsAndIntegerNumbers) {
