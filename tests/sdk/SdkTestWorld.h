@@ -1,0 +1,90 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/World.h"
+#include "engine/Data/Prefs.h"
+#include "engine/Input/Screen.h"
+#include "engine/Platform/PlatformServices.h"
+
+namespace BrindleSDKSlim::Testing {
+
+// A headless world for SDK tests: manual clock, a preferences store (in memory, or in a data
+// directory that survives a Restart) and platform services with the development flag.
+struct SdkWorldOptions {
+  std::filesystem::path dataDir;  // empty: memory-only store
+  bool developmentBuild = false;
+};
+
+class SdkTestWorld {
+ public:
+  using Options = SdkWorldOptions;
+
+  SdkTestWorld() : SdkTestWorld(Options{}) {}
+  explicit SdkTestWorld(Options i_Options) : m_Options(std::move(i_Options)) { Create(); }
+  ~SdkTestWorld() { m_World.reset(); }
+
+  Engine::World& World() { return *m_World; }
+  Engine::Scene& Scene() { return m_World->GetScene(); }
+  Engine::ManualClock& Clock() { return *m_Clock; }
+  Engine::PrefsStore& Prefs() { return *m_Prefs; }
+
+  void Load(const std::function<void(Engine::Scene&)>& i_Builder) { Scene().LoadScene(i_Builder); }
+  void RunFrames(int i_Count, double i_FrameSeconds = 1.0 / 60.0) {
+    for (int i = 0; i < i_Count; ++i) {
+      m_Clock->Advance(i_FrameSeconds);
+      m_World->RunFrame();
+    }
+  }
+  // Quits (committing the store) and starts a fresh world on the same data directory.
+  void Restart() {
+    m_World->Quit();
+    m_World.reset();
+    Create();
+  }
+
+ private:
+  void Create() {
+    auto clock = std::make_unique<Engine::ManualClock>();
+    m_Clock = clock.get();
+    m_World = std::make_unique<Engine::World>(std::move(clock));
+    m_Prefs = &m_World->AddSystem(std::make_unique<Engine::PrefsStore>(m_Options.dataDir));
+    Engine::PlatformServices::Settings settings;
+    settings.developmentBuild = m_Options.developmentBuild;
+    m_World->AddSystem(std::make_unique<Engine::PlatformServices>(settings));
+    Engine::Screen::Set(540, 960);
+  }
+
+  Options m_Options;
+  std::unique_ptr<Engine::World> m_World;
+  Engine::ManualClock* m_Clock = nullptr;
+  Engine::PrefsStore* m_Prefs = nullptr;
+};
+
+// A fresh directory under the system temp dir, removed with the object.
+class TempDir {
+ public:
+  TempDir() {
+    static int s_Counter = 0;
+    m_Path = std::filesystem::temp_directory_path() /
+             ("popfall-sdk-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Counter));
+    std::filesystem::remove_all(m_Path);
+    std::filesystem::create_directories(m_Path);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_Path, ignored);
+  }
+  const std::filesystem::path& Path() const { return m_Path; }
+
+ private:
+  std::filesystem::path m_Path;
+};
+
+}  // namespace BrindleSDKSlim::Testing

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <regex>
+#include <tuple>
+#include <vector>
+
+#include "engine/Data/Prefs.h"
+#include "sdk/Config/GameConfigBase.h"
+#include "sdk/Storage/StorageManagerBase.h"
+#include "tests/sdk/SdkTestWorld.h"
+
+namespace BrindleSDKSlim {
+namespace {
+
+using Testing::SdkTestWorld;
+using Testing::TempDir;
+
+void BuildStorage(Engine::Scene& i_Scene) {
+  i_Scene.CreateGameObject("StorageManager")->AddComponent<StorageManagerBase>();
+}
+
+TEST(StorageManagerBase, LaunchCountAndInstallationIdPersistAcrossLaunches) {
+  TempDir dir;
+  SdkTestWorld world({dir.Path()});
+  world.Load(&BuildStorage);
+  StorageManagerBase* storage = &StorageManagerBase::Instance();
+  EXPECT_EQ(storage->GameLaunchCount(), 1);
+  EXPECT_TRUE(storage->IsFirstLaunch());
+  const std::string id = storage->InstallationID();
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << id;
+
+  world.Restart();
+  world.Load(&BuildStorage);
+  storage = &StorageManagerBase::Instance();
+  EXPECT_EQ(storage->GameLaunchCount(), 2);
+  EXPECT_FALSE(storage->IsFirstLaunch());
+  EXPECT_EQ(storage->InstallationID(), id);
+}
+
+TEST(StorageManagerBase, BooleansAreStoredAsOneOrZeroAndOnlyOneReadsTrue) {
+  SdkTestWorld world;
+  world.Load(&BuildStorage);
+  StorageManagerBase& storage = StorageManagerBase::Instance();
+  EXPECT_TRUE(storage.IsVibrationOn());  // default true
+  EXPECT_FALSE(storage.IsSFXMuted());
+  storage.SetIsVibrationOn(false);
+  storage.SetIsSFXMuted(true);
+  EXPECT_EQ(world.Prefs().GetInt("IsVibrationOn", -5), 0);
+  EXPECT_EQ(world.Prefs().GetInt("IsSFXMuted", -5), 1);
+  world.Prefs().SetInt("IsGDPRConsentGiven", 2);
+  EXPECT_FALSE(storage.IsGDPRConsentGiven());
+}
+
+class CollectableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Config.HUD.IsUseCollectables = true;
+    m_Config.HUD.CollectableData[eCollectableType::Coin].InitialValue = 250;
+    GameConfigBase::OnAssetInstalled(&m_Config);
+    world.Load(&BuildStorage);
+    m_Subscriptions.Add(StorageManagerBase::OnCollectableAmountChanged,
+                        [this](eCollectableType, int i_Earn, int i_Result) { events.emplace_back(i_Earn, i_Result); });
+  }
+  void TearDown() override { GameConfigBase::OnAssetInstalled(nullptr); }
+  StorageManagerBase& Storage() { return StorageManagerBase::Instance(); }
+
+  GameConfigBase m_Config;
+  SdkTestWorld world;
+  std::vector<std::tuple<int, int>> events;
+  Engine::SubscriptionSet m_Subscriptions;
+};
+
+TEST_F(CollectableTest, AmountDefaultsToTheInitialValueAndChangesRaiseEarnAndResult) {
+  EXPECT_EQ(Storage().CoinsAmount(), 250);
+  Storage().SetCollectable(eCollectableType::Coin, 800);
+  Storage().SetCollectable(eCollectableType::Coin, 500);
+  Storage().AddCollectable(eCollectableType::Coin, 0);
+  Storage().SubtractCollectable(eCollectableType::Coin, 120);
+  Storage().SetCoinsAmount(1000);
+  const std::vector<std::tuple<int, int>> expected{{550, 800}, {-300, 500}, {0, 500}, {-120, 380}, {620, 1000}};
+  EXPECT_EQ(events, expected);
+  EXPECT_EQ(world.Prefs().GetInt("Coin"), 1000);
+}
+
+TEST_F(CollectableTest, MoneySaturatesAtTheIntegerRange) {
+  constexpr int k_Max = std::numeric_limits<int>::max();
+  Storage().SetCollectable(eCollectableType::Coin, k_Max - 10);
+  Storage().AddCollectable(eCollectableType::Coin, 1000);
+  EXPECT_EQ(Storage().CoinsAmount(), k_Max);
+  Storage().SetCollectable(eCollectableType::Coin, std::numeric_limits<int>::min() + 5);
+  Storage().SubtractCollectable(eCollectableType::Coin, 1000);
+  EXPECT_EQ(Storage().CoinsAmount(), std::numeric_limits<int>::min());
+  EXPECT_EQ(std::get<0>(events.back()), -5);
+}
+
+TEST_F(CollectableTest, WithoutCollectablesMoneyIsThePlainKey) {
+  m_Config.HUD.IsUseCollectables = false;
+  int raised = -1;
+  Engine::SubscriptionSet sub;
+  sub.Add(StorageManagerBase::OnCoinsAmountChanged, [&](int i_Amount) { raised = i_Amount; });
+  Storage().SetCoinsAmount(77);
+  EXPECT_EQ(raised, 77);
+  EXPECT_EQ(world.Prefs().GetInt("CoinsAmount"), 77);
+  EXPECT_FALSE(world.Prefs().HasKey("Coin"));
+  EXPECT_TRUE(events.empty());
+}
+
+TEST(StorageManagerBase, ACollectableWithoutDataReadsMinusOne) {
+  GameConfigBase config;
+  GameConfigBase::OnAssetInstalled(&config);
+  SdkTestWorld world;
+  world.Load(&BuildStorage);
+  EXPECT_EQ(StorageManagerBase::Instance().GetCollectable(eCollectableType::Coin), -1);
+  GameConfigBase::OnAssetInstalled(nullptr);
+}
+
+TEST(StorageManagerBase, LevelCountersFollowTheirRules) {
+  SdkTestWorld world;
+  world.Prefs().SetInt("CurrentLevelAttempts", 4);
+  world.Load(&BuildStorage);
+  StorageManagerBase& storage = StorageManagerBase::Instance();
+  EXPECT_EQ(storage.HighScoreLevel(), 1);  // fresh store
+
+  storage.SetCurrentLevel(3);  // first assignment always differs from the 0 held at launch
+  EXPECT_EQ(storage.CurrentLevelAttempts(), 0);
+  EXPECT_EQ(storage.HighScoreLevel(), 3);
+
+  storage.SetGameOverSessionAttempts(1);
+  EXPECT_EQ(storage.CurrentLevelAttempts(), 1);
+  storage.SetCurrentLevel(3);  // same value: attempts kept
+  EXPECT_EQ(storage.CurrentLevelAttempts(), 1);
+  storage.SetCurrentLevel(2);  // lower: high score level kept
+  EXPECT_EQ(storage.CurrentLevelAttempts(), 0);
+  EXPECT_EQ(storage.HighScoreLevel(), 3);
+
+  storage.SetGameOverSessionAttempts(0);  // not greater: no stored counter changes
+  EXPECT_EQ(storage.TotalAttempts(), 1);
+  storage.SetGameWonSessionAttempts(1);
+  EXPECT_EQ(storage.TotalGameWins(), 1);
+  EXPECT_EQ(storage.OverallAttempts(), 2);
+  EXPECT_EQ(storage.LevelsCount(), 3);
+
+  storage.SetCurrentScore(40);
+  storage.SetCurrentScore(10);
+  EXPECT_EQ(storage.HighScore(), 40);
+}
+
+TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) {
+  SdkTestWorld world;
+  world.Load(&BuildStorage);
+  StorageManagerBase& storage = StorageManagerBase::Instance();
+  EXPECT_FALSE(storage.OnGameClosedLevelData().has_value());
+  LevelData data;
+  data.m_LevelName = "Level 2";
+  data.m_LevelDuration = 33;
+  storage.SetOnGameClosedLevelData(data);
+  EXPECT_EQ(storage.OnGameClosedLevelData(), data);
+  storage.SetOnGameClosedLevelData(std::nullopt);
+  EXPECT_EQ(world.Prefs().GetString("OnGameClosedLevelData", "x"), "");
+
+  for (const char* text : {"{\"m_LevelName\":", "[1,2]", "{\"m_LevelNumber\":\"three\"}", "null"}) {
+    SCOPED_TRACE(text);
+    world.Prefs().SetString("OnGameClosedLevelData", text);
+    EXPECT_FALSE(storage.OnGameClosedLevelData().has_value());
+  }
+}
+
+TEST(StorageManagerBase, CooldownCountsDownOnRealTime) {
+  SdkTestWorld world;
+  world.Load(&BuildStorage);
+  StorageManagerBase& storage = StorageManagerBase::Instance();
+  storage.InterstitialCoolDownCounter = 3;
+  Engine::Time::SetTimeScale(3.f);
+  world.RunFrames(150);  // 2.5 s
+  EXPECT_EQ(storage.InterstitialCoolDownCounter, 1);
+  Engine::Time::SetTimeScale(0.f);
+  world.RunFrames(70);
+  EXPECT_EQ(storage.InterstitialCoolDownCounter, 0);
+  Engine::Time::SetTimeScale(1.f);
+}
+
+}  // namespace
+}  // namespace BrindleSDKSlim
