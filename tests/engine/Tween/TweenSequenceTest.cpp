@@ -62,6 +62,22 @@ TEST(TweenSequence, PrependIntervalDelaysEverythingAndJoinCallbackRunsWithTheLas
   EXPECT_EQ(line.events, expected);
 }
 
+TEST(TweenSequence, NestedSequencesRunOnTheirParentsTimeline) {
+  TestWorld w;
+  Timeline line(w);
+  TweenSequence inner = Tweens::Sequence();
+  inner.Append(line.Watched("B", 0.5f)).AppendCallback(line.Mark("innerEnd"));
+  inner.SetLoops(2).OnComplete(line.Mark("inner"));
+  TweenSequence outer = Tweens::Sequence();
+  outer.Append(line.Watched("A", 0.5f)).Append(inner);
+  EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
+  w.Frames(8, 0.25);
+  const std::vector<std::string> expected = {"A+@25",  "A-@50",        "B+@50",  "B-@100",
+                                             "innerEnd@100", "B-@150", "innerEnd@150", "inner@150"};
+  EXPECT_EQ(line.events, expected);
+  EXPECT_FALSE(inner.IsActive());
+}
+
 TEST(TweenSequence, AppendedTweensStartFromWhereThePreviousEnded) {
   TestWorld w;
   float value = 0.f;
