@@ -36,7 +36,7 @@ void TweenManager::Update(float i_ScaledDelta, float i_UnscaledDelta) {
   for (std::size_t i = 0; i < count; ++i) {
     TweenRecord& tween = m_Records[m_Active[i]];
     TweenSettings& s = tween.settings;
-    if (!tween.alive || s.parent != k_NoTweenSlot || !s.playing || DropIfTargetGone(tween)) continue;
+    if (!tween.alive || s.parent != k_NoTweenSlot || DropIfTargetGone(tween) || !s.playing) continue;
     Drive(tween, s.elapsed + (s.ignoreTimeScale ? i_UnscaledDelta : i_ScaledDelta), true);
   }
   m_Updating = false;
@@ -336,7 +336,9 @@ void TweenManager::Terminate(TweenRecord& io_Tween, bool i_Quiet) {
   if (!i_Quiet && onKill) onKill();
 }
 
-TweenRecord* TweenManager::Child(const SequenceChild& i_Child) { return Find(i_Child.slot, i_Child.generation); }
+TweenRecord* TweenManager::Child(const SequenceChild& i_Child) {
+  return Find(i_Child.slot, i_Child.generation);
+}
 
 template <typename Match>
 int TweenManager::KillMatching(bool i_Complete, bool i_NestedToo, Match i_Match) {

@@ -32,7 +32,8 @@ TEST(TweenEase, KnownPoints) {
       {Ease::InBounce, 0.5f, 0.234375f},   {Ease::InOutBounce, 0.25f, 0.1171875f},
   };
   for (const EasePoint& p : points) {
-    EXPECT_NEAR(Evaluate(p.ease, p.t), p.expected, 1e-5f) << "ease " << static_cast<int>(p.ease) << " at " << p.t;
+    EXPECT_NEAR(Evaluate(p.ease, p.t), p.expected, 1e-5f)
+        << "ease " << static_cast<int>(p.ease) << " at " << p.t;
   }
 }
 

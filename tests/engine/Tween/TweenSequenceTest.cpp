@@ -125,7 +125,7 @@ TEST(TweenSequence, LoopsRestartOrYoyoAndRunCallbacksEveryPass) {
     float value = 0.f;
     int halfway = 0, completes = 0;
     TweenSequence seq = Tweens::Sequence();
-    seq.Append(Tweens::To([&] { return value; }, [&](float v) { value = v; }, 10.f, 1.f).SetEase(Ease::Linear))
+    seq.Append(Tweens::Float(0.f, 10.f, 1.f, [&](float v) { value = v; }).SetEase(Ease::Linear))
         .InsertCallback(0.5f, [&] { ++halfway; });
     seq.SetLoops(2, c.type).OnComplete([&] { ++completes; });
     w.Frames(5, 0.25);

@@ -315,7 +315,8 @@ TEST(Tween, PauseRestartGotoAndKeptCompletedTweens) {
   TestWorld w;
   float value = 0.f;
   int completes = 0;
-  Tween tween = FloatTo(value, 8.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false).OnComplete([&] { ++completes; });
+  Tween tween = FloatTo(value, 8.f, 1.f).SetEase(Ease::Linear).SetAutoKill(false);
+  tween.OnComplete([&] { ++completes; });
   w.Frame(0.25);
   tween.Pause();
   w.Frames(4, 0.25);
