@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/Core/CoroutineScheduler.h"
 #include "tests/engine/Core/TestWorld.h"
 
@@ -25,8 +27,14 @@ Coroutine Child(Trace& io_Trace) {
   io_Trace.Note("child-end");
 }
 
+Coroutine Instant(Trace& io_Trace) {
+  io_Trace.Note("instant");
+  co_return;
+}
+
 Coroutine Parent(Trace& io_Trace) {
   io_Trace.Note("parent-begin");
+  co_await Instant(io_Trace);
   co_await Child(io_Trace);
   io_Trace.Note("parent-after-child");
   co_await WaitForNextFrame{};
@@ -38,10 +46,10 @@ TEST(Coroutines, RunAtOnceToTheFirstWaitAndNestRoutines) {
   Trace trace;
   Host* host = w.scene().CreateGameObject("Host")->AddComponent<Host>();
   CoroutineHandle handle = host->StartCoroutine(Parent(trace));
-  EXPECT_THAT(trace.steps, ElementsAre("parent-begin@0", "child-begin@0"));
+  EXPECT_THAT(trace.steps, ElementsAre("parent-begin@0", "instant@0", "child-begin@0"));
   EXPECT_TRUE(handle.IsRunning());
   w.Frames(3);
-  EXPECT_THAT(trace.steps, ElementsAre("parent-begin@0", "child-begin@0", "child-end@1",
+  EXPECT_THAT(trace.steps, ElementsAre("parent-begin@0", "instant@0", "child-begin@0", "child-end@1",
                                        "parent-after-child@1", "parent-end@2"));
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_EQ(w.world.Coroutines().RunningCount(), 0u);
@@ -204,6 +212,27 @@ TEST(Coroutines, ARoutineCanStopItself) {
     EXPECT_EQ(steps, 2) << (all ? "StopAllCoroutines" : "StopCoroutine");
     EXPECT_FALSE(self.IsRunning());
   }
+}
+
+Coroutine Throws(Trace& io_Trace) {
+  co_await WaitForNextFrame{};
+  io_Trace.Note("throwing");
+  throw std::runtime_error("broken routine");
+}
+
+Coroutine AwaitsThrower(Trace& io_Trace) {
+  co_await Throws(io_Trace);
+  io_Trace.Note("must not run");
+}
+
+TEST(Coroutines, AnExceptionEndsTheWholeRoutine) {
+  TestWorld w;
+  Trace trace;
+  Host* host = w.scene().CreateGameObject("Host")->AddComponent<Host>();
+  CoroutineHandle handle = host->StartCoroutine(AwaitsThrower(trace));
+  w.Frames(3);
+  EXPECT_THAT(trace.steps, ElementsAre("throwing@1"));
+  EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST(Coroutines, RoutinesAliveWhenTheWorldEndsAreFreed) {
