@@ -53,8 +53,13 @@ struct Application::Impl {
 };
 
 bool Application::Impl::InitSdl() {
-  // A headless run never touches a display, whatever the environment says.
-  if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  // A headless run never touches a display, whatever the environment says; a window run
+  // after it in the same process goes back to the environment's choice.
+  if (options.headless) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
   if (SDL_InitSubSystem(k_SdlSystems) != 0) {
     Log::Error("SDL could not start: {}", SDL_GetError());
     return false;

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Audio/AudioClip.h"
+#include "engine/Platform/WavLoader.h"
+
+namespace Engine {
+namespace {
+
+void PutLe(std::string& io_Out, std::uint32_t i_Value, int i_Bytes) {
+  for (int i = 0; i < i_Bytes; ++i) io_Out.push_back(static_cast<char>((i_Value >> (8 * i)) & 0xff));
+}
+
+// A canonical PCM WAV file: 8-bit unsigned samples, all i_Value.
+std::string Wav(int i_Channels, int i_Rate, int i_Frames, std::uint8_t i_Value) {
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(i_Channels * i_Frames);
+  std::string out = "RIFF";
+  PutLe(out, 36 + dataBytes, 4);
+  out += "WAVEfmt ";
+  PutLe(out, 16, 4);
+  PutLe(out, 1, 2);  // PCM
+  PutLe(out, static_cast<std::uint32_t>(i_Channels), 2);
+  PutLe(out, static_cast<std::uint32_t>(i_Rate), 4);
+  PutLe(out, static_cast<std::uint32_t>(i_Rate * i_Channels), 4);
+  PutLe(out, static_cast<std::uint32_t>(i_Channels), 2);
+  PutLe(out, 8, 2);
+  out += "data";
+  PutLe(out, dataBytes, 4);
+  out.append(dataBytes, static_cast<char>(i_Value));
+  return out;
+}
+
+TEST(WavLoader, DecodesToSixteenBitAndRejectsBadFiles) {
+  const auto dir = std::filesystem::temp_directory_path() / "popfall-wav-test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "pop.wav", std::ios::binary) << Wav(2, 8000, 100, 0xC0);
+  std::ofstream(dir / "broken.wav", std::ios::binary) << "RIFF....not a wave";
+
+  auto clip = WavLoader::Load(dir / "pop.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->Name(), "pop");
+  EXPECT_EQ(clip->Channels(), 2);
+  EXPECT_EQ(clip->SampleRate(), 8000);
+  EXPECT_EQ(clip->FrameCount(), 100u);
+  EXPECT_FALSE(clip->IsFloat());
+  const auto& samples = std::get<std::vector<std::int16_t>>(clip->GetSamples());
+  EXPECT_EQ(samples[0], (0xC0 - 128) << 8);
+
+  EXPECT_EQ(WavLoader::Load(dir / "broken.wav"), nullptr);
+  EXPECT_EQ(WavLoader::Load(dir / "missing.wav"), nullptr);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Engine
