@@ -34,6 +34,12 @@ void GameObject::Attach(std::unique_ptr<Component> i_Component) {
   component.m_GameObject = this;
   component.m_Order = component.GetExecutionOrder();
   m_Components.push_back(std::move(i_Component));
+  if (!GetLife()->alive) {
+    // Stays with the destroyed object, which frees it, and never runs.
+    Log::Warn("AddComponent: '{}' has been destroyed", m_Name);
+    component.GetLife()->alive = false;
+    return;
+  }
   m_Scene->OnComponentAdded(component);
 }
 

@@ -71,6 +71,11 @@ GameObject* Scene::CreateGameObject(std::string i_Name, GameObject* i_Parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(i_Name));
   GameObject* raw = object.get();
   m_Objects.emplace(raw, std::move(object));
+  if (i_Parent && !IsAlive(i_Parent)) {
+    Log::Warn("CreateGameObject: parent '{}' of '{}' has been destroyed; created at the root",
+              i_Parent->GetName(), raw->GetName());
+    i_Parent = nullptr;
+  }
   if (i_Parent) {
     raw->m_Transform.m_Parent = &i_Parent->m_Transform;
     i_Parent->m_Transform.m_Children.push_back(&raw->m_Transform);

@@ -227,6 +227,22 @@ TEST(Lifecycle, LoadSceneKeepsOnlyObjectsMarkedToSurvive) {
   EXPECT_EQ(s.RootObjects().size(), 2u);
 }
 
+// Raw pointers to objects a load destroyed stay usable until the end of the frame; what is
+// added to them never runs and is freed with them (ASan checks the freeing).
+TEST(Lifecycle, AddingToAnObjectDestroyedThisFrameIsRefused) {
+  CallLog log;
+  TestWorld w;
+  Scene& s = w.scene();
+  GameObject* old = s.CreateGameObject("Old");
+  s.LoadScene({});
+  old->AddComponent<Recorder>(log, "orphan");
+  GameObject* child = s.CreateGameObject("Child", old);
+  EXPECT_EQ(child->GetTransform().Parent(), nullptr);
+  w.Frames(2);
+  EXPECT_THAT(log, IsEmpty());
+  EXPECT_EQ(s.ObjectCount(), 1u);
+}
+
 TEST(Lifecycle, ApplicationNotificationsReachActiveEnabledComponents) {
   CallLog log;
   TestWorld w;
