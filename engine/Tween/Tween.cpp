@@ -72,7 +72,9 @@ void Tween::Pause() {
 }
 
 void Tween::Play() {
-  if (TweenRecord* r = Resolve()) r->settings.playing = true;
+  // A kept completed tween plays again only through Restart.
+  TweenRecord* r = Resolve();
+  if (r && !r->settings.complete) r->settings.playing = true;
 }
 
 void Tween::Restart() {

@@ -231,7 +231,8 @@ bool TweenManager::ApplyAt(TweenRecord& io_Tween, int i_Pass, float i_Fraction, 
   return io_Tween.alive && io_Tween.generation == generation;
 }
 
-// Sequences run linearly; yoyo passes play their children backwards without callbacks.
+// Sequences run linearly. A new pass rewinds the children (incremental loops restart too); yoyo
+// passes instead play them backwards, without callbacks.
 bool TweenManager::DriveSequence(TweenRecord& io_Sequence, int i_Pass, float i_Fraction, bool i_Fire) {
   TweenSettings& s = io_Sequence.settings;
   if (i_Pass != s.lastPass) {
@@ -259,7 +260,9 @@ bool TweenManager::DriveChildren(TweenRecord& io_Sequence, double i_Position, bo
     const TweenSettings& c = child->settings;
     const double span = c.Span();
     const double local = std::min(i_Position - placed.start, span);
-    if (forward ? (local < -k_Epsilon || (c.complete && local >= span - k_Epsilon)) : !c.started) continue;
+    // Forward: skip what is not reached yet or already done; backward: what never started.
+    const bool skip = forward ? local < -k_Epsilon || (c.complete && local >= span - k_Epsilon) : !c.started;
+    if (skip) continue;
     Drive(*child, local, i_Fire);
     if (!io_Sequence.alive || io_Sequence.generation != generation) return false;
   }
