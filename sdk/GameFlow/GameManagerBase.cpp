@@ -5,7 +5,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
 #include "engine/Input/Screen.h"
-#include "engine/Tween/TweenManager.h"
+#include "engine/Tween/Tweens.h"
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/GameFlow/LevelManagerBase.h"
 #include "sdk/GameFlow/TweenIDsBase.h"
@@ -153,7 +153,7 @@ const std::vector<int>& GameManagerBase::TweenExclusionIds() {
 }
 
 void GameManagerBase::KillAllTweensWithExclusionsList() {
-  Engine::World::Current().Tweens().KillAll(false, TweenExclusionIds());
+  Engine::Tweens::KillAll(false, TweenExclusionIds());
 }
 
 void GameManagerBase::SetDefaultFPS() { Engine::Time::SetTargetFrameRate(k_DefaultFrameRate); }

@@ -12,6 +12,10 @@ namespace {
 
 double Now() { return Engine::World::Current().GetClock().Now(); }
 
+// Durations are truncated to whole seconds; the tolerance keeps a stretch of exactly N seconds,
+// summed from frame steps, from counting as N - 1.
+constexpr double k_TruncationTolerance = 1e-6;
+
 bool IsPlaying() { return GameManagerBase::Instance().GameState == eGameState::Playing; }
 
 }  // namespace
@@ -62,7 +66,7 @@ void LevelManagerBase::StartClock() {
 
 void LevelManagerBase::BankPlayTime() {
   if (!m_ClockRunning) return;
-  m_LevelCumulativeDuration += static_cast<int>(std::max(0.0, Now() - m_StartLevelTime));
+  m_LevelCumulativeDuration += static_cast<int>(std::max(0.0, Now() - m_StartLevelTime) + k_TruncationTolerance);
   m_ClockRunning = false;
 }
 

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Data/Assets.h"
+#include "game/Config/GameConfig.h"
+#include "game/Config/GameConfiguration.h"
+#include "game/Pools/PoolsConfig.h"
+#include "sdk/Config/GameSettings.h"
+#include "tests/game/TestWorld.h"
+
+namespace Popfall {
+namespace {
+
+// Points the assets root at a scratch folder for one test and restores the shipped configuration.
+class ConfigurationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Root = std::filesystem::temp_directory_path() / ("popfall-config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(m_Root / "config");
+    Engine::Assets::SetRoot(m_Root);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(m_Root);
+    Engine::Assets::SetRoot(std::filesystem::path(POPFALL_SOURCE_DIR) / "assets");
+    std::string error;
+    ASSERT_TRUE(LoadGameConfiguration(error)) << error;
+  }
+  void Write(const char* i_File, const std::string& i_Text) { std::ofstream(m_Root / i_File) << i_Text; }
+
+  std::filesystem::path m_Root;
+};
+
+TEST_F(ConfigurationTest, MissingAssetsGiveTheStatedDefaults) {
+  std::string error;
+  ASSERT_TRUE(LoadGameConfiguration(error)) << error;
+  const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
+  EXPECT_EQ(gamePlay.DartBasePrice, 100);
+  EXPECT_EQ(gamePlay.MergeGridHeightOffset, -10.f);
+  EXPECT_EQ(gamePlay.RoundEndResetTime, 1.f);
+  EXPECT_FALSE(gamePlay.LimitXVelocity.Enabled);
+  EXPECT_EQ(GameConfig::Instance().Camera.ZoomPerspective.Limits, Engine::Vector2(25.f, 90.f));
+  EXPECT_EQ(GameConfig::Instance().Input.Joystick.Radius, 120.f);
+  EXPECT_TRUE(GameConfig::Instance().Levels.Levels.empty());
+  EXPECT_EQ(BrindleSDKSlim::GameSettings::Instance().General.CultureName, "en-US");
+  EXPECT_TRUE(PoolsConfig::Instance().Pools.empty());
+  EXPECT_EQ(&BrindleSDKSlim::GameConfigBase::Current(), &GameConfig::Instance());
+}
+
+TEST_F(ConfigurationTest, AFieldOfTheWrongTypeIsAnErrorNamingFileAndField) {
+  Write("config/GameConfig.json", R"({"GamePlay": {"DartBasePrice": "cheap"}})");
+  std::string error;
+  EXPECT_FALSE(LoadGameConfiguration(error));
+  EXPECT_NE(error.find("config/GameConfig.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("GamePlay.DartBasePrice"), std::string::npos) << error;
+}
+
+TEST_F(ConfigurationTest, ATextThatDoesNotParseIsAnErrorNamingTheFile) {
+  Write("config/pools.json", "{\"Dart\": ");
+  std::string error;
+  EXPECT_FALSE(LoadGameConfiguration(error));
+  EXPECT_NE(error.find("config/pools.json"), std::string::npos) << error;
+}
+
+TEST_F(ConfigurationTest, ShippedValuesOverrideDefaultsAndAbsentFieldsKeepThem) {
+  Write("config/GameConfig.json",
+        R"({"GamePlay": {"MaxPopulation": 6, "ObstacleDataDictionary": {"0": {"HealthAmount": 1}, "1": {"HealthAmount": 2}},
+            "LimitYVelocity": {"Enabled": true, "Value": [15, -25]}},
+            "HUD": {"IsUseCollectables": true, "CollectableData": {"Coin": {"InitialValue": 40}}}})");
+  std::string error;
+  ASSERT_TRUE(LoadGameConfiguration(error)) << error;
+  const GameConfig& config = GameConfig::Instance();
+  EXPECT_EQ(config.GamePlay.MaxPopulation, 6);
+  EXPECT_EQ(config.GamePlay.MaxDartLevel, 5);
+  ASSERT_NE(config.GamePlay.GetObstacleData(2), nullptr);
+  EXPECT_EQ(config.GamePlay.GetObstacleData(3), nullptr);
+  // An enabled limit clamps between its smaller and larger end, in whatever order they came.
+  EXPECT_EQ(config.GamePlay.LimitYVelocity.Clamp(-40.f), -25.f);
+  EXPECT_EQ(config.GamePlay.LimitYVelocity.Clamp(3.f), 3.f);
+  EXPECT_EQ(config.GamePlay.LimitXVelocity.Clamp(99.f), 99.f);  // disabled
+  EXPECT_EQ(config.HUD.FindCollectableData(BrindleSDKSlim::eCollectableType::Coin)->InitialValue, 40);
+}
+
+TEST(ShippedConfiguration, LoadsWithoutErrorsAndNamesItsLevels) {
+  Testing::TestWorld game;
+  ASSERT_TRUE(game.ConfigLoaded()) << game.ConfigError();
+  const GameConfig& config = GameConfig::Instance();
+  EXPECT_EQ(config.Levels.Levels.size(), 10u);
+  EXPECT_EQ(config.GamePlay.ObstacleDataDictionary.size(), 11u);
+  EXPECT_EQ(config.GamePlay.GetObstacleData(12), nullptr);
+  EXPECT_TRUE(config.HUD.IsUseCollectables);
+  EXPECT_FALSE(BrindleSDKSlim::GameSettings::Instance().Shortcuts.ShortcutsGroup_.empty());
+  EXPECT_EQ(PoolsConfig::Instance().Pools.size(), 6u);
+}
+
+}  // namespace
+}  // namespace Popfall
