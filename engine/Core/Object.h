@@ -19,7 +19,7 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::shared_ptr<ObjectLife>& GetLife() const { return m_Life; }
-  // False once Destroy was called (the object still answers until the end of the frame).
+  // True once Destroy was called (the object still answers until the end of the frame).
   bool IsDestroyPending() const { return m_DestroyPending; }
 
  protected:
