@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/Core/Log.h"
 
@@ -14,6 +16,28 @@ namespace Engine {
 namespace {
 // OpenAL has one current context per process, so one back end may exist at a time.
 bool g_Alive = false;
+
+// On a Linux desktop without a sound server or card, OpenAL's ALSA back end makes libasound
+// print errors that no log level silences: look before opening. A driver list chosen by the
+// user (ALSOFT_DRIVERS, e.g. "null") is always tried.
+bool MayHaveSoundOutput() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  namespace fs = std::filesystem;
+  if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
+  std::error_code error;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    const fs::path dir(runtime);
+    if (fs::exists(dir / "pulse" / "native", error) || fs::exists(dir / "pipewire-0", error)) return true;
+  }
+  for (const auto& entry : fs::directory_iterator("/dev/snd", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("pcm") && name.ends_with("p")) return true;  // a playback device
+  }
+  return false;
+#else
+  return true;
+#endif
+}
 }  // namespace
 
 struct OpenALBackend::DeviceHandles {
@@ -27,6 +51,7 @@ std::unique_ptr<OpenALBackend> OpenALBackend::Create() {
     Log::Warn("audio: an OpenAL device is already open; this world stays silent");
     return nullptr;
   }
+  if (!MayHaveSoundOutput()) return nullptr;
   // Must be set before the first OpenAL call; an explicit user setting wins.
   setenv("ALSOFT_LOGLEVEL", "0", 0);
   auto handles = std::make_unique<DeviceHandles>();
