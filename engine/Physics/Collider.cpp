@@ -75,10 +75,11 @@ btTransform Collider::PoseFromTransform() const {
 }
 
 btTransform Collider::ShapeWorldTransform() const {
-  if (m_Placement == ePlacement::Compound)
-    return m_Rigidbody->m_Body->getWorldTransform() *
-           m_Rigidbody->m_Compound->getChildTransform(m_CompoundIndex);
-  return m_Object->getWorldTransform();
+  if (m_Placement != ePlacement::Compound) return m_Object->getWorldTransform();
+  Vector3 position;
+  Quaternion rotation;
+  m_Rigidbody->ShapeWorldPose(*this, position, rotation);
+  return BulletMath::ToBt(position, rotation);
 }
 
 void Collider::ApplyMaterial(btCollisionObject& i_Object) const {

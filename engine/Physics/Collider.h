@@ -72,6 +72,9 @@ class Collider : public Component {
   Rigidbody* m_Rigidbody = nullptr;  // set while placed with a rigidbody
   ePlacement m_Placement = ePlacement::None;
   int m_CompoundIndex = -1;
+  // Pose relative to the rigidbody's Transform, kept for rebuilding without Transforms.
+  Vector3 m_BodyOffsetPosition{0.f};
+  Quaternion m_BodyOffsetRotation = glm::identity<Quaternion>();
   std::unique_ptr<btCollisionShape> m_Shape;
   std::unique_ptr<btCollisionObject> m_Object;  // own object when static or a trigger
   // What the Bullet side was last built from, to notice Transform edits.

@@ -55,8 +55,10 @@ void ContactTracker::GatherContacts(btDispatcher& i_Dispatcher) {
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = i_Dispatcher.getManifoldByIndexInternal(m);
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
+      // Bullet keeps a point only while it is within its contact breaking threshold (about
+      // 2 cm); the solver acts on all of them, so they all count as touching. Counting them from
+      // the first keeps the impact speed: the solver slows the body from that step on.
       const btManifoldPoint& point = manifold->getContactPoint(p);
-      if (point.getDistance() > k_TouchDistance) continue;
       Collider* c0 = BulletLink::ColliderOf(manifold->getBody0(), point.m_index0);
       Collider* c1 = BulletLink::ColliderOf(manifold->getBody1(), point.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;

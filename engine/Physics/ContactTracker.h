@@ -16,9 +16,6 @@ class Collider;
 // All buffers are kept between steps, so a steady scene allocates nothing here.
 class ContactTracker {
  public:
-  // Contacts closer than this count as touching (Bullet keeps points a little apart too).
-  static constexpr float k_TouchDistance = 0.005f;
-
   // Reads the manifolds after a step and works out which pairs began, lasted and ended.
   void Collect(btDispatcher& i_Dispatcher);
   // Sends the notifications worked out by Collect. Handlers may enable, disable or destroy.

@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/Physics/BroadphaseCull.h"
 #include "engine/Physics/PairFilter.h"
 
 namespace Engine::ContinuousCollision {
@@ -11,15 +12,21 @@ namespace {
 struct Sweep final : btCollisionWorld::ClosestConvexResultCallback {
   const btCollisionObject& body;
   const PairFilter& filter;
+  btScalar radius;
   btVector3 motion;
 
-  Sweep(const btVector3& i_From, const btVector3& i_To, const btCollisionObject& i_Body,
-        const PairFilter& i_Filter)
-      : ClosestConvexResultCallback(i_From, i_To), body(i_Body), filter(i_Filter), motion(i_To - i_From) {}
+  Sweep(const btVector3& i_From, const btVector3& i_To, btScalar i_Radius,
+        const btCollisionObject& i_Body, const PairFilter& i_Filter)
+      : ClosestConvexResultCallback(i_From, i_To),
+        body(i_Body),
+        filter(i_Filter),
+        radius(i_Radius),
+        motion(i_To - i_From) {}
 
   bool needsCollision(btBroadphaseProxy* i_Proxy) const override {
     const auto* other = static_cast<const btCollisionObject*>(i_Proxy->m_clientObject);
     if (other == &body || !other->hasContactResponse()) return false;
+    if (!BroadphaseCull::SegmentReaches(*i_Proxy, m_convexFromWorld, m_convexToWorld, radius)) return false;
     return filter.needBroadphaseCollision(i_Proxy, const_cast<btBroadphaseProxy*>(body.getBroadphaseHandle()));
   }
 
@@ -42,7 +49,7 @@ float FreeFraction(const btCollisionWorld& i_World, const PairFilter& i_Filter,
   const btSphereShape sphere(i_Radius);
   const btTransform from(btQuaternion::getIdentity(), i_From);
   const btTransform to(btQuaternion::getIdentity(), i_To);
-  Sweep sweep(i_From, i_To, i_Body, i_Filter);
+  Sweep sweep(i_From, i_To, i_Radius, i_Body, i_Filter);
   i_World.convexSweepTest(&sphere, from, to, sweep);
   return sweep.hasHit() ? float(sweep.m_closestHitFraction) : 1.f;
 }

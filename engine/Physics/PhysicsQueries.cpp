@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Physics/BroadphaseCull.h"
 #include "engine/Physics/BulletLink.h"
 #include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
@@ -55,7 +56,8 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
       : origin(i_Origin), direction(i_Direction), length(i_Length), filter(i_Filter), all(o_All) {}
 
   bool needsCollision(btBroadphaseProxy* i_Proxy) const override {
-    return ProxyMayMatch(i_Proxy, filter.layerMask);
+    return ProxyMayMatch(i_Proxy, filter.layerMask) &&
+           BroadphaseCull::SegmentReaches(*i_Proxy, ToBt(origin), ToBt(origin + direction * length), 0.f);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& i_Result, bool i_NormalInWorld) override {
@@ -83,16 +85,20 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
   Vector3 origin;
+  Vector3 end;
+  float radius;
   float length;
   PhysicsQueries::Filter filter;
   RaycastHit nearest;
   bool found = false;
 
-  SweepCollector(const Vector3& i_Origin, float i_Length, const PhysicsQueries::Filter& i_Filter)
-      : origin(i_Origin), length(i_Length), filter(i_Filter) {}
+  SweepCollector(const Vector3& i_Origin, const Vector3& i_End, float i_Radius, float i_Length,
+                 const PhysicsQueries::Filter& i_Filter)
+      : origin(i_Origin), end(i_End), radius(i_Radius), length(i_Length), filter(i_Filter) {}
 
   bool needsCollision(btBroadphaseProxy* i_Proxy) const override {
-    return ProxyMayMatch(i_Proxy, filter.layerMask);
+    return ProxyMayMatch(i_Proxy, filter.layerMask) &&
+           BroadphaseCull::SegmentReaches(*i_Proxy, ToBt(origin), ToBt(end), radius);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& i_Result, bool i_NormalInWorld) override {
@@ -168,13 +174,12 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vector3& i_Origin,
 bool PhysicsQueries::SphereCast(const Vector3& i_Origin, float i_Radius,
                                 const Vector3& i_Direction, float i_MaxDistance,
                                 const Filter& i_Filter, RaycastHit& o_Hit) const {
-  const Vector3 direction = glm::normalize(i_Direction);
-  const btSphereShape sphere(std::max(i_Radius, 1e-4f));
-  btTransform from = btTransform::getIdentity();
-  btTransform to = btTransform::getIdentity();
-  from.setOrigin(ToBt(i_Origin));
-  to.setOrigin(ToBt(i_Origin + direction * i_MaxDistance));
-  SweepCollector collector(i_Origin, i_MaxDistance, i_Filter);
+  const Vector3 end = i_Origin + glm::normalize(i_Direction) * i_MaxDistance;
+  const float radius = std::max(i_Radius, 1e-4f);
+  const btSphereShape sphere(radius);
+  const btTransform from(btQuaternion::getIdentity(), ToBt(i_Origin));
+  const btTransform to(btQuaternion::getIdentity(), ToBt(end));
+  SweepCollector collector(i_Origin, end, radius, i_MaxDistance, i_Filter);
   m_World.convexSweepTest(&sphere, from, to, collector);
   if (collector.found) o_Hit = collector.nearest;
   return collector.found;

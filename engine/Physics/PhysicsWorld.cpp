@@ -14,6 +14,7 @@
 #include "engine/Physics/ContactTracker.h"
 #include "engine/Physics/PairFilter.h"
 #include "engine/Physics/PhysicsQueries.h"
+#include "engine/Physics/PreallocatedSolver.h"
 #include "engine/Physics/Rigidbody.h"
 
 namespace Engine {
@@ -45,8 +46,12 @@ float QueryLength(float i_MaxDistance) {
 PhysicsWorld::PhysicsWorld()
     : m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Configuration.get())),
-      m_Broadphase(std::make_unique<btDbvtBroadphase>()),
-      m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      // Sweep and prune with preallocated handles: unlike the tree broadphase it allocates
+      // nothing while bodies move.
+      m_Broadphase(std::make_unique<bt32BitAxisSweep3>(btVector3(-k_WorldExtent, -k_WorldExtent, -k_WorldExtent),
+                                                       btVector3(k_WorldExtent, k_WorldExtent, k_WorldExtent),
+                                                       k_MaxObjects, nullptr, true)),
+      m_Solver(std::make_unique<PreallocatedSolver>()),
       m_Filter(std::make_unique<PairFilter>()),
       m_Dynamics(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
                                                            m_Solver.get(), m_Configuration.get())),
@@ -267,6 +272,7 @@ void PhysicsWorld::AddBody(Rigidbody& i_Body) {
   const int layer = i_Body.GetGameObject().GetLayer();
   i_Body.m_SyncedLayer = layer;
   m_Dynamics->addRigidBody(i_Body.m_Body.get(), FilterGroup(layer), FilterMask(layer));
+  m_Dynamics->updateSingleAabb(i_Body.m_Body.get());
   i_Body.ApplyGravity();
 }
 
@@ -279,6 +285,8 @@ void PhysicsWorld::ReaddBody(Rigidbody& i_Body) {
 
 void PhysicsWorld::AddObject(btCollisionObject& i_Object, int i_Layer) {
   m_Dynamics->addCollisionObject(&i_Object, FilterGroup(i_Layer), FilterMask(i_Layer));
+  // Sweep and prune leaves a new proxy's stored box unset until its first update.
+  m_Dynamics->updateSingleAabb(&i_Object);
 }
 
 int PhysicsWorld::FilterGroup(int i_Layer) const {
@@ -304,7 +312,7 @@ void PhysicsWorld::RefilterAll() {
 void PhysicsWorld::SyncBeforeStep(float i_DeltaTime) {
   for (Rigidbody* body : m_Rigidbodies) {
     if (body->ShapesOutOfDate()) {
-      body->RebuildCompound();
+      body->RebuildShapes();
       ReaddBody(*body);
     } else if (body->GetGameObject().GetLayer() != body->m_SyncedLayer) {
       ReaddBody(*body);

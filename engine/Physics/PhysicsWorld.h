@@ -52,6 +52,10 @@ class PhysicsWorld final : public WorldSystem {
   std::uint32_t GetCollisionMask(int i_Layer) const;
 
   static constexpr float k_MaxQueryDistance = 1000.f;
+  // The broadphase's fixed capacity and extent (objects beyond it still collide, less
+  // efficiently).
+  static constexpr unsigned k_MaxObjects = 16384;
+  static constexpr float k_WorldExtent = 10000.f;
   static constexpr float k_Infinity = std::numeric_limits<float>::infinity();
 
   // Nearest hit along the ray. The ray ignores colliders that contain its origin.

@@ -50,8 +50,6 @@ btVector3 Factors(eRigidbodyConstraints i_Set, eRigidbodyConstraints i_X, eRigid
           HasFlag(i_Set, i_Z) ? 0.f : 1.f};
 }
 
-btTransform PoseOf(const Transform& i_T) { return ToBt(i_T.Position(), i_T.Rotation()); }
-
 }  // namespace
 
 Rigidbody::Rigidbody() : m_Compound(std::make_unique<btCompoundShape>(false)) {
@@ -136,11 +134,19 @@ void Rigidbody::SetAngularVelocity(const Vector3& i_Velocity) {
 }
 
 Vector3 Rigidbody::GetPosition() const {
-  return m_World ? ToGlm(m_Body->getWorldTransform().getOrigin()) : GetTransform().Position();
+  if (!m_World) return GetTransform().Position();
+  Vector3 position;
+  Quaternion rotation;
+  TransformPose(position, rotation);
+  return position;
 }
 
 Quaternion Rigidbody::GetRotation() const {
-  return m_World ? ToGlm(m_Body->getWorldTransform().getRotation()) : GetTransform().Rotation();
+  if (!m_World) return GetTransform().Rotation();
+  Vector3 position;
+  Quaternion rotation;
+  TransformPose(position, rotation);
+  return rotation;
 }
 
 void Rigidbody::MovePosition(const Vector3& i_Position) { m_PendingPosition = i_Position; }
@@ -222,9 +228,9 @@ void Rigidbody::ApplySettings() {
   // A compound has one surface: its first solid collider's material stands for all.
   if (!m_ShapeColliders.empty()) m_ShapeColliders.front()->ApplyMaterial(*m_Body);
   float ccd = 0.f;
-  if (m_Detection == eCollisionDetectionMode::Continuous && m_Compound->getNumChildShapes() > 0) {
+  if (m_Detection == eCollisionDetectionMode::Continuous && !m_ShapeColliders.empty()) {
     btVector3 min, max;
-    m_Compound->getAabb(btTransform::getIdentity(), min, max);
+    m_Body->getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
     const btVector3 size = max - min;
     ccd = 0.5f * size[size.minAxis()];
   }
@@ -239,7 +245,7 @@ void Rigidbody::ApplyMassProperties() {
     m_Body->setMassProps(0.f, btVector3(0, 0, 0));
   } else {
     btVector3 inertia(0, 0, 0);
-    if (m_Compound->getNumChildShapes() > 0) m_Compound->calculateLocalInertia(m_Mass, inertia);
+    if (!m_ShapeColliders.empty()) m_Body->getCollisionShape()->calculateLocalInertia(m_Mass, inertia);
     m_Body->setMassProps(m_Mass, inertia);
   }
   m_Body->updateInertiaTensor();
@@ -259,43 +265,85 @@ void Rigidbody::ApplyDamping(float i_DeltaTime) {
   m_Body->setDamping(DragToDamping(m_Drag, i_DeltaTime), DragToDamping(m_AngularDrag, i_DeltaTime));
 }
 
-void Rigidbody::RebuildCompound() {
-  while (m_Compound->getNumChildShapes() > 0)
-    m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
+void Rigidbody::RebuildShapes() {
   const Transform& own = GetTransform();
-  const btTransform toBody = PoseOf(own).inverse();
-  for (std::size_t i = 0; i < m_ShapeColliders.size(); ++i) {
-    Collider& c = *m_ShapeColliders[i];
-    c.RebuildShape(c.GetTransform().LossyScale());
-    m_Compound->addChildShape(toBody * c.PoseFromTransform(), c.m_Shape.get());
-    c.m_CompoundIndex = int(i);
-    c.m_SyncedMatrix = RelativeMatrix(c.GetTransform(), own);
+  const Vector3 position = own.Position();
+  const Quaternion rotation = own.Rotation();
+  const Quaternion toBody = glm::inverse(rotation);
+  for (Collider* c : m_ShapeColliders) {
+    const Transform& t = c->GetTransform();
+    c->RebuildShape(t.LossyScale());
+    c->m_BodyOffsetPosition = toBody * (t.TransformPoint(c->GetCenter()) - position);
+    c->m_BodyOffsetRotation = toBody * t.Rotation();
+    c->m_SyncedMatrix = RelativeMatrix(t, own);
   }
   m_SyncedScale = own.LossyScale();
+  LayoutShapes(position, rotation);
+}
+
+void Rigidbody::LayoutShapes(const Vector3& i_Position, const Quaternion& i_Rotation) {
+  while (m_Compound->getNumChildShapes() > 0)
+    m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
+  if (m_ShapeColliders.size() == 1) {
+    // A lone shape avoids the compound, whose pairs allocate whenever they start.
+    Collider& only = *m_ShapeColliders.front();
+    only.m_CompoundIndex = 0;
+    m_OffsetPosition = only.m_BodyOffsetPosition;
+    m_OffsetRotation = only.m_BodyOffsetRotation;
+    m_Body->setCollisionShape(only.m_Shape.get());
+  } else {
+    for (std::size_t i = 0; i < m_ShapeColliders.size(); ++i) {
+      Collider& c = *m_ShapeColliders[i];
+      m_Compound->addChildShape(ToBt(c.m_BodyOffsetPosition, c.m_BodyOffsetRotation), c.m_Shape.get());
+      c.m_CompoundIndex = int(i);
+    }
+    m_OffsetPosition = Vector3(0.f);
+    m_OffsetRotation = glm::identity<Quaternion>();
+    m_Body->setCollisionShape(m_Compound.get());
+  }
+  SetBodyPose(i_Position, i_Rotation, true);
   ApplySettings();
 }
 
 void Rigidbody::AttachShape(Collider& i_Collider) {
   m_ShapeColliders.push_back(&i_Collider);
-  RebuildCompound();
+  RebuildShapes();
 }
 
 void Rigidbody::DetachShape(Collider& i_Collider) {
-  // Bullet moves the last child into the freed slot; mirror that without touching Transforms,
-  // which may be half torn down when this runs from a destructor.
-  const int index = i_Collider.m_CompoundIndex;
-  m_Compound->removeChildShapeByIndex(index);
-  m_ShapeColliders[index] = m_ShapeColliders.back();
-  m_ShapeColliders.pop_back();
-  if (index < int(m_ShapeColliders.size())) m_ShapeColliders[index]->m_CompoundIndex = index;
-  ApplySettings();
+  // From cached offsets only: this may run from a destructor, with Transforms half torn down.
+  Vector3 position;
+  Quaternion rotation;
+  TransformPose(position, rotation);
+  std::erase(m_ShapeColliders, &i_Collider);
+  LayoutShapes(position, rotation);
+}
+
+void Rigidbody::ShapeWorldPose(const Collider& i_Collider, Vector3& o_Position,
+                               Quaternion& o_Rotation) const {
+  const btTransform& body = m_Body->getWorldTransform();
+  o_Position = ToGlm(body.getOrigin());
+  o_Rotation = ToGlm(body.getRotation());
+  if (m_ShapeColliders.size() == 1) return;
+  o_Position += o_Rotation * i_Collider.m_BodyOffsetPosition;
+  o_Rotation = o_Rotation * i_Collider.m_BodyOffsetRotation;
+}
+
+void Rigidbody::TransformPose(Vector3& o_Position, Quaternion& o_Rotation) const {
+  const btTransform& body = m_Body->getWorldTransform();
+  o_Rotation = ToGlm(body.getRotation()) * glm::inverse(m_OffsetRotation);
+  o_Position = ToGlm(body.getOrigin()) - o_Rotation * m_OffsetPosition;
+}
+
+void Rigidbody::SetBodyPose(const Vector3& i_Position, const Quaternion& i_Rotation, bool i_Teleport) {
+  const btTransform pose = ToBt(i_Position + i_Rotation * m_OffsetPosition, i_Rotation * m_OffsetRotation);
+  m_Body->setWorldTransform(pose);
+  if (i_Teleport) m_Body->setInterpolationWorldTransform(pose);
 }
 
 void Rigidbody::PlaceAtTransform() {
   const Transform& t = GetTransform();
-  const btTransform pose = PoseOf(t);
-  m_Body->setWorldTransform(pose);
-  m_Body->setInterpolationWorldTransform(pose);
+  SetBodyPose(t.Position(), t.Rotation(), true);
   m_SyncedMatrix = t.LocalToWorldMatrix();
   m_SyncedLayer = GetGameObject().GetLayer();
 }
@@ -318,14 +366,12 @@ void Rigidbody::PrepareStep(float i_DeltaTime) {
   m_PendingRotation.reset();
   if (m_Kinematic) {
     // Bullet derives the kinematic velocity from the previous pose, which is what pushes.
-    m_Body->setWorldTransform(PoseOf(t));
+    SetBodyPose(t.Position(), t.Rotation(), false);
     return;
   }
   const Matrix4 matrix = t.LocalToWorldMatrix();
   if (matrix != m_SyncedMatrix) {
-    const btTransform pose = PoseOf(t);
-    m_Body->setWorldTransform(pose);
-    m_Body->setInterpolationWorldTransform(pose);
+    SetBodyPose(t.Position(), t.Rotation(), true);
     m_Body->activate(true);
     m_SyncedMatrix = matrix;
   }
@@ -354,10 +400,12 @@ void Rigidbody::ClampMotion(float i_Fraction) {
 
 void Rigidbody::WriteBack() {
   if (m_Kinematic || !m_Body->isActive()) return;
-  const btTransform& pose = m_Body->getWorldTransform();
+  Vector3 position;
+  Quaternion rotation;
+  TransformPose(position, rotation);
   Transform& t = GetTransform();
-  t.SetPosition(ToGlm(pose.getOrigin()));
-  t.SetRotation(ToGlm(pose.getRotation()));
+  t.SetPosition(position);
+  t.SetRotation(rotation);
   m_SyncedMatrix = t.LocalToWorldMatrix();
 }
 

@@ -107,9 +107,17 @@ class Rigidbody final : public Component {
   void ApplyMassProperties();
   void ApplyGravity();
   void ApplyDamping(float i_DeltaTime);
-  void RebuildCompound();
+  // Shapes: one solid collider is the body's shape itself (the body then sits at the shape's
+  // pose, offset from the Transform); several go into a compound.
+  void RebuildShapes();  // from the Transforms
+  void LayoutShapes(const Vector3& i_Position, const Quaternion& i_Rotation);  // from cached offsets
   void AttachShape(Collider& i_Collider);
   void DetachShape(Collider& i_Collider);
+  // The pose of a solid collider's shape in the world.
+  void ShapeWorldPose(const Collider& i_Collider, Vector3& o_Position, Quaternion& o_Rotation) const;
+  // The Transform pose the body's pose stands for, and the body pose for a Transform pose.
+  void TransformPose(Vector3& o_Position, Quaternion& o_Rotation) const;
+  void SetBodyPose(const Vector3& i_Position, const Quaternion& i_Rotation, bool i_Teleport);
   void PlaceAtTransform();
   bool ShapesOutOfDate() const;
   void PrepareStep(float i_DeltaTime);
@@ -121,7 +129,9 @@ class Rigidbody final : public Component {
   std::unique_ptr<btCompoundShape> m_Compound;
   std::unique_ptr<btRigidBody> m_Body;
   std::vector<Collider*> m_Colliders;       // every attached collider, triggers included
-  std::vector<Collider*> m_ShapeColliders;  // the compound's children, by child index
+  std::vector<Collider*> m_ShapeColliders;  // solid colliders; compound children by index
+  Vector3 m_OffsetPosition{0.f};  // the body's pose relative to the Transform's
+  Quaternion m_OffsetRotation = glm::identity<Quaternion>();
   PhysicsWorld* m_World = nullptr;
 
   Matrix4 m_SyncedMatrix{0.f};  // Transform as last written or read

@@ -1,0 +1,54 @@
+// One fixed physics step of a level-sized scene: 300 static spheres and 8 dynamic bodies
+// bouncing among them.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/World.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/PhysicsWorld.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
+
+namespace {
+
+using namespace Engine;
+
+void BuildLevel(Scene& i_Scene) {
+  // A 20 x 15 grid of static balloons in the x-y plane.
+  for (int row = 0; row < 15; ++row)
+    for (int column = 0; column < 20; ++column) {
+      GameObject* balloon = i_Scene.CreateGameObject("Balloon");
+      balloon->GetTransform().SetPosition({-9.5f + float(column), 1.f + float(row), 0.f});
+      balloon->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    }
+  GameObject* floor = i_Scene.CreateGameObject("Floor");
+  floor->GetTransform().SetPosition({0.f, -0.5f, 0.f});
+  floor->AddComponent<BoxCollider>()->SetSize({30.f, 1.f, 4.f});
+  for (int i = 0; i < 8; ++i) {
+    GameObject* dart = i_Scene.CreateGameObject("Dart");
+    dart->GetTransform().SetPosition({-8.f + 2.f * float(i), 17.f, 0.f});
+    dart->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    Rigidbody* body = dart->AddComponent<Rigidbody>();
+    body->SetConstraints(eRigidbodyConstraints::FreezePositionZ | eRigidbodyConstraints::FreezeRotationX |
+                         eRigidbodyConstraints::FreezeRotationY);
+    body->SetCollisionDetectionMode(eCollisionDetectionMode::Continuous);
+    body->SetVelocity({float(i % 3) - 1.f, -3.f, 0.f});
+  }
+}
+
+void BM_PhysicsStep(benchmark::State& i_State) {
+  World world(std::make_unique<ManualClock>());
+  PhysicsWorld& physics = world.AddSystem(std::make_unique<PhysicsWorld>());
+  BuildLevel(world.GetScene());
+  for (int i = 0; i < 50; ++i) physics.Step(0.02f);  // past the first contacts
+  for (auto _ : i_State) physics.Step(0.02f);
+}
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

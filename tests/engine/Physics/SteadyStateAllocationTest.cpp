@@ -1,0 +1,86 @@
+// Counts heap allocations made by physics steps once a scene has settled. Both the C++ heap and
+// Bullet's own allocator hooks are counted.
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include "tests/engine/Physics/PhysicsTestWorld.h"
+
+namespace {
+
+std::atomic<bool> g_Counting{false};
+std::atomic<long> g_Allocations{0};
+
+void* CountedMalloc(std::size_t i_Size) {
+  if (g_Counting) ++g_Allocations;
+  return std::malloc(i_Size == 0 ? 1 : i_Size);
+}
+
+// Out of line so the compiler does not pair an inlined operator new with free().
+[[gnu::noinline]] void Release(void* i_Memory) { std::free(i_Memory); }
+
+void* CountedBulletAlloc(std::size_t i_Size) { return CountedMalloc(i_Size); }
+void BulletFree(void* i_Memory) { Release(i_Memory); }
+
+}  // namespace
+
+// The sanitizers bring their own operator new; only plain builds replace it.
+#if !defined(__SANITIZE_ADDRESS__)
+void* operator new(std::size_t i_Size) {
+  if (void* p = CountedMalloc(i_Size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* i_Memory) noexcept { Release(i_Memory); }
+void operator delete(void* i_Memory, std::size_t) noexcept { Release(i_Memory); }
+#endif
+
+namespace Engine::Testing {
+namespace {
+
+using SteadyState = PhysicsTestWorld;
+
+TEST_F(SteadyState, StepsAllocateNothingOnceWarmedUp) {
+  btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
+  Ground();
+  for (float x : {-5.5f, 5.5f}) Box(Make("Side", {x, 1.f, 0.f}), {1.f, 2.f, 2.f});
+  // Played in the x-y plane, as the game does.
+  for (int i = 0; i < 5; ++i)
+    Ball("Ball", {1.2f * float(i) - 2.4f, 0.5f, 0.f})
+        .GetComponent<Rigidbody>()
+        ->SetConstraints(eRigidbodyConstraints::FreezePositionZ);
+  GameObject& zone = Make("Zone", {0.f, 3.f, 0.f});
+  Box(zone, Vector3(2.f)).SetIsTrigger(true);
+  ContactRecorder& zoneLog = Recorder(zone);
+  GameObject& floater = Ball("Floater", {0.f, 3.f, 0.f});
+  floater.GetComponent<Rigidbody>()->SetUseGravity(false);
+  // A kinematic paddle keeps pushing the balls about, so pairs start and end all the time.
+  GameObject& paddleObject = Make("Paddle", {0.f, 0.5f, 0.f});
+  Box(paddleObject, {0.3f, 1.f, 1.f});
+  Rigidbody& paddle = Body(paddleObject);
+  paddle.SetConstraints(eRigidbodyConstraints::FreezePositionZ);
+  paddle.SetKinematic(true);
+  ContactRecorder& paddleLog = Recorder(paddleObject);
+  auto step = [&](int i_Step) {
+    paddle.MovePosition({4.f * std::sin(0.05f * float(i_Step)), 0.5f, 0.f});
+    m_Physics->Step(0.02f);
+  };
+  for (int i = 0; i < 400; ++i) step(i);
+  const int entersBefore = paddleLog.collision.enter;
+
+  g_Allocations = 0;
+  g_Counting = true;
+  for (int i = 400; i < 800; ++i) step(i);
+  g_Counting = false;
+  btAlignedAllocSetCustom(nullptr, nullptr);
+
+  // The counted steps really had contacts beginning and lasting.
+  EXPECT_GT(paddleLog.collision.enter, entersBefore);
+  EXPECT_GT(zoneLog.trigger.stay, 300);
+  EXPECT_EQ(g_Allocations.load(), 0);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
