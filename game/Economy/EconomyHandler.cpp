@@ -1,0 +1,132 @@
+#include "game/Economy/EconomyHandler.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/Core/Log.h"
+#include "game/Config/GameConfig.h"
+#include "game/Gameplay/Board/Level.h"
+#include "game/Gameplay/Grid/DartDataStorage.h"
+#include "game/Gameplay/Grid/MergeGrid.h"
+#include "game/Storage/StorageManager.h"
+
+namespace Popfall {
+
+namespace {
+
+using BrindleSDKSlim::eCollectableType;
+
+int Saturate(long long i_Value) {
+  return static_cast<int>(std::clamp<long long>(i_Value, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max()));
+}
+
+const GamePlayVariablesEditor& GamePlay() { return GameConfig::Instance().GamePlay; }
+
+}  // namespace
+
+void EconomyHandler::OnAwakeEvent() {
+  const StorageManager& storage = StorageManager::Instance();
+  if (Money() == 0 && storage.BoughtDartCount() == 0) {
+    AddMoney(GamePlay().StartMoney);
+  } else {
+    AddMoney(0);  // rewrites the same amount so every money listener refreshes
+  }
+  UpdatePrices();
+}
+
+int EconomyHandler::Money() { return StorageManager::Instance().CoinsAmount(); }
+
+void EconomyHandler::AddMoney(long long i_Amount) {
+  StorageManager::Instance().AddCollectable(eCollectableType::Coin, i_Amount);
+  OnMoneyChange.Raise();
+}
+
+void EconomyHandler::SpendMoney(long long i_Amount) {
+  StorageManager::Instance().AddCollectable(eCollectableType::Coin, -i_Amount);
+  OnMoneyChange.Raise();
+}
+
+bool EconomyHandler::CanAffordDart() const { return Money() >= m_NextDartPrice; }
+bool EconomyHandler::CanAffordPopulation() const { return Money() >= m_NextPopulationPrice; }
+bool EconomyHandler::CanAffordMerge() const { return Money() >= m_NextMergePrice; }
+
+bool EconomyHandler::BuyDart() {
+  if (!CanAffordDart()) return false;
+  Level* level = Level::Current();
+  if (!level || !level->CanAddDart()) {
+    Engine::Log::Warn("dart purchase refused: the board cannot take another dart");
+    return false;
+  }
+  // The row update comes before the charge so a grid with no free cell left refuses for free.
+  if (MergeGrid* grid = level->MergeGrid()) grid->UpdateRows(1);
+  if (!level->FindFreeCell()) {
+    Engine::Log::Warn("dart purchase refused: no free cell in the merge grid");
+    return false;
+  }
+  SpendMoney(m_NextDartPrice);
+  StorageManager& storage = StorageManager::Instance();
+  storage.SetDartCount(storage.DartCount() + 1);
+  storage.SetBoughtDartCount(storage.BoughtDartCount() + 1);
+  UpdateDartPrice();
+  return true;
+}
+
+bool EconomyHandler::BuyPopulation() {
+  if (!CanAffordPopulation()) return false;
+  StorageManager& storage = StorageManager::Instance();
+  if (storage.PopulationCount() >= GamePlay().MaxPopulation) {
+    Engine::Log::Warn("population purchase refused: already at the maximum");
+    return false;
+  }
+  SpendMoney(m_NextPopulationPrice);
+  storage.SetPopulationCount(storage.PopulationCount() + 1);
+  UpdatePopulationPrice();
+  return true;
+}
+
+bool EconomyHandler::BuyMerge() {
+  if (!CanAffordMerge()) return false;
+  SpendMoney(m_NextMergePrice);
+  StorageManager& storage = StorageManager::Instance();
+  storage.SetMergeCount(storage.MergeCount() + 1);
+  UpdateMergePrice();
+  return true;
+}
+
+DartController* EconomyHandler::BuyAndPlaceDart() {
+  if (!BuyDart()) return nullptr;
+  Level* level = Level::Current();
+  DartController* dart = level ? level->AddDart(1) : nullptr;
+  OnMoneyChange.Raise();
+  DartDataStorage::SaveDartData();
+  return dart;
+}
+
+void EconomyHandler::UpdatePrices() {
+  UpdateDartPrice();
+  UpdatePopulationPrice();
+  UpdateMergePrice();
+}
+
+void EconomyHandler::UpdateDartPrice() {
+  const auto& tuning = GamePlay();
+  const long long bought = StorageManager::Instance().BoughtDartCount();
+  m_NextDartPrice = Saturate(std::min<long long>(tuning.DartBasePrice + tuning.DartUpgradeCost * bought, tuning.MaxDartPrice));
+}
+
+void EconomyHandler::UpdatePopulationPrice() {
+  const auto& tuning = GamePlay();
+  // A fresh game has no population yet: it prices as the start value, never below the base price.
+  const long long steps = std::max(StorageManager::Instance().PopulationCount() - tuning.MinPopulationAtStart, 0);
+  m_NextPopulationPrice = Saturate(tuning.PopulationBasePrice + tuning.PopulationUpgradeCost * steps);
+}
+
+void EconomyHandler::UpdateMergePrice() {
+  const auto& tuning = GamePlay();
+  const long long merges = StorageManager::Instance().MergeCount();
+  m_NextMergePrice = Saturate(tuning.MergeBasePrice + tuning.MergeUpgradeCost * merges);
+}
+
+}  // namespace Popfall
