@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct Subscription {
 
 // Handlers run in subscription order from a snapshot taken when the raise begins:
 // a handler added or removed during a raise takes effect at the next raise.
+// The snapshot is implied rather than copied (raising allocates nothing): handlers live in a
+// deque, which keeps references valid while handlers are added, removals during a raise only
+// stamp the entry, and stamped entries are dropped once the outermost raise is over.
 template <typename... Args>
 class Event {
  public:
@@ -27,8 +31,9 @@ class Event {
   Event& operator=(const Event&) = delete;
 
   Subscription Add(Handler i_Handler) {
-    const std::uint64_t id = ++m_NextId;
-    m_Handlers.push_back({id, std::move(i_Handler)});
+    const std::uint64_t id = ++m_Clock;
+    m_Handlers.push_back({id, 0, std::move(i_Handler)});
+    ++m_LiveCount;
     return {this, id};
   }
 
@@ -36,30 +41,56 @@ class Event {
   void Remove(Subscription i_Subscription) {
     if (i_Subscription.event != this) return;
     for (auto it = m_Handlers.begin(); it != m_Handlers.end(); ++it) {
-      if (it->id == i_Subscription.id) {
-        m_Handlers.erase(it);
-        return;
-      }
+      if (it->id != i_Subscription.id || it->removedAt != 0) continue;
+      MarkRemoved(it);
+      return;
     }
   }
 
   void Raise(Args... i_Args) {
     if (m_Handlers.empty()) return;
-    std::vector<Entry> snapshot = m_Handlers;
-    for (auto& entry : snapshot) entry.handler(i_Args...);
+    const std::uint64_t raisedAt = m_Clock;
+    const std::size_t count = m_Handlers.size();
+    ++m_RaiseDepth;
+    for (std::size_t i = 0; i < count; ++i) {
+      Entry& entry = m_Handlers[i];
+      if (entry.removedAt != 0 && entry.removedAt <= raisedAt) continue;
+      entry.handler(i_Args...);
+    }
+    if (--m_RaiseDepth == 0 && m_LiveCount != m_Handlers.size()) Compact();
   }
 
-  void Clear() { m_Handlers.clear(); }
-  std::size_t Count() const { return m_Handlers.size(); }
-  bool Empty() const { return m_Handlers.empty(); }
+  void Clear() {
+    for (auto it = m_Handlers.begin(); it != m_Handlers.end(); ++it)
+      if (it->removedAt == 0) MarkRemoved(it);
+  }
+  std::size_t Count() const { return m_LiveCount; }
+  bool Empty() const { return m_LiveCount == 0; }
 
  private:
   struct Entry {
     std::uint64_t id;
+    std::uint64_t removedAt;  // 0 while subscribed
     Handler handler;
   };
-  std::vector<Entry> m_Handlers;
-  std::uint64_t m_NextId = 0;
+  using Iterator = typename std::deque<Entry>::iterator;
+
+  void MarkRemoved(Iterator i_Entry) {
+    --m_LiveCount;
+    if (m_RaiseDepth == 0) {
+      m_Handlers.erase(i_Entry);
+      return;
+    }
+    i_Entry->removedAt = ++m_Clock;
+  }
+  void Compact() {
+    std::erase_if(m_Handlers, [](const Entry& e) { return e.removedAt != 0; });
+  }
+
+  std::deque<Entry> m_Handlers;
+  std::size_t m_LiveCount = 0;
+  std::uint64_t m_Clock = 0;  // orders subscriptions, removals and raises
+  int m_RaiseDepth = 0;
 };
 
 // Holds a component's subscriptions so they can be dropped together (typically in OnDisable).

@@ -29,6 +29,25 @@ TEST(Event, HandlersRunInOrderFromASnapshotTakenAtRaise) {
   EXPECT_THAT(calls, ElementsAre("first 2", "added"));
 }
 
+// A raise from inside a handler sees what the outer raise changed before it began.
+TEST(Event, NestedRaiseSeesChangesMadeBeforeItBegan) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  Subscription last;
+  event.Add([&](int i_Depth) {
+    calls.push_back("outer " + std::to_string(i_Depth));
+    if (i_Depth > 0) return;
+    event.Remove(last);  // gone for the nested raise, still due in this one
+    event.Add([&](int d) { calls.push_back("late " + std::to_string(d)); });
+    event.Raise(1);
+  });
+  last = event.Add([&](int d) { calls.push_back("last " + std::to_string(d)); });
+
+  event.Raise(0);
+  EXPECT_THAT(calls, ElementsAre("outer 0", "outer 1", "late 1", "last 0"));
+  EXPECT_EQ(event.Count(), 2u);
+}
+
 TEST(Event, RemovalIsBySubscriptionAndForgivesStrangers) {
   Event<> event;
   Event<> other;
