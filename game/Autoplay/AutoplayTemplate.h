@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+
+namespace Popfall {
+
+// The "Autoplay" object: the ProgressReporter and the LevelCompletedStandIn, and the Autoplayer
+// itself when i_WithPlayer (--autoplay). Returns the object.
+Engine::GameObject* BuildAutoplay(Engine::Scene& i_Scene, bool i_WithPlayer);
+
+}  // namespace Popfall

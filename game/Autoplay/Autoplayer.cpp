@@ -1,0 +1,262 @@
+#include "game/Autoplay/Autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/Math/Mathf.h"
+#include "engine/Math/Random.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Render/Camera.h"
+#include "game/Config/GameConfig.h"
+#include "game/Economy/EconomyHandler.h"
+#include "game/GameFlow/GameManager.h"
+#include "game/Gameplay/Board/Level.h"
+#include "game/Gameplay/Dart/DartController.h"
+#include "game/Gameplay/Grid/MergeCell.h"
+#include "game/Gameplay/Grid/MergeGrid.h"
+#include "game/Gameplay/Targets/Balloon.h"
+#include "game/Gameplay/Targets/Chest.h"
+#include "game/Input/InputManager.h"
+#include "game/Input/RoundStartKey.h"
+
+namespace Popfall {
+
+namespace {
+
+constexpr float k_CellReach = 0.05f;      // a dart this close to its cell has landed
+constexpr float k_SteerSpeedPerUnit = 1.5f;
+constexpr float k_MaxSteerSpeed = 6.f;    // units per second sideways
+constexpr float k_StallProgress = 0.5f;
+constexpr float k_StallHalfWidth = 4.f;   // random aim across the column when stuck
+constexpr float k_ChestColumnWeight = 0.5f;
+
+bool IsInItsCell(const DartController& i_Dart) {
+  const MergeCell* cell = i_Dart.Cell();
+  if (!cell) return false;
+  const Engine::Vector3 offset = i_Dart.GetTransform().Position() - cell->GetTransform().Position();
+  return std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z) <= k_CellReach;
+}
+
+}  // namespace
+
+void Autoplayer::OnEnable() { m_Gestures.clear(); }
+
+void Autoplayer::OnDisable() { ReleaseIfDown(); }
+
+Engine::VirtualPointer* Autoplayer::Pointer() const {
+  Engine::InputSystem* input = Engine::Input::System();
+  return input ? &input->GetVirtualPointer() : nullptr;
+}
+
+void Autoplayer::Update() {
+  Engine::VirtualPointer* pointer = Pointer();
+  if (!pointer || !pointer->IsIdle() || StepGesture()) return;
+  GameManager& game = GameManager::Instance();
+  Level* board = Level::Current();
+  if (!board || game.GameState == BrindleSDKSlim::eGameState::Finished) {
+    ReleaseIfDown();
+    return;
+  }
+  if (game.IsMergeMenu()) {
+    if (pointer->IsDown()) {
+      pointer->Release();  // the round's steering press ends with the round
+      return;
+    }
+    PlayMergePhase(*board);
+  } else if (game.GameState == BrindleSDKSlim::eGameState::Playing) {
+    PlayRound(*board);
+  }
+}
+
+void Autoplayer::PlayMergePhase(Level& i_Board) {
+  if (!IsBoardSettled(i_Board)) return;
+  if (TryMerge(i_Board) || TryBuy(i_Board)) return;
+  StartRound();
+}
+
+bool Autoplayer::IsBoardSettled(const Level& i_Board) const {
+  if (i_Board.IsRoundResetPending() || i_Board.Darts().empty()) return false;
+  for (const auto& dart : i_Board.Darts())
+    if (!dart || dart->IsPerformingMerge() || !IsInItsCell(*dart)) return false;
+  return true;
+}
+
+// The lowest level with two darts wins; the later dart of the pair is dropped onto the earlier.
+bool Autoplayer::TryMerge(Level& i_Board) {
+  const MergeGrid* grid = i_Board.MergeGrid();
+  if (!grid) return false;
+  const int maxLevel = GameConfig::Instance().GamePlay.MaxDartLevel;
+  const DartController* best[2] = {nullptr, nullptr};
+  const auto& cells = grid->ActiveCells();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const auto* a = cells[i] ? dynamic_cast<const DartController*>(cells[i]->CellOccupier()) : nullptr;
+    if (!a || a->Level() >= maxLevel || (best[0] && a->Level() >= best[0]->Level())) continue;
+    for (std::size_t j = i + 1; j < cells.size(); ++j) {
+      const auto* b = cells[j] ? dynamic_cast<const DartController*>(cells[j]->CellOccupier()) : nullptr;
+      if (!b || b->Level() != a->Level()) continue;
+      best[0] = a;
+      best[1] = b;
+      break;
+    }
+  }
+  if (!best[0]) return false;
+  const Engine::Vector3 to = best[0]->GetTransform().Position();
+  const Engine::Vector3 from = best[1]->GetTransform().Position();
+  if (!ToScreen(from) || !ToScreen(to)) return false;  // the camera is still on its way
+  QueueDrag(from, to);
+  QueueWait(k_SettleFrames);
+  ++m_MergesStarted;
+  return true;
+}
+
+// Stands in for the buy-dart button until the screens exist.
+bool Autoplayer::TryBuy(Level& i_Board) {
+  EconomyHandler& economy = EconomyHandler::Instance();
+  if (!i_Board.CanAddDart() || !economy.CanAffordDart()) return false;
+  if (!economy.BuyAndPlaceDart()) return false;
+  ++m_DartsBought;
+  QueueWait(k_BuyFrames);
+  return true;
+}
+
+// Stands in for the start button until the screens exist.
+void Autoplayer::StartRound() {
+  RoundStartKey::StartRoundLikeButton();
+  ++m_RoundsStarted;
+  m_StallDeepest = std::numeric_limits<float>::infinity();
+  m_StallSince = Engine::Time::TimeSinceStart();
+  m_StallTargetX.reset();
+}
+
+void Autoplayer::PlayRound(Level& i_Board) {
+  Engine::VirtualPointer* pointer = Pointer();
+  const Engine::Transform* deepest = i_Board.DeepestDart();
+  if (!deepest) {
+    ReleaseIfDown();
+    return;
+  }
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return;
+  const Engine::Vector2 size = camera->PixelSize();
+  if (!pointer->IsDown()) {
+    pointer->Press(size * 0.5f);
+    return;
+  }
+  const Engine::Vector3 dart = deepest->Position();
+  UpdateStall(dart);
+  const float error = SteeringTarget(i_Board, dart).x - dart.x;
+  const Engine::Rigidbody* body = deepest->GetGameObject().GetComponentInParent<Engine::Rigidbody>();
+  const float mass = body ? body->GetMass() : 1.f;
+  const float velocity = body ? body->GetVelocity().x : 0.f;
+  const GamePlayVariablesEditor& tuning = GameConfig::Instance().GamePlay;
+  const float wanted = Engine::Mathf::Clamp(error * k_SteerSpeedPerUnit, -k_MaxSteerSpeed, k_MaxSteerSpeed);
+  // One steering step keeps DragOldVelocityCoef of the speed and adds delta x DragNewForce.
+  const float impulse = (wanted - velocity * tuning.DragOldVelocityCoef) * mass;
+  const float sensitivity = std::max(GameConfig::Instance().Input.DragSensitivity.x, 1e-3f);
+  const float inches = impulse / std::max(tuning.DragNewForce, 1e-3f) / sensitivity;
+  const float pixels = Engine::Mathf::Clamp(inches * InputManager::Instance().GetScreenData().FinalDPI,
+                                            -k_MaxSteerPixels, k_MaxSteerPixels);
+  const Engine::Vector2 next = pointer->Position() + Engine::Vector2(pixels, 0.f);
+  if (next.x < k_ScreenMargin || next.x > size.x - k_ScreenMargin) {
+    pointer->Release();  // pressed again at the centre next frame
+    return;
+  }
+  pointer->MoveTo(next);
+}
+
+// The nearest balloon below the dart, pulled towards the chest's column; the chest once it is
+// near, or when nothing is left in the way.
+Engine::Vector3 Autoplayer::SteeringTarget(const Level& i_Board, const Engine::Vector3& i_Dart) {
+  const Chest* chest = i_Board.GetGameObject().GetComponentInChildren<Chest>();
+  const Engine::Vector3 chestPoint = chest ? chest->GetTransform().Position() : Engine::Vector3(0.f);
+  if (m_StallTargetX) return {*m_StallTargetX, i_Dart.y, 0.f};
+  if (chest && i_Dart.y - chestPoint.y < k_ChestRange) return chestPoint;
+  const Balloon* nearest = nullptr;
+  float nearestScore = 0.f;
+  for (const auto& balloon : i_Board.Balloons()) {
+    if (!balloon) continue;
+    const Engine::Vector3 p = balloon->GetTransform().Position();
+    if (p.y >= i_Dart.y) continue;
+    const Engine::Vector3 d = p - i_Dart;
+    const float score = std::sqrt(d.x * d.x + d.y * d.y) + k_ChestColumnWeight * std::fabs(p.x - chestPoint.x);
+    if (!nearest || score < nearestScore) {
+      nearest = balloon.Get();
+      nearestScore = score;
+    }
+  }
+  if (nearest) return nearest->GetTransform().Position();
+  return chest ? chestPoint : i_Dart;
+}
+
+// A dart that has not got deeper for a while is aimed at a random spot across the column.
+void Autoplayer::UpdateStall(const Engine::Vector3& i_Dart) {
+  const double now = Engine::Time::TimeSinceStart();
+  if (i_Dart.y < m_StallDeepest - k_StallProgress) {
+    m_StallDeepest = i_Dart.y;
+    m_StallSince = now;
+    m_StallTargetX.reset();
+  } else if (now - m_StallSince > k_StallSeconds) {
+    m_StallTargetX = Engine::Random::Global().Range(-k_StallHalfWidth, k_StallHalfWidth);
+    m_StallSince = now;
+  }
+}
+
+void Autoplayer::QueueDrag(const Engine::Vector3& i_From, const Engine::Vector3& i_To) {
+  m_Gestures.push_back({Gesture::Kind::Press, i_From, 1});
+  m_Gestures.push_back({Gesture::Kind::Wait, i_From, k_PressFrames});
+  for (int i = 1; i <= k_DragFrames; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(k_DragFrames);
+    m_Gestures.push_back({Gesture::Kind::Move, i_From + (i_To - i_From) * t, 1});
+  }
+  m_Gestures.push_back({Gesture::Kind::Wait, i_To, k_DropFrames});
+  m_Gestures.push_back({Gesture::Kind::Release, i_To, 1});
+}
+
+void Autoplayer::QueueWait(int i_Frames) { m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), i_Frames}); }
+
+bool Autoplayer::StepGesture() {
+  if (m_Gestures.empty()) return false;
+  Engine::VirtualPointer* pointer = Pointer();
+  const Gesture gesture = m_Gestures.front();
+  m_Gestures.pop_front();
+  if (gesture.kind == Gesture::Kind::Wait) {
+    pointer->Wait(gesture.frames);
+    return true;
+  }
+  if (gesture.kind == Gesture::Kind::Release) {
+    pointer->Release();
+    return true;
+  }
+  const std::optional<Engine::Vector2> screen = ToScreen(gesture.world);
+  if (!screen) {
+    ReleaseIfDown();  // the target left the screen: give this gesture up
+    return true;
+  }
+  if (gesture.kind == Gesture::Kind::Press) pointer->Press(*screen);
+  else pointer->MoveTo(*screen);
+  return true;
+}
+
+std::optional<Engine::Vector2> Autoplayer::ToScreen(const Engine::Vector3& i_World) const {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return std::nullopt;
+  const Engine::Vector3 screen = camera->WorldToScreenPoint(i_World);
+  const Engine::Vector2 size = camera->PixelSize();
+  if (screen.z <= 0.f || screen.x < k_ScreenMargin || screen.y < k_ScreenMargin ||
+      screen.x > size.x - k_ScreenMargin || screen.y > size.y - k_ScreenMargin)
+    return std::nullopt;
+  return Engine::Vector2(screen.x, screen.y);
+}
+
+void Autoplayer::ReleaseIfDown() {
+  m_Gestures.clear();
+  Engine::VirtualPointer* pointer = Pointer();
+  if (pointer && pointer->IsDown()) pointer->Release();
+}
+
+}  // namespace Popfall

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/MathTypes.h"
+#include "engine/Core/Ref.h"
+
+namespace Engine {
+class VirtualPointer;
+}
+
+namespace Popfall {
+
+class DartController;
+class Level;
+
+// A built-in player for --autoplay. Touches go only through the engine's virtual pointer, at
+// screen points of the main camera: it merges equal darts by dragging one onto the other, and
+// during a round steers the darts towards the nearest balloon below them and then the chest.
+// Buying and starting a round are screen buttons of their own; until those exist it makes the
+// calls those buttons make. Every decision comes from the game state and the seeded Random.
+class Autoplayer : public Engine::Component {
+ public:
+  static constexpr int k_PressFrames = 2;          // held still so the dart is picked up
+  static constexpr int k_DragFrames = 8;           // moving from one dart to the other
+  static constexpr int k_DropFrames = 4;           // held over the target so its cell is found
+  static constexpr int k_SettleFrames = 90;        // after a merge, for its animation
+  static constexpr int k_BuyFrames = 20;           // after a purchase, for the dart to appear
+  static constexpr float k_ScreenMargin = 24.f;    // pixels kept from the screen edge
+  static constexpr float k_MaxSteerPixels = 18.f;  // per frame
+  static constexpr float k_ChestRange = 14.f;      // vertical reach below which the chest is aimed at
+  static constexpr double k_StallSeconds = 3.0;    // no progress downwards: aim somewhere new
+
+  // Decisions taken so far, for tests and logs.
+  int MergesStarted() const { return m_MergesStarted; }
+  int DartsBought() const { return m_DartsBought; }
+  int RoundsStarted() const { return m_RoundsStarted; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  struct Gesture {
+    enum class Kind { Press, Move, Release, Wait };
+    Kind kind;
+    Engine::Vector3 world{0.f};
+    int frames = 1;
+  };
+
+  Engine::VirtualPointer* Pointer() const;
+  void PlayMergePhase(Level& i_Board);
+  void PlayRound(Level& i_Board);
+  bool TryMerge(Level& i_Board);
+  bool TryBuy(Level& i_Board);
+  void StartRound();
+  bool IsBoardSettled(const Level& i_Board) const;
+  Engine::Vector3 SteeringTarget(const Level& i_Board, const Engine::Vector3& i_Dart);
+  void UpdateStall(const Engine::Vector3& i_Dart);
+  void QueueDrag(const Engine::Vector3& i_From, const Engine::Vector3& i_To);
+  void QueueWait(int i_Frames);
+  // Runs the next queued gesture step; false when nothing is queued.
+  bool StepGesture();
+  std::optional<Engine::Vector2> ToScreen(const Engine::Vector3& i_World) const;
+  void ReleaseIfDown();
+
+  std::deque<Gesture> m_Gestures;
+  float m_StallDeepest = 0.f;
+  double m_StallSince = 0.0;
+  std::optional<float> m_StallTargetX;
+  int m_MergesStarted = 0;
+  int m_DartsBought = 0;
+  int m_RoundsStarted = 0;
+};
+
+}  // namespace Popfall
