@@ -1,0 +1,140 @@
+#include "game/Gameplay/Targets/Balloon.h"
+
+#include <algorithm>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Transform.h"
+#include "engine/Math/Random.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Render/ParticleSystem.h"
+#include "game/Config/GameConfig.h"
+#include "game/Economy/EconomyHandler.h"
+#include "game/Gameplay/Board/Level.h"
+#include "game/Gameplay/Targets/BalloonPainter.h"
+#include "game/Gameplay/Targets/BalloonPop.h"
+#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
+#include "game/Gameplay/Targets/CurrentLevelBoard.h"
+#include "game/Gameplay/Targets/Health.h"
+
+namespace Popfall {
+
+namespace {
+// One physics step in this many checks the play area.
+constexpr int k_BoundsCheckOdds = 15;
+}  // namespace
+
+void Balloon::SetRefs() {
+  Obstacle::SetRefs();
+  m_BalloonPainter = GetGameObject().GetComponent<BalloonPainter>();
+  m_Body = GetGameObject().GetComponent<Engine::Rigidbody>();
+  if (Engine::GameObject* model = GetGameObject().FindDescendant("Model")) {
+    m_ModelParent = model;
+    if (Engine::GameObject* regular = model->FindDescendant("RegularBalloon"))
+      BalloonModels[eObstacles::RegularBalloon] = regular;
+    if (Engine::GameObject* heart = model->FindDescendant("HeartBalloon"))
+      BalloonModels[eObstacles::HeartBalloon] = heart;
+  }
+  if (Engine::GameObject* pop = GetGameObject().FindDescendant("BalloonExplosion")) {
+    m_BalloonPopParticle = pop->GetComponent<Engine::ParticleSystem>();
+    m_BalloonPop = pop->GetComponent<BalloonPop>();
+  }
+  if (!m_Body || !m_BalloonPainter || !m_BalloonPopParticle || !m_BalloonPop)
+    Engine::Log::Warn("Balloon '{}' lacks its body, painter or pop effect", GetName());
+}
+
+void Balloon::OnEnable() {
+  Obstacle::OnEnable();
+  for (BecameVisibleNotifier* notifier : GetGameObject().GetComponentsInChildren<BecameVisibleNotifier>(true))
+    m_VisibleSubscriptions.Add(notifier->OnVisible, [this] { OnSeen(); });
+}
+
+void Balloon::OnDisable() {
+  m_VisibleSubscriptions.Clear();
+  Obstacle::OnDisable();
+}
+
+void Balloon::OnSeen() {
+  if (m_Body) m_Body->SetKinematic(false);
+}
+
+void Balloon::ResetValues() {
+  StopAllCoroutines();
+  if (m_Body) m_Body->SetKinematic(true);
+  if (m_BalloonPop) {
+    m_BalloonPop->ReturnToParent();
+    m_BalloonPop->MarkForDeath = false;
+    m_BalloonPop->GetGameObject().SetActive(true);
+  }
+  m_Health->ResetHealth();
+  m_GameBounds.reset();
+  if (Level* level = CurrentLevelBoard("Balloon::ResetValues"))
+    if (Engine::BoxCollider* area = level->LevelArea()) m_GameBounds = area->GetBounds();
+  m_Income = static_cast<int>(GameConfig::Instance().GamePlay.BalloonIncome.Evaluate(m_Health->CurrentValue()));
+  GetGameObject().SetActive(true);
+}
+
+void Balloon::SetInitialValues(const Engine::Vector3& i_OriginalPosition, float i_OriginalLife) {
+  m_OriginalPosition = i_OriginalPosition;
+  m_OriginalLife = i_OriginalLife;
+}
+
+BalloonData Balloon::GetValues() const {
+  BalloonData data;
+  data.Position = m_OriginalPosition;
+  data.Health = m_OriginalLife;
+  return data;
+}
+
+void Balloon::SetPopColor(const Engine::Color& i_Color) {
+  if (m_BalloonPopParticle) m_BalloonPopParticle->startColor = Engine::MinMaxColor(i_Color);
+}
+
+void Balloon::PlayPopParticle(bool i_MarkForDeath) {
+  if (!m_BalloonPopParticle || !m_BalloonPop) return;
+  m_BalloonPopParticle->Play();
+  m_BalloonPop->OnCalled(i_MarkForDeath);
+}
+
+void Balloon::OnHealthChanged(float i_ChangeAmount, float i_CurrentValue) {
+  const float before = i_CurrentValue - i_ChangeAmount;
+  if (m_BalloonPainter) SetPopColor(m_BalloonPainter->CurrentColor());
+  if (static_cast<int>(before) != static_cast<int>(i_CurrentValue)) {
+    // The pop sound joins here with the sound feature.
+    PlayPopParticle(false);
+  }
+  if (m_BalloonPainter) m_BalloonPainter->ApplyFlash();
+  Obstacle::OnHealthChanged(i_ChangeAmount, i_CurrentValue);
+}
+
+void Balloon::OnHealthBelowZero(int i_ExtraIncome) {
+  if (m_BalloonPainter) SetPopColor(m_BalloonPainter->PreviousColor());
+  PlayPopParticle(true);
+  EconomyHandler::Instance().AddMoney(m_Income + i_ExtraIncome);
+  // The earn message and the medium haptic join here with the collectables and haptics features.
+  if (Level* level = CurrentLevelBoard("Balloon pop")) level->RemoveBalloon(this);
+}
+
+void Balloon::FixedUpdate() {
+  if (!m_Body || m_Body->IsKinematic() || !m_GameBounds) return;
+  if (Engine::Random::Global().Range(0, k_BoundsCheckOdds) != 0) return;
+  if (m_GameBounds->Contains(GetTransform().Position())) return;
+  GetTransform().SetPosition(m_OriginalPosition);
+  m_Body->SetVelocity(Engine::Vector3{0.f});
+}
+
+void Balloon::SetHealth(int i_Health) {
+  m_Health->SetValue(static_cast<float>(std::clamp(i_Health, k_MinHealth, k_MaxHealth)));
+  UpdateScale();
+}
+
+void Balloon::setObstacleModel(int i_Model) {
+  for (auto& [kind, model] : BalloonModels) {
+    if (!model) continue;
+    // Our variants are flat pictures that the "Model" child already turns to the camera.
+    model->SetActive(static_cast<int>(kind) == i_Model);
+  }
+}
+
+}  // namespace Popfall

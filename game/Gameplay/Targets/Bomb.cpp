@@ -1,0 +1,94 @@
+#include "game/Gameplay/Targets/Bomb.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Render/ParticleSystem.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Tween/Tweens.h"
+#include "game/Config/GameConfig.h"
+#include "game/Gameplay/Targets/BalloonPop.h"
+#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
+#include "game/Gameplay/Targets/Health.h"
+
+namespace Popfall {
+
+void Bomb::Awake() {
+  m_SpriteRenderer = GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+  m_Collider = GetGameObject().GetComponent<Engine::Collider>();
+  m_Body = GetGameObject().GetComponent<Engine::Rigidbody>();
+  if (Engine::GameObject* vfx = GetGameObject().FindDescendant("BombExplosion")) m_BombVFX = vfx->GetComponent<BalloonPop>();
+  if (!m_SpriteRenderer || !m_Collider || !m_Body || !m_BombVFX)
+    Engine::Log::Warn("Bomb '{}' lacks its sprite, collider, body or explosion effect", GetName());
+  m_Placement.Record(GetTransform());
+}
+
+void Bomb::OnEnable() {
+  for (BecameVisibleNotifier* notifier : GetGameObject().GetComponentsInChildren<BecameVisibleNotifier>(true))
+    m_VisibleSubscriptions.Add(notifier->OnVisible, [this] { OnSeen(); });
+}
+
+void Bomb::OnDisable() { m_VisibleSubscriptions.Clear(); }
+
+void Bomb::OnSeen() {
+  if (m_Body) m_Body->SetKinematic(false);
+}
+
+void Bomb::ResetValues() {
+  StopAllCoroutines();
+  // The punch's completion does the explosion's work: it must not fire after a reset.
+  m_ScaleTween.Kill();
+  m_IsExploded = false;
+  if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(true);
+  if (m_Collider) m_Collider->SetEnabled(true);
+  m_Placement.Restore(GetTransform());
+  if (m_Body) m_Body->SetKinematic(true);
+  GetGameObject().SetActive(true);
+}
+
+void Bomb::Explode(int i_ExtraIncome) {
+  if (m_IsExploded) return;
+  m_IsExploded = true;
+  StartCoroutine(ExplosionWave(i_ExtraIncome));
+  const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
+  GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
+  m_ScaleTween.Kill();
+  m_ScaleTween = Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
+                                            gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
+                     .OnComplete([this] { OnPunchComplete(); });
+}
+
+void Bomb::OnPunchComplete() {
+  if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(false);
+  if (!m_BombVFX) return;
+  m_BombVFX->GetGameObject().SetActive(true);
+  m_BombVFX->OnCalled(true);
+  if (auto* particles = m_BombVFX->GetGameObject().GetComponent<Engine::ParticleSystem>()) particles->Play();
+}
+
+Engine::Coroutine Bomb::ExplosionWave(int i_ExtraIncome) {
+  const Engine::Vector3 centre = GetTransform().Position();
+  if (m_Collider) m_Collider->SetEnabled(false);
+  const float radius = GameConfig::Instance().GamePlay.ExplosionRadius;
+  const std::vector<Engine::Collider*> colliders = Engine::Physics::OverlapSphere(centre, radius, m_CollisionLayers);
+  // Handles, since objects may go away while the wave waits between frames.
+  std::vector<Engine::Ref<Engine::Collider>> reached(colliders.begin(), colliders.end());
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    Engine::Collider* collider = reached[i].Get();
+    if (!collider || !collider->GetGameObject().ActiveInHierarchy()) continue;
+    const float distance = glm::distance(centre, collider->GetTransform().Position());
+    if (Health* health = collider->GetGameObject().GetComponentInParent<Health>()) {
+      const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
+      const float steps = radius > 0.f ? distance / radius * static_cast<float>(gamePlay.ExplosionSteps) : 0.f;
+      health->DecreaseHealth(k_WaveDamage, i_ExtraIncome, steps * gamePlay.ExplosionTimeStep);
+    }
+    if (i % k_ObjectsPerFrame == 0) co_await Engine::WaitForNextFrame{};
+  }
+  GetGameObject().SetActive(false);
+}
+
+}  // namespace Popfall

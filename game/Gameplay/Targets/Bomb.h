@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Coroutine.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/Ref.h"
+#include "engine/Tween/Tween.h"
+#include "game/Gameplay/Targets/PlacementRecord.h"
+
+namespace Engine {
+class Collider;
+class Rigidbody;
+class SpriteRenderer;
+}  // namespace Engine
+
+namespace Popfall {
+
+class BalloonPop;
+
+// Blows up the balloons around it in a wave that spreads outwards with distance.
+class Bomb : public Engine::Component {
+ public:
+  // Objects handled between two frames of the wave.
+  static constexpr int k_ObjectsPerFrame = 6;
+  static constexpr float k_WaveDamage = 10000.f;
+
+  std::uint32_t m_CollisionLayers = 0;
+
+  // Ignored once exploded until the next reset.
+  void Explode(int i_ExtraIncome);
+  // Armed again at the designed placement, inert until seen.
+  void ResetValues();
+  bool IsExploded() const { return m_IsExploded; }
+  const Engine::Tween& ScaleTween() const { return m_ScaleTween; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Engine::Coroutine ExplosionWave(int i_ExtraIncome);
+  void OnPunchComplete();
+  void OnSeen();
+
+  bool m_IsExploded = false;
+  Engine::Ref<Engine::SpriteRenderer> m_SpriteRenderer;
+  Engine::Ref<Engine::Collider> m_Collider;
+  Engine::Ref<Engine::Rigidbody> m_Body;
+  Engine::Ref<BalloonPop> m_BombVFX;
+  Engine::Tween m_ScaleTween;
+  PlacementRecord m_Placement;
+  Engine::SubscriptionSet m_VisibleSubscriptions;
+};
+
+}  // namespace Popfall

@@ -1,0 +1,61 @@
+#include "game/Gameplay/Targets/PowerUpBase.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Tween/Tweens.h"
+#include "game/Config/GameConfig.h"
+#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
+
+namespace Popfall {
+
+void PowerUpBase::Awake() {
+  m_SpriteRenderer = GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+  m_Collider = GetGameObject().GetComponent<Engine::Collider>();
+  m_Body = GetGameObject().GetComponent<Engine::Rigidbody>();
+  if (!m_Collider || !m_Body) Engine::Log::Warn("Power-up '{}' lacks its collider or body", GetName());
+  m_Placement.Record(GetTransform());
+}
+
+void PowerUpBase::OnEnable() {
+  for (BecameVisibleNotifier* notifier : GetGameObject().GetComponentsInChildren<BecameVisibleNotifier>(true))
+    m_VisibleSubscriptions.Add(notifier->OnVisible, [this] { OnSeen(); });
+}
+
+void PowerUpBase::OnDisable() { m_VisibleSubscriptions.Clear(); }
+
+void PowerUpBase::OnSeen() {
+  if (m_Body) m_Body->SetKinematic(false);
+}
+
+void PowerUpBase::ResetValues() {
+  StopAllCoroutines();
+  // The punch's completion applies the effect: it must not fire after a reset.
+  m_ScaleTween.Kill();
+  m_IsUsed = false;
+  if (m_Collider) m_Collider->SetEnabled(true);
+  m_Placement.Restore(GetTransform());
+  if (m_Body) m_Body->SetKinematic(true);
+  GetGameObject().SetActive(true);
+}
+
+void PowerUpBase::ApplyPowerUp() {
+  if (m_IsUsed) return;
+  m_IsUsed = true;
+  const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
+  GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
+  if (m_Collider) m_Collider->SetEnabled(false);
+  m_ScaleTween.Kill();
+  m_ScaleTween = Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
+                                            gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
+                     .OnComplete([this] { OnPunchComplete(); });
+}
+
+void PowerUpBase::OnPunchComplete() {
+  OnPowerUp();
+  GetGameObject().SetActive(false);
+}
+
+}  // namespace Popfall
