@@ -12,6 +12,7 @@
 #include "sdk/GameFlow/CultureInfoManager.h"
 #include "sdk/GameFlow/LevelBase.h"
 #include "sdk/GameFlow/ManagersBase.h"
+#include "sdk/GameFlow/SplashScreenManager.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
 #include "sdk/Tools/ShortcutKeyboardInput.h"
 #include "sdk/Tools/ShortcutsManager.h"
@@ -39,6 +40,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   Engine::GameObject* root = i_Scene.CreateGameObject("Managers");
   root->AddComponent<ManagersBase>();
   AddManager<CultureInfoManager>(i_Scene, "CultureInfoManager", root);
+  AddManager<SplashScreenManager>(i_Scene, "SplashScreen", root);  // no splash art is shipped yet
   AddManager<StorageManager>(i_Scene, "StorageManager", root);
   AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
   AddManager<GameManager>(i_Scene, "GameManager", root);
