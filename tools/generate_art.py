@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Writes the game's SVG art under assets/art/.
+
+Deterministic, standard library only. The shapes keep to what SDL2_image's SVG loader draws:
+paths, basic shapes, fills, strokes, linear and radial gradients and opacity (no filters, masks
+or text). Run from anywhere: python3 tools/generate_art.py
+"""
+
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
+
+# Balloon colours by health 1..11: cool and light at the bottom of the range, hot and dark at the top,
+# so a tougher balloon reads as tougher at a glance. The tuning table uses the same colours.
+BALLOON_COLOURS = [
+    "#7fd3ff", "#5fe08a", "#ffd34d", "#ff9f43", "#ff6b6b", "#e056fd",
+    "#8a7dff", "#3f51d8", "#17b7c4", "#d63031", "#2d1f6b",
+]
+
+
+def svg(width, height, body, scale=2):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * scale}" height="{height * scale}" '
+            f'viewBox="0 0 {width} {height}">\n{body}</svg>\n')
+
+
+def linear(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    return (f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>\n')
+
+
+def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+    fx = cx if fx is None else fx
+    fy = cy if fy is None else fy
+    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
+    return (f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}" fx="{fx}" fy="{fy}">{s}</radialGradient>\n')
+
+
+def shade(hex_colour, factor):
+    """The colour scaled towards black (factor < 1) or white (factor > 1)."""
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    if factor < 1:
+        r, g, b = (int(v * factor) for v in (r, g, b))
+    else:
+        t = factor - 1
+        r, g, b = (int(v + (255 - v) * t) for v in (r, g, b))
+    return f"#{r:02x}{g:02x}{b:02x}"
+
+
+# ---- balloons (80 x 100; body centred at 40, 44) ----
+
+BALLOON_BODY = ("M40 4 C62 4 76 22 76 44 C76 64 58 80 44 84 L40 85 L36 84 C22 80 4 64 4 44 "
+                "C4 22 18 4 40 4 Z")
+KNOT = "M40 83 L33 93 Q40 90 47 93 Z"
+
+
+def balloon(base, bands=0, studs=False):
+    light, dark = shade(base, 1.55), shade(base, 0.62)
+    stops = [(0, light, 1), (0.3, shade(base, 1.15), 1), (0.8, base, 1), (1, shade(base, 0.8), 1)]
+    body = "<defs>\n" + radial("body", stops, 0.4, 0.34, 0.75) + "</defs>\n"
+    body += f'<path d="{BALLOON_BODY}" fill="url(#body)" stroke="{shade(base, 0.5)}" stroke-width="2"/>\n'
+    # Tougher balloons wear bands and studs: the shape says "hard" even before the colour does.
+    band_rows = [(30, 34), (54, 58)][:bands]
+    for top, bottom in band_rows:
+        body += (f'<path d="M6 {top} Q40 {top + 7} 74 {top} L75 {bottom} Q40 {bottom + 7} 5 {bottom} Z" '
+                 f'fill="#ffffff" opacity="0.4"/>\n')
+    if studs:
+        for x, y in ((22, 45), (40, 48), (58, 45)):
+            body += f'<circle cx="{x}" cy="{y}" r="3.2" fill="{light}" opacity="0.9"/>\n'
+    body += '<ellipse cx="27" cy="22" rx="9" ry="13" fill="#ffffff" opacity="0.55" transform="rotate(-25 27 22)"/>\n'
+    body += '<ellipse cx="23" cy="37" rx="3" ry="4" fill="#ffffff" opacity="0.45"/>\n'
+    body += f'<path d="{KNOT}" fill="{dark}"/>\n'
+    body += f'<path d="M40 93 Q36 96 40 99" fill="none" stroke="{dark}" stroke-width="1.6" stroke-linecap="round"/>\n'
+    return svg(80, 100, body)
+
+
+def regular_balloon():
+    return balloon("#f4f6fa")
+
+
+def heart_balloon():
+    heart = ("M40 84 C28 74 4 58 4 32 C4 15 16 6 27 6 C34 6 38 10 40 15 C42 10 46 6 53 6 "
+             "C64 6 76 15 76 32 C76 58 52 74 40 84 Z")
+    body = "<defs>\n" + radial("heart", [(0, "#ffd1e3", 1), (0.5, "#ff4f8b", 1), (1, "#b3124b", 1)], 0.35, 0.3, 0.75)
+    body += "</defs>\n"
+    body += f'<path d="{heart}" fill="url(#heart)" stroke="#8f0f3c" stroke-width="2"/>\n'
+    body += '<ellipse cx="22" cy="22" rx="7" ry="10" fill="#ffffff" opacity="0.6" transform="rotate(-30 22 22)"/>\n'
+    body += '<ellipse cx="58" cy="20" rx="3" ry="4" fill="#ffffff" opacity="0.4"/>\n'
+    body += '<path d="M40 83 L33 93 Q40 90 47 93 Z" fill="#8f0f3c"/>\n'
+    body += '<path d="M40 93 Q36 96 40 99" fill="none" stroke="#8f0f3c" stroke-width="1.6" stroke-linecap="round"/>\n'
+    return svg(80, 100, body)
+
+
+def flash():
+    return svg(80, 100, f'<path d="{BALLOON_BODY}" fill="#ffffff"/>\n<path d="{KNOT}" fill="#ffffff"/>\n')
+
+
+def numbered_balloon(health):
+    base = BALLOON_COLOURS[health - 1]
+    bands = 0 if health <= 3 else (1 if health <= 7 else 2)
+    return balloon(base, bands, studs=health >= 6)
+
+
+# ---- darts (160 x 40, pointing along +x; centre line y = 20) ----
+
+def dart(flight_a, flight_b, barrel_stops, shaft, point, extra=""):
+    body = "<defs>\n" + linear("barrel", barrel_stops) + linear("point", [(0, "#f2f4f7", 1), (1, point, 1)]) + "</defs>\n"
+    # Flights: two swept fins, upper and lower.
+    body += f'<path d="M4 2 L34 2 L52 18 L18 18 Z" fill="{flight_a}" stroke="{shade(flight_a, 0.55)}" stroke-width="1.2"/>\n'
+    body += f'<path d="M4 38 L34 38 L52 22 L18 22 Z" fill="{flight_b}" stroke="{shade(flight_b, 0.55)}" stroke-width="1.2"/>\n'
+    body += f'<rect x="14" y="17" width="44" height="6" rx="2" fill="{shaft}"/>\n'
+    body += '<path d="M58 12 L108 13 Q114 20 108 27 L58 28 Q54 20 58 12 Z" fill="url(#barrel)" stroke="#2b2b33" stroke-width="1"/>\n'
+    body += extra
+    body += '<path d="M108 16 L158 20 L108 24 Z" fill="url(#point)" stroke="#6b7280" stroke-width="0.8"/>\n'
+    body += '<path d="M62 15 L104 15.5" stroke="#ffffff" stroke-width="1.6" opacity="0.55" stroke-linecap="round"/>\n'
+    return svg(160, 40, body)
+
+
+def darts():
+    grips = "".join(f'<rect x="{x}" y="13" width="2.2" height="14" fill="#1f1f24" opacity="0.35"/>\n'
+                    for x in range(66, 104, 6))
+    neon = ('<rect x="70" y="12.5" width="5" height="15" fill="#39ff88"/>\n'
+            '<rect x="84" y="12.5" width="5" height="15" fill="#ff3df2"/>\n'
+            '<rect x="98" y="12.8" width="5" height="14.4" fill="#39ff88"/>\n')
+    facets = ('<path d="M60 13 L80 20 L60 27 Z" fill="#ffffff" opacity="0.35"/>\n'
+              '<path d="M80 20 L106 13.5 L106 26.5 Z" fill="#ffffff" opacity="0.25"/>\n')
+    return {
+        # wood: brown barrel, red feathers
+        1: dart("#e8453c", "#c7332b", [(0, "#d7a067", 1), (0.5, "#9c6230", 1), (1, "#6b3d18", 1)], "#7a4a22",
+                "#9ca3af", grips),
+        # steel: brushed grey barrel, blue flights
+        2: dart("#3b82f6", "#2563eb", [(0, "#f3f4f6", 1), (0.45, "#9ca3af", 1), (1, "#4b5563", 1)], "#374151",
+                "#6b7280", grips),
+        # gold: gold barrel, black and white flights
+        3: dart("#1f2937", "#f9fafb", [(0, "#fff6c2", 1), (0.4, "#f5c542", 1), (1, "#a86b00", 1)], "#111827",
+                "#d4a017"),
+        # neon: dark barrel with glowing stripes, magenta flights
+        4: dart("#ff3df2", "#b517ff", [(0, "#4b5563", 1), (0.5, "#1f2937", 1), (1, "#0b0f19", 1)], "#39ff88",
+                "#39ff88", neon),
+        # crystal: translucent cyan barrel with facets, pale flights
+        5: dart("#c7f9ff", "#7ee8fa", [(0, "#e0fbff", 0.95), (0.5, "#5ee0f5", 0.85), (1, "#2a8fbd", 0.9)],
+                "#9be7ff", "#5ee0f5", facets),
+    }
+
+
+# ---- chest (120 x 95) ----
+
+def chest_closed():
+    body = "<defs>\n" + linear("wood", [(0, "#c98a4b", 1), (1, "#8a5228", 1)])
+    body += linear("lid", [(0, "#dd9d5c", 1), (1, "#a4652f", 1)]) + linear("gold", [(0, "#fff1a8", 1), (1, "#d19b12", 1)])
+    body += "</defs>\n"
+    body += '<rect x="8" y="44" width="104" height="46" rx="6" fill="url(#wood)" stroke="#5b3416" stroke-width="3"/>\n'
+    body += '<path d="M8 46 L8 30 Q60 2 112 30 L112 46 Z" fill="url(#lid)" stroke="#5b3416" stroke-width="3"/>\n'
+    for x in (22, 90):
+        body += f'<rect x="{x}" y="18" width="9" height="72" fill="url(#gold)" stroke="#8a6208" stroke-width="1.5"/>\n'
+    body += '<rect x="6" y="41" width="108" height="7" fill="url(#gold)" stroke="#8a6208" stroke-width="1.5"/>\n'
+    body += '<rect x="50" y="38" width="20" height="24" rx="4" fill="url(#gold)" stroke="#8a6208" stroke-width="2"/>\n'
+    body += '<circle cx="60" cy="48" r="3.5" fill="#4a3206"/>\n<rect x="58.5" y="49" width="3" height="7" fill="#4a3206"/>\n'
+    body += '<path d="M16 56 L104 56" stroke="#5b3416" stroke-width="1.5" opacity="0.5"/>\n'
+    body += '<path d="M16 72 L104 72" stroke="#5b3416" stroke-width="1.5" opacity="0.5"/>\n'
+    return svg(120, 95, body)
+
+
+def chest_open():
+    body = "<defs>\n" + linear("wood", [(0, "#c98a4b", 1), (1, "#8a5228", 1)])
+    body += linear("inside", [(0, "#3b2412", 1), (1, "#6b4220", 1)]) + linear("gold", [(0, "#fff1a8", 1), (1, "#d19b12", 1)])
+    body += radial("glow", [(0, "#fff7b0", 0.95), (0.6, "#ffd54a", 0.45), (1, "#ffd54a", 0)])
+    body += "</defs>\n"
+    body += '<ellipse cx="60" cy="36" rx="58" ry="34" fill="url(#glow)"/>\n'
+    # Lid thrown back behind the box.
+    body += '<path d="M12 40 L4 10 Q60 -8 116 10 L108 40 Z" fill="url(#inside)" stroke="#5b3416" stroke-width="3"/>\n'
+    body += '<path d="M22 40 L17 14 M98 40 L103 14" stroke="#d19b12" stroke-width="6"/>\n'
+    body += '<rect x="8" y="44" width="104" height="46" rx="6" fill="url(#wood)" stroke="#5b3416" stroke-width="3"/>\n'
+    for cx, cy in ((34, 44), (50, 40), (66, 42), (82, 44), (58, 34), (42, 36), (74, 36)):
+        body += f'<ellipse cx="{cx}" cy="{cy}" rx="9" ry="6" fill="url(#gold)" stroke="#a67600" stroke-width="1.2"/>\n'
+    for x in (22, 90):
+        body += f'<rect x="{x}" y="44" width="9" height="46" fill="url(#gold)" stroke="#8a6208" stroke-width="1.5"/>\n'
+    body += '<rect x="6" y="44" width="108" height="7" fill="url(#gold)" stroke="#8a6208" stroke-width="1.5"/>\n'
+    body += '<path d="M16 64 L104 64 M16 78 L104 78" stroke="#5b3416" stroke-width="1.5" opacity="0.5"/>\n'
+    return svg(120, 95, body)
+
+
+# ---- bomb (100 x 100) ----
+
+def bomb():
+    body = "<defs>\n" + radial("shell", [(0, "#6b7280", 1), (0.5, "#1f2937", 1), (1, "#05070b", 1)], 0.36, 0.36, 0.7)
+    body += radial("spark", [(0, "#ffffff", 1), (0.35, "#ffe066", 1), (1, "#ff6b00", 0)]) + "</defs>\n"
+    body += '<circle cx="46" cy="58" r="36" fill="url(#shell)" stroke="#000000" stroke-width="2"/>\n'
+    body += '<rect x="52" y="16" width="20" height="14" rx="3" fill="#4b5563" stroke="#111827" stroke-width="2" transform="rotate(35 62 23)"/>\n'
+    body += '<path d="M68 16 Q74 4 86 8" fill="none" stroke="#c8a26b" stroke-width="4" stroke-linecap="round"/>\n'
+    body += '<circle cx="87" cy="9" r="10" fill="url(#spark)"/>\n'
+    body += '<path d="M87 1 L89 7 L95 9 L89 11 L87 17 L85 11 L79 9 L85 7 Z" fill="#ffffff"/>\n'
+    body += '<ellipse cx="32" cy="42" rx="9" ry="6" fill="#ffffff" opacity="0.35" transform="rotate(-35 32 42)"/>\n'
+    return svg(100, 100, body)
+
+
+# ---- power-ups (100 x 100 round badges) ----
+
+def badge(gid, inner, outer, content):
+    body = "<defs>\n" + radial(gid, [(0, shade(inner, 1.4), 1), (0.7, inner, 1), (1, outer, 1)], 0.4, 0.35, 0.65)
+    body += "</defs>\n"
+    body += f'<circle cx="50" cy="50" r="46" fill="url(#{gid})" stroke="#ffffff" stroke-width="5"/>\n'
+    body += content
+    body += '<path d="M20 36 Q30 14 54 12" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.45" stroke-linecap="round"/>\n'
+    return svg(100, 100, body)
+
+
+def add_dart():
+    content = ('<g transform="rotate(-35 50 50)">'
+               '<path d="M18 44 L30 44 L38 50 L30 56 L18 56 L24 50 Z" fill="#ffffff"/>'
+               '<rect x="30" y="47" width="20" height="6" fill="#ffffff"/>'
+               '<path d="M50 44 L70 46 L84 50 L70 54 L50 56 Z" fill="#ffffff"/></g>\n'
+               '<rect x="62" y="62" width="26" height="8" rx="3" fill="#ffffff" stroke="#1f7a34" stroke-width="1.5"/>\n'
+               '<rect x="71" y="53" width="8" height="26" rx="3" fill="#ffffff" stroke="#1f7a34" stroke-width="1.5"/>\n')
+    return badge("bg", "#37c65a", "#1f7a34", content)
+
+
+def extra_currency():
+    coin = ('<ellipse cx="{x}" cy="{y}" rx="20" ry="8" fill="#d19b12" stroke="#8a6208" stroke-width="2"/>'
+            '<ellipse cx="{x}" cy="{t}" rx="20" ry="8" fill="#ffe27a" stroke="#8a6208" stroke-width="2"/>\n')
+    content = "".join(coin.format(x=x, y=y, t=y - 4) for x, y in ((42, 74), (42, 64), (42, 54)))
+    content += ('<circle cx="64" cy="44" r="20" fill="#ffd93b" stroke="#8a6208" stroke-width="3"/>\n'
+                '<circle cx="64" cy="44" r="13" fill="none" stroke="#c48a05" stroke-width="2.5"/>\n'
+                '<path d="M64 34 L67 41 L74 44 L67 47 L64 54 L61 47 L54 44 L61 41 Z" fill="#fff7c9"/>\n')
+    return badge("bg", "#2aa7ff", "#0b5ea8", content)
+
+
+def fire_darts():
+    content = ('<path d="M50 14 C58 30 76 38 72 62 C70 78 60 86 50 86 C38 86 28 78 28 62 C28 50 36 44 38 34 '
+               'C44 42 44 50 48 52 C50 40 46 28 50 14 Z" fill="#ffd23b" stroke="#ffffff" stroke-width="3"/>\n'
+               '<path d="M50 46 C56 56 62 62 60 72 C58 80 54 82 50 82 C44 82 40 78 40 70 C40 62 46 58 50 46 Z" '
+               'fill="#ff6a00"/>\n')
+    return badge("bg", "#ff5533", "#a8160b", content)
+
+
+def random_reward():
+    content = ('<rect x="24" y="46" width="52" height="36" rx="3" fill="#ffffff" stroke="#5b21b6" stroke-width="2"/>\n'
+               '<rect x="20" y="36" width="60" height="14" rx="3" fill="#f3e8ff" stroke="#5b21b6" stroke-width="2"/>\n'
+               '<rect x="45" y="36" width="10" height="46" fill="#ff3d8b"/>\n'
+               '<path d="M50 36 C40 20 26 26 34 34 Z M50 36 C60 20 74 26 66 34 Z" fill="#ff3d8b" '
+               'stroke="#b0105a" stroke-width="1.5"/>\n')
+    return badge("bg", "#a463ff", "#5b21b6", content)
+
+
+# ---- grid, walls and background (white and grey, tinted in game) ----
+
+def cell():
+    body = ('<rect x="3" y="3" width="144" height="86" rx="14" fill="#ffffff" opacity="0.85"/>\n'
+            '<rect x="12" y="12" width="126" height="68" rx="10" fill="#e5e7eb" opacity="0.7"/>\n'
+            '<rect x="3" y="3" width="144" height="86" rx="14" fill="none" stroke="#ffffff" stroke-width="5"/>\n')
+    return svg(150, 92, body)
+
+
+def grid_background():
+    body = "<defs>\n" + linear("panel", [(0, "#3b4a6b", 0.85), (1, "#1e2740", 0.9)]) + "</defs>\n"
+    body += ('<rect x="2" y="2" width="676" height="236" rx="26" fill="url(#panel)" stroke="#ffffff" '
+             'stroke-width="5" opacity="0.95"/>\n')
+    return svg(680, 240, body, scale=1)
+
+
+def wall():
+    body = "<defs>\n" + linear("face", [(0, "#ffffff", 1), (1, "#c9ced6", 1)]) + "</defs>\n"
+    body += '<rect x="0" y="0" width="100" height="100" rx="10" fill="url(#face)"/>\n'
+    body += '<rect x="6" y="6" width="88" height="88" rx="7" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.9"/>\n'
+    body += '<path d="M8 92 L92 92 L92 8" fill="none" stroke="#9aa1ac" stroke-width="4" opacity="0.6"/>\n'
+    body += '<circle cx="20" cy="20" r="4" fill="#a7adb8"/><circle cx="80" cy="80" r="4" fill="#a7adb8"/>\n'
+    return svg(100, 100, body)
+
+
+def border():
+    # A tall rail: stretched along its length, the stripes keep reading as a rail.
+    body = "<defs>\n" + linear("rail", [(0, "#9aa1ac", 1), (0.35, "#ffffff", 1), (1, "#b4bac4", 1)], 0, 0, 1, 0)
+    body += "</defs>\n"
+    body += '<rect x="0" y="0" width="40" height="400" fill="url(#rail)"/>\n'
+    body += '<rect x="0" y="0" width="4" height="400" fill="#7b828e"/><rect x="36" y="0" width="4" height="400" fill="#7b828e"/>\n'
+    return svg(40, 400, body, scale=1)
+
+
+def background():
+    body = "<defs>\n" + linear("sky", [(0, "#ffffff", 1), (1, "#d9dde3", 1)]) + "</defs>\n"
+    body += '<rect x="0" y="0" width="120" height="200" fill="url(#sky)"/>\n'
+    for cx, cy, r, a in ((28, 40, 16, 0.35), (92, 86, 22, 0.3), (40, 150, 26, 0.28), (100, 176, 10, 0.4),
+                         (70, 20, 6, 0.45), (12, 110, 8, 0.4)):
+        body += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#ffffff" opacity="{a}"/>\n'
+    body += '<path d="M0 120 Q60 104 120 120 L120 124 Q60 108 0 124 Z" fill="#c4c9d1" opacity="0.35"/>\n'
+    return svg(120, 200, body)
+
+
+# ---- particle textures (white or coloured, small) ----
+
+def spark():
+    body = "<defs>\n" + radial("glow", [(0, "#ffffff", 1), (0.4, "#ffffff", 0.6), (1, "#ffffff", 0)]) + "</defs>\n"
+    body += '<circle cx="32" cy="32" r="30" fill="url(#glow)"/>\n'
+    body += '<path d="M32 2 L36 28 L62 32 L36 36 L32 62 L28 36 L2 32 L28 28 Z" fill="#ffffff"/>\n'
+    return svg(64, 64, body, scale=1)
+
+
+def coin():
+    body = "<defs>\n" + linear("face", [(0, "#fff3a0", 1), (1, "#e0a10e", 1)]) + "</defs>\n"
+    body += '<circle cx="32" cy="32" r="29" fill="url(#face)" stroke="#9a6a00" stroke-width="3"/>\n'
+    body += '<circle cx="32" cy="32" r="20" fill="none" stroke="#c78a00" stroke-width="3"/>\n'
+    body += '<path d="M32 18 L35 29 L46 32 L35 35 L32 46 L29 35 L18 32 L29 29 Z" fill="#fff7cc"/>\n'
+    return svg(64, 64, body, scale=1)
+
+
+def confetti():
+    body = ('<rect x="6" y="20" width="52" height="24" rx="3" fill="#ffffff"/>\n'
+            '<rect x="6" y="20" width="52" height="8" rx="3" fill="#e5e7eb"/>\n')
+    return svg(64, 64, body, scale=1)
+
+
+def smoke():
+    body = "<defs>\n" + radial("puff", [(0, "#ffffff", 0.9), (0.6, "#ffffff", 0.5), (1, "#ffffff", 0)]) + "</defs>\n"
+    body += '<circle cx="32" cy="32" r="31" fill="url(#puff)"/>\n'
+    body += '<circle cx="22" cy="26" r="12" fill="#ffffff" opacity="0.35"/><circle cx="42" cy="38" r="14" fill="#ffffff" opacity="0.3"/>\n'
+    return svg(64, 64, body, scale=1)
+
+
+def art_files():
+    files = {
+        "balloon/balloon.svg": regular_balloon(),
+        "balloon/balloon_heart.svg": heart_balloon(),
+        "balloon/flash.svg": flash(),
+        "chest/chest_closed.svg": chest_closed(),
+        "chest/chest_open.svg": chest_open(),
+        "bomb/bomb.svg": bomb(),
+        "powerup/add_dart.svg": add_dart(),
+        "powerup/extra_currency.svg": extra_currency(),
+        "powerup/fire_darts.svg": fire_darts(),
+        "powerup/random_reward.svg": random_reward(),
+        "grid/cell.svg": cell(),
+        "grid/background.svg": grid_background(),
+        "wall/wall.svg": wall(),
+        "wall/border.svg": border(),
+        "bg/background.svg": background(),
+        "fx/spark.svg": spark(),
+        "fx/coin.svg": coin(),
+        "fx/confetti.svg": confetti(),
+        "fx/smoke.svg": smoke(),
+    }
+    for health in range(1, 12):
+        files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)
+    for level, text in darts().items():
+        files[f"dart/dart_{level}.svg"] = text
+    return files
+
+
+def main():
+    for relative, text in sorted(art_files().items()):
+        path = os.path.join(ROOT, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="\n") as out:
+            out.write(text)
+    print(f"wrote {len(art_files())} files under assets/art")
+
+
+if __name__ == "__main__":
+    main()
