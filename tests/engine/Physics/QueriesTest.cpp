@@ -146,6 +146,29 @@ TEST_F(Queries, RayNamesTheChildColliderOfACompoundBody) {
   }
 }
 
+TEST_F(PhysicsTestWorld, CapsuleHeightIncludesItsCapsAndFollowsItsAxis) {
+  GameObject& rod = Make("Rod", {0.f, 0.f, 0.f});
+  auto* capsule = rod.AddComponent<CapsuleCollider>();
+  capsule->SetRadius(0.25f);
+  capsule->SetHeight(2.f);
+  capsule->SetDirection(0);
+  struct Case {
+    float x;
+    bool hit;
+    float y;
+  };
+  for (const Case& c : {Case{0.f, true, 0.25f}, Case{0.9f, true, 0.f}, Case{1.1f, false, 0.f}}) {
+    RaycastHit hit;
+    const bool found = Physics::Raycast({c.x, 5.f, 0.f}, {0.f, -1.f, 0.f}, hit);
+    EXPECT_EQ(found, c.hit) << "x " << c.x;
+    if (found && c.y > 0.f) {
+      EXPECT_NEAR(hit.point.y, c.y, 5e-3f);  // Bullet casts rays on round shapes iteratively
+    }
+  }
+  EXPECT_NEAR(capsule->GetBounds().Size().x, 2.f, 1e-3f);
+  EXPECT_NEAR(capsule->GetBounds().Size().y, 0.5f, 1e-3f);
+}
+
 TEST(Layers, NamesAndMasks) {
   EXPECT_EQ(Layers::NameToLayer("Default"), 0);
   EXPECT_EQ(Layers::NameToLayer("IgnoreRaycast"), 2);

@@ -126,6 +126,23 @@ TEST_F(PhysicsTestWorld, DragSlowsAndGravitySwitchesOff) {
   EXPECT_EQ(c.GetTransform().Position().y, 10.f);
 }
 
+TEST_F(PhysicsTestWorld, BouncinessCombinesAsTheBouncierSide) {
+  Ground();
+  GameObject& bouncy = Ball("Bouncy", {-2.f, 3.f, 0.f});
+  GameObject& dull = Ball("Dull", {2.f, 3.f, 0.f});
+  bouncy.GetComponent<Collider>()->SetMaterial({0.9f, 0.6f});
+  float bouncyPeak = 0.f;
+  float dullPeak = 0.f;
+  Run(50);  // both have landed once
+  for (int i = 0; i < 60; ++i) {
+    Run(1);
+    bouncyPeak = std::max(bouncyPeak, bouncy.GetTransform().Position().y);
+    dullPeak = std::max(dullPeak, dull.GetTransform().Position().y);
+  }
+  EXPECT_GT(bouncyPeak, 1.5f);
+  EXPECT_LT(dullPeak, 0.6f);
+}
+
 struct TunnelCase {
   eCollisionDetectionMode mode;
   bool stopped;
