@@ -133,14 +133,14 @@ TEST_F(LevelBoardTest, MergePhaseLiftsTheGridToTheFirstBalloonBelowTheOriginAndS
                                                            ->IsEnabled());
 }
 
-TEST_F(LevelBoardTest, TheFirstOfEqualDeepestDartsIsTheDeepestAndMergingDartsAreSkipped) {
+TEST_F(LevelBoardTest, TheFirstOfEqualDeepestDartsIsTheDeepest) {
   Load();
   DartController* second = Board().AddDart(1);
   ASSERT_NE(second, nullptr);
-  RunFrames(1);
+  RunFrames(2);
   EXPECT_EQ(Board().DeepestDart(), &DartAt(0).GetTransform()) << "both in row 0";
   second->GetTransform().SetPosition(Vector3{0.f, -30.f, 0.f});
-  RunFrames(1);
+  RunFrames(2);
   EXPECT_EQ(Board().DeepestDart(), &second->GetTransform());
 }
 

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "engine/Core/Time.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Tween/Tweens.h"
+#include "game/Gameplay/Targets/Bomb.h"
+#include "tests/game/Board/BoardScene.h"
+
+namespace Popfall::Testing {
+namespace {
+
+using Engine::Vector3;
+
+const Vector3 k_Up{0.f, 1.f, 0.f};
+
+class DartTest : public BoardTest {
+ protected:
+  // Balloons far from the darts' path, so only the hits a test makes count.
+  void LoadWithBalloons(std::vector<float> i_Healths) {
+    BoardSceneOptions options;
+    for (std::size_t i = 0; i < i_Healths.size(); ++i)
+      options.balloons.push_back({Vector3{-4.5f + 1.5f * static_cast<float>(i), -80.f, 0.f}, i_Healths[i]});
+    Load(options);
+  }
+  void Hit(DartController& i_Dart, Balloon* i_Balloon) {
+    i_Dart.OnCollision(&i_Balloon->GetGameObject(), i_Balloon->GetTransform().Position(), k_Up, false);
+  }
+  // Launches the darts and lets the launch jump finish.
+  void StartRound() {
+    Flow().StartGame();
+    Flow().StartRound();
+  }
+};
+
+TEST_F(DartTest, BalloonHitsTakeHealthLifeAndDamageByPenetrationAndIncrementalDamage) {
+  struct Case {
+    bool penetration;
+    bool incremental;
+    std::vector<float> healthsAfter;
+    int lifeAfter;
+    float damageAfter;
+  };
+  // Damage 3 and life 5; the dart hits a balloon of health 1, then one of health 5.
+  const Case cases[] = {
+      {false, false, {0.f, 4.f}, 3, 3.f},
+      {false, true, {0.f, 2.f}, 3, 3.f},
+      {true, true, {0.f, 3.f}, 4, 3.f},  // the first hit leaves 2 damage and flies on; the second spends it
+      {true, false, {0.f, 4.f}, 5, 1.f},  // 1 per hit while damage is left: no bounce, no life lost
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "penetration " << c.penetration << " incremental " << c.incremental);
+    Tuning().DartPenetration = c.penetration;
+    Tuning().DartIncrementalDamage = c.incremental;
+    Tuning().DartDamageCurve = Constant(3.f);
+    Tuning().DartLifeCurve = Constant(5.f);
+    LoadWithBalloons({1.f, 5.f});
+    const std::vector<Balloon*> balloons = PlacedBalloons();
+    StartRound();
+    DartController& dart = DartAt(0);
+    Hit(dart, balloons[0]);
+    Hit(dart, balloons[1]);
+    EXPECT_EQ(balloons[1]->GetHealth().CurrentValue(), c.healthsAfter[1]);
+    EXPECT_EQ(Board().Balloons().size(), 1u) << "the balloon of health 1 popped";
+    EXPECT_EQ(dart.Life(), c.lifeAfter);
+    EXPECT_EQ(dart.CurrentDamage(), c.damageAfter);
+  }
+}
+
+TEST_F(DartTest, TheLastLifeEndsAfterTheBounceAndReturnsTheDartWithADeathBurst) {
+  Tuning().DartLifeCurve = Constant(1.f);
+  LoadWithBalloons({3.f});
+  StartRound();
+  RunFrames(2);
+  DartController& dart = DartAt(0);
+  int deaths = 0;
+  Engine::Subscription counted = DartController::OnDartDeath.Add([&deaths] { ++deaths; });
+  Hit(dart, PlacedBalloons()[0]);
+  DartController::OnDartDeath.Remove(counted);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_TRUE(dart.IsDead());
+  EXPECT_FALSE(dart.GetGameObject().ActiveSelf());
+  EXPECT_TRUE(Board().Darts().empty());
+  EXPECT_EQ(PoolManager::Instance().ActiveObjects[BrindleSDKSlim::ePoolType::DartDeathVFX].size(), 1u);
+}
+
+TEST_F(DartTest, BombsChestsAndOtherObjectsBounceWithoutCostingLife) {
+  Tuning().DartLifeCurve = Constant(3.f);
+  Load();
+  StartRound();
+  RunFrames(2);
+  DartController& dart = DartAt(0);
+  Engine::GameObject* bomb = BuildBomb(Game().Scene(), nullptr, Vector3{3.f, -50.f, 0.f});
+  Engine::GameObject* chest = BuildChest(Game().Scene(), nullptr, Vector3{-3.f, -50.f, 0.f});
+  RunFrames(1);
+  dart.Body()->SetVelocity(Vector3{0.f, -10.f, 0.f});
+  dart.OnCollision(bomb, dart.GetTransform().Position() - k_Up, k_Up, false);
+  EXPECT_TRUE(bomb->GetComponent<Bomb>()->IsExploded());
+  EXPECT_GT(dart.Body()->GetVelocity().y, -10.f) << "the fall was stopped and an impulse given";
+  dart.OnCollision(chest, dart.GetTransform().Position() - k_Up, k_Up, false);
+  dart.OnCollision(&MakeObstacle("Wall"), dart.GetTransform().Position() - k_Up, k_Up, false);
+  EXPECT_EQ(dart.Life(), 3);
+  EXPECT_FALSE(dart.IsDead());
+}
+
+TEST_F(DartTest, AnObjectJustHitIsIgnoredForTheHitCooldown) {
+  Tuning().DartLifeCurve = Constant(5.f);
+  LoadWithBalloons({5.f});
+  StartRound();
+  RunFrames(2);
+  DartController& dart = DartAt(0);
+  Balloon* balloon = PlacedBalloons()[0];
+  Hit(dart, balloon);
+  RunSeconds(0.5);
+  Hit(dart, balloon);
+  EXPECT_EQ(balloon->GetHealth().CurrentValue(), 4.f);
+  EXPECT_EQ(dart.Life(), 4);
+  RunSeconds(0.6);
+  Hit(dart, balloon);
+  EXPECT_EQ(balloon->GetHealth().CurrentValue(), 3.f);
+}
+
+TEST_F(DartTest, ABorderBounceLeavesAwayFromItAtTheMinimumSpeedAndPausesSteering) {
+  Load();
+  StartRound();
+  RunFrames(2);
+  DartController& dart = DartAt(0);
+  Engine::GameObject& border = MakeObstacle("Wall", "Border");
+  const Vector3 position = dart.MeshNode()->Position();
+  dart.Body()->SetVelocity(Vector3{1.f, 0.f, 0.f});
+  // A wall to the right: its normal points left, back at the dart.
+  dart.OnCollision(&border, position + Vector3{0.3f, 0.f, 0.f}, Vector3{-1.f, 0.f, 0.f}, false);
+  const Vector3 velocity = dart.Body()->GetVelocity();
+  EXPECT_NEAR(glm::length(velocity), 2.f, 1e-4f);
+  EXPECT_LT(velocity.x, 0.f);
+  EXPECT_FALSE(dart.IsHorizontalDragAllowed());
+  dart.OnDrag(Engine::Vector2{1.f, 0.f});
+  EXPECT_EQ(dart.Body()->GetVelocity(), velocity) << "steering is ignored";
+  RunSeconds(0.2);
+  EXPECT_TRUE(dart.IsHorizontalDragAllowed());
+}
+
+TEST_F(DartTest, ABoostedDartPopsEveryBalloonInItsSphereAndLosesALifeForEach) {
+  Tuning().DartLifeCurve = Constant(5.f);
+  Load({.balloons = {{Vector3{-4.5f, -80.f, 0.f}, 3.f}, {Vector3{-3.f, -80.f, 0.f}, 3.f}, {Vector3{4.5f, -80.f, 0.f}, 3.f}}});
+  DartController& dart = DartAt(0);
+  dart.ActivateBoost();
+  StartRound();
+  RunFrames(1);
+  // Park the dart above the first two balloons, facing down, weightless for the check.
+  dart.Body()->SetUseGravity(false);
+  Tuning().AdditionalFallGravity = 0.f;
+  Engine::Tweens::Kill(&dart.GetGameObject());
+  dart.GetTransform().SetPosition(Vector3{-3.75f, -78.5f, 0.f});
+  dart.MeshNode()->SetRotation(Engine::Transform::EulerToQuaternion(Vector3{90.f, 0.f, 0.f}));
+  dart.Body()->SetVelocity(Vector3{0.f});
+  ASSERT_NEAR(dart.MeshNode()->Forward().y, -1.f, 1e-4f);
+  RunFrames(3);
+  EXPECT_EQ(Board().Balloons().size(), 1u) << "the two in reach popped";
+  EXPECT_EQ(dart.Life(), 3);
+}
+
+TEST_F(DartTest, MergingDartsAreNoDropTargetAndTheMergeLevelsTheMasterUpOnce) {
+  Load();
+  DartController* second = Board().AddDart(1);
+  DartController* third = Board().AddDart(1);
+  ASSERT_TRUE(second && third);
+  DartController& first = DartAt(0);
+  EXPECT_TRUE(second->MergeWith(&first));
+  EXPECT_FALSE(third->MergeWith(&first)) << "the master is merging";
+  EXPECT_FALSE(third->MergeWith(second)) << "the dragged dart is merging";
+  EXPECT_TRUE(first.IsPerformingMerge());
+  RunFrames(2);
+  EXPECT_EQ(Board().DeepestDart(), &third->GetTransform()) << "merging darts are never the deepest";
+  RunSeconds(1.5);
+  EXPECT_EQ(first.Level(), 2);
+  EXPECT_FALSE(first.IsPerformingMerge());
+  EXPECT_FALSE(second->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(Engine::Tweens::IsTweening(&second->GetGameObject()));
+  ASSERT_EQ(Board().Darts().size(), 2u);
+  EXPECT_NEAR(first.GetTransform().LocalScale().x, 1.f, 1e-4f);
+  const auto saved = DartSaveData::FromJsonText(Storage().StoredDartData());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[0].Level, 2);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, -1);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[2].Level, 1);
+}
+
+TEST_F(DartTest, DartsAtTheTopLevelOrOfDifferentLevelsDoNotMerge) {
+  Load();
+  DartController* top = Board().AddDart(5);
+  DartController* otherTop = Board().AddDart(5);
+  EXPECT_FALSE(top->MergeWith(otherTop));
+  EXPECT_FALSE(top->MergeWith(&DartAt(0)));
+  EXPECT_FALSE(DartAt(0).MergeWith(&DartAt(0)));
+}
+
+TEST_F(DartTest, TheLaunchJumpEndsTenUnitsAboveTheCellWithTheBodyAlreadyFree) {
+  Load();
+  DartController& dart = DartAt(0);
+  const Vector3 cell = dart.GetTransform().Position();
+  StartRound();
+  EXPECT_FALSE(dart.Body()->IsKinematic());
+  RunSeconds(Tuning().DartFlightAnimationTime + 0.05);
+  EXPECT_NEAR(dart.StartPosition().y, cell.y + 10.f, 1e-3f);
+  EXPECT_NEAR(dart.StartPosition().x, cell.x, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Popfall::Testing
