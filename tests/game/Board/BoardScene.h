@@ -58,6 +58,12 @@ class BoardTest : public ::testing::Test {
     m_Game.RunFrames(1);
   }
 
+  // Quits (committing the store) and launches a fresh world with physics on the same data.
+  void Restart() {
+    m_Game.Restart(false);
+    m_Game.World().AddSystem(std::make_unique<Engine::PhysicsWorld>());
+  }
+
   GamePlayVariablesEditor& Tuning() { return GameConfig::Instance().GamePlay; }
   Level& Board() { return *Level::Current(); }
   MergeGrid& Grid() { return *Board().MergeGrid(); }

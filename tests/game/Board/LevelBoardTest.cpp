@@ -54,7 +54,7 @@ TEST_F(LevelBoardTest, FreshGamePlacesOneDartInTwoRowsSavesItAndGivesStartPopula
   EXPECT_TRUE(Flow().IsMergeMenu());
 
   // A restart reads the saved layout instead of making a new one.
-  Game().Restart(false);
+  Restart();
   Load();
   EXPECT_EQ(Storage().PopulationCount(), 3);
   ASSERT_EQ(Board().Darts().size(), 1u);
