@@ -5,10 +5,10 @@
 #include "engine/Core/GameObject.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Dart/DartController.h"
+#include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/MergeCell.h"
 #include "game/Gameplay/Grid/MergeGrid.h"
 #include "game/Gameplay/Grid/MergeRow.h"
-#include "game/Storage/StorageManager.h"
 
 namespace Popfall::BoardView {
 
@@ -48,11 +48,6 @@ void UnhighlightActiveCells() {
     if (cell) cell->UnhighlightCell();
 }
 
-void SaveLayout() {
-  const Level* board = Level::Current();
-  const MergeGrid* grid = board ? board->MergeGrid() : nullptr;
-  if (!grid) return;
-  StorageManager::Instance().StoreDartData(grid->BuildSaveData().ToJsonText());
-}
+void SaveLayout() { DartDataStorage::SaveDartData(); }
 
 }  // namespace Popfall::BoardView

@@ -19,7 +19,7 @@ std::optional<Engine::Vector3> MergeGridBottom();
 // The level's lowest camera height; -infinity without a board.
 float CameraMinimumHeight();
 void UnhighlightActiveCells();
-// Writes the current grid layout to storage.
+// Stores the current grid layout under "DartData".
 void SaveLayout();
 
 }  // namespace BoardView

@@ -8,6 +8,9 @@ namespace Popfall {
 
 namespace {
 
+// The game clock sums float frame times, so a tap exactly on a threshold can read a hair past it.
+constexpr float k_ClockTolerance = 1e-4f;
+
 float GameClock() { return static_cast<float>(Engine::Time::TimeSinceStart()); }
 
 }  // namespace
@@ -24,7 +27,8 @@ void IdleClickManager::OnTouchDown() {
   if (!m_IsClicking) {
     m_FirstClickTime = now;
     m_IsClicking = true;
-  } else if (now - m_FirstClickTime > tuning.InitialClickThreshold && now - m_LastClickTime <= tuning.ClickThreshold) {
+  } else if (now - m_FirstClickTime > tuning.InitialClickThreshold + k_ClockTolerance &&
+             now - m_LastClickTime <= tuning.ClickThreshold + k_ClockTolerance) {
     ++m_CurrentClickCount;
     Engine::Time::SetTimeScale(tuning.SpeedUpTimeScale);
   }
@@ -32,7 +36,7 @@ void IdleClickManager::OnTouchDown() {
 }
 
 void IdleClickManager::Update() {
-  if (GameClock() - m_LastClickTime <= GameConfig::Instance().GamePlay.InitialClickThreshold) return;
+  if (GameClock() - m_LastClickTime <= GameConfig::Instance().GamePlay.InitialClickThreshold + k_ClockTolerance) return;
   m_IsClicking = false;
   m_CurrentClickCount = 0;
   Engine::Time::SetTimeScale(1.f);

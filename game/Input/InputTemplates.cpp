@@ -1,13 +1,13 @@
 #include "game/Input/InputTemplates.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Layers.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Gameplay/Grid/MergeGridTemplate.h"
 #include "game/Input/IdleClickManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/InputPanel.h"
@@ -19,7 +19,7 @@ namespace Popfall {
 
 namespace {
 
-constexpr int k_FirstGameLayer = 8;
+constexpr int k_TouchSurfaceLayerIndex = 17;  // the first free index after the game's named layers
 // Covers the widest level and the tallest column with the grid above it.
 const Engine::Vector3 k_TouchSurfaceSize{400.f, 1200.f, 0.1f};
 const Engine::Vector3 k_TouchSurfaceCentre{0.f, -400.f, 0.f};
@@ -43,7 +43,7 @@ void BuildInputPanel(Engine::Scene& i_Scene) {
 
 void BuildTouchSurface(Engine::Scene& i_Scene) {
   Engine::GameObject* surface = i_Scene.CreateGameObject("TouchSurface");
-  surface->SetLayer(EnsureNamedLayer(k_TouchSurfaceLayerName));
+  surface->SetLayer(TouchSurfaceLayer());
   surface->GetTransform().SetPosition(k_TouchSurfaceCentre);
   auto* collider = surface->AddComponent<Engine::BoxCollider>();
   collider->SetSize(k_TouchSurfaceSize);
@@ -52,24 +52,19 @@ void BuildTouchSurface(Engine::Scene& i_Scene) {
 
 }  // namespace
 
-int EnsureNamedLayer(const char* i_Name) {
-  const int existing = Engine::Layers::NameToLayer(i_Name);
+int TouchSurfaceLayer() {
+  const int existing = Engine::Layers::NameToLayer(k_TouchSurfaceLayerName);
   if (existing >= 0) return existing;
-  for (int layer = k_FirstGameLayer; layer < Engine::Layers::k_Count; ++layer) {
-    if (!Engine::Layers::LayerToName(layer).empty()) continue;
-    Engine::Layers::SetName(layer, i_Name);
-    return layer;
-  }
-  Engine::Log::Warn("Input: no free layer for '{}'", i_Name);
-  return Engine::Layers::k_Default;
+  Engine::Layers::SetName(k_TouchSurfaceLayerIndex, k_TouchSurfaceLayerName);
+  return k_TouchSurfaceLayerIndex;
 }
 
 void AddInputManagers(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot) {
   i_Scene.CreateGameObject("InputManager", i_ManagersRoot)->AddComponent<InputManager>();
   auto* touch = i_Scene.CreateGameObject("TouchHandler", i_ManagersRoot)->AddComponent<TouchHandler>();
-  touch->m_TouchSurfaceLayer = MaskOf(EnsureNamedLayer(k_TouchSurfaceLayerName));
+  touch->m_TouchSurfaceLayer = MaskOf(TouchSurfaceLayer());
   touch->m_DartLayer = MaskOf(Engine::Layers::NameToLayer("Knife"));
-  touch->m_CellLayer = MaskOf(EnsureNamedLayer(k_CellLayerName));
+  touch->m_CellLayer = MaskOf(MergeCellLayer());
   i_Scene.CreateGameObject("TapHandler", i_ManagersRoot)->AddComponent<TapHandler>();
   i_Scene.CreateGameObject("IdleClickManager", i_ManagersRoot)->AddComponent<IdleClickManager>();
   i_Scene.CreateGameObject("RoundStartKey", i_ManagersRoot)->AddComponent<RoundStartKey>();
