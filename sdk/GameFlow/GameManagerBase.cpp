@@ -36,12 +36,13 @@ void GameManagerBase::OnAwakeEvent() {
 
 void GameManagerBase::OnStartEvent() {
   StorageManagerBase& storage = StorageManagerBase::Instance();
-  if (auto interrupted = storage.OnGameClosedLevelData()) {
-    storage.SetOnGameClosedLevelData(std::nullopt);
-    OnGameAwakeAfterGameClosed.Raise(*interrupted);
-    storage.SetTotalAttempts(storage.TotalAttempts() + 1);
-  } else if (!Engine::Prefs::GetString("OnGameClosedLevelData", "").empty()) {
-    storage.SetOnGameClosedLevelData(std::nullopt);  // unreadable: dropped so it is reported once
+  if (storage.HasOnGameClosedLevelData()) {
+    auto interrupted = storage.OnGameClosedLevelData();
+    storage.SetOnGameClosedLevelData(std::nullopt);  // one that does not parse is dropped too
+    if (interrupted) {
+      OnGameAwakeAfterGameClosed.Raise(*interrupted);
+      storage.SetTotalAttempts(storage.TotalAttempts() + 1);
+    }
   }
   LoadLevel();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "sdk/GameFlow/GameManagerBase.h"
+#include "sdk/GameFlow/SplashScreenManager.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
 #include "sdk/Storage/StorageManagerBase.h"
 #include "sdk/Tools/ShortcutsActionsBase.h"
@@ -12,6 +13,7 @@ namespace BrindleSDKSlim {
 void ManagersBase::OnAwakeEvent() {
   Engine::Log::SetEnabled(false);
   Engine::GameObject& root = GetGameObject();
+  SplashScreen = root.GetComponentInChildren<SplashScreenManager>(true);
   RemoteSettings = root.GetComponentInChildren<RemoteSettingsManager>(true);
   Storage = root.GetComponentInChildren<StorageManagerBase>(true);
   GameManager = root.GetComponentInChildren<GameManagerBase>(true);

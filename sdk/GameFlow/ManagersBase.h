@@ -7,6 +7,7 @@ namespace BrindleSDKSlim {
 
 class GameManagerBase;
 class RemoteSettingsManager;
+class SplashScreenManager;
 class StorageManagerBase;
 
 // The root object of the SDK managers. Its wake switches the engine's log output off for the
@@ -15,6 +16,7 @@ class ManagersBase : public Singleton<ManagersBase> {
  public:
   bool IsHapticEnabled = true;
   // Child managers, found among the descendants at wake.
+  Engine::Ref<SplashScreenManager> SplashScreen;
   Engine::Ref<RemoteSettingsManager> RemoteSettings;
   Engine::Ref<StorageManagerBase> Storage;
   Engine::Ref<GameManagerBase> GameManager;

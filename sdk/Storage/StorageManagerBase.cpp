@@ -6,6 +6,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Data/Prefs.h"
+#include "engine/Platform/Platform.h"
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/Storage/Guid.h"
 #include "sdk/Storage/StoredBool.h"
@@ -36,6 +37,7 @@ int StorageManagerBase::GameLaunchCount() const { return GetStoredInt("GameLaunc
 void StorageManagerBase::SetGameLaunchCount(int i_Value) { Prefs::SetInt("GameLaunchCount", i_Value); }
 std::string StorageManagerBase::InstallationID() const { return Prefs::GetString("InstallationID", ""); }
 void StorageManagerBase::SetInstallationID(const std::string& i_Value) { Prefs::SetString("InstallationID", i_Value); }
+std::string StorageManagerBase::DeviceID() const { return Engine::Platform::DeviceId(); }
 bool StorageManagerBase::IsGDPRConsentGiven() const { return ReadStoredBool("IsGDPRConsentGiven", false); }
 void StorageManagerBase::SetIsGDPRConsentGiven(bool i_Value) { WriteStoredBool("IsGDPRConsentGiven", i_Value); }
 bool StorageManagerBase::IsMusicMuted() const { return ReadStoredBool("IsMusicMuted", false); }
@@ -121,6 +123,10 @@ void StorageManagerBase::SetGameWonSessionAttempts(int i_Value) {
     SetTotalGameWins(TotalGameWins() + 1);
   }
   m_GameWonSessionAttempts = i_Value;
+}
+
+bool StorageManagerBase::HasOnGameClosedLevelData() const {
+  return !Prefs::GetString("OnGameClosedLevelData", "").empty();
 }
 
 std::optional<LevelData> StorageManagerBase::OnGameClosedLevelData() const {

@@ -25,6 +25,8 @@ class StorageManagerBase : public Singleton<StorageManagerBase> {
   void SetGameLaunchCount(int i_Value);
   bool IsFirstLaunch() const { return GameLaunchCount() < 2; }
   std::string InstallationID() const;
+  // The platform's device identifier; not stored.
+  std::string DeviceID() const;
   void SetInstallationID(const std::string& i_Value);
   bool IsGDPRConsentGiven() const;
   void SetIsGDPRConsentGiven(bool i_Value);
@@ -76,6 +78,7 @@ class StorageManagerBase : public Singleton<StorageManagerBase> {
   // The record of a level interrupted by going to the background; a text that does not parse
   // counts as none.
   std::optional<LevelData> OnGameClosedLevelData() const;
+  bool HasOnGameClosedLevelData() const;
   void SetOnGameClosedLevelData(const std::optional<LevelData>& i_Data);
 
   // Whole seconds of interstitial cooldown left; counted down on real time, never stored.
