@@ -33,7 +33,8 @@ std::string ScaledText(long long i_Num, long long i_Divisor, int i_Decimals) {
     unit /= 10;
     scale *= 10;
   }
-  const long long scaled = (i_Num + unit / 2) / unit;  // only non-negative numbers get here
+  // Only non-negative numbers get here; quotient and remainder keep the largest ones from overflowing.
+  const long long scaled = i_Num / unit + (i_Num % unit >= unit / 2 ? 1 : 0);
   std::string text = std::to_string(scaled / scale);
   std::string fraction = std::to_string(scaled % scale);
   fraction.insert(0, static_cast<std::size_t>(i_Decimals) - fraction.size(), '0');
