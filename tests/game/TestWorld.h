@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
@@ -47,6 +48,7 @@ class TestWorld {
   }
   ~TestWorld() {
     m_World.reset();
+    Engine::Log::SetEnabled(m_LogWasEnabled);  // the managers root switches the log off
     std::error_code ignored;
     std::filesystem::remove_all(m_DataDir, ignored);
   }
@@ -111,6 +113,7 @@ class TestWorld {
   }
 
   TestWorldOptions m_Options;
+  bool m_LogWasEnabled = Engine::Log::IsEnabled();
   std::filesystem::path m_DataDir;
   bool m_ConfigLoaded = false;
   std::string m_ConfigError;

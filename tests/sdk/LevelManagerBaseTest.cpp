@@ -57,7 +57,7 @@ TEST_F(LevelClockTest, CompletionReportsWholeSecondsFullProgressAndContinues) {
   EXPECT_EQ(Data().ContinueAmount(), 1);
 }
 
-TEST_F(LevelClockTest, DecliningARevivCountsTheTimeBeforeTheFailureOnce) {
+TEST_F(LevelClockTest, DecliningAReviveCountsTheTimeBeforeTheFailureOnce) {
   Game().StartGame();
   Wait(30.0);
   Game().GameOver(false);

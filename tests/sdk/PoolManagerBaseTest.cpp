@@ -113,6 +113,20 @@ TEST_F(PoolTest, MissingTemplatesAndUnknownTypesYieldNoneWithoutTouchingTheLists
   EXPECT_FALSE(Pools().ActiveObjects.contains(ePoolType::CoinUI));
 }
 
+TEST_F(PoolTest, HoldersPreparedInTheSceneAreAdoptedWithoutDuplicates) {
+  EnableProbe::awakes = 0;
+  world.Load([](Engine::Scene& i_Scene) {
+    Engine::GameObject* manager = i_Scene.CreateGameObject("PoolManager");
+    Engine::GameObject* holder = i_Scene.CreateGameObject("Pool Holder", manager);
+    Engine::GameObject* darts = i_Scene.CreateGameObject("Dart", holder);
+    for (int i = 0; i < 2; ++i) MakeProbe(i_Scene, darts)->SetActive(false);
+    manager->AddComponent<PoolManagerBase>()->PoolItemsDefinition = {{ePoolType::Dart, {false, "Probe", {}, 5}}};
+  });
+  EXPECT_EQ(Available(ePoolType::Dart), 2u);
+  EXPECT_EQ(world.Scene().Find("Dart")->GetTransform().ChildCount(), 2u);
+  EXPECT_EQ(Pools().PoolHolderType[ePoolType::Dart], world.Scene().Find("Dart"));
+}
+
 TEST_F(PoolTest, UseListDrawsFromEveryTemplate) {
   Build({{ePoolType::Balloon, {true, "", {"Probe", "Probe"}, 2}}});
   EXPECT_EQ(Available(ePoolType::Balloon), 4u);

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
@@ -28,7 +29,10 @@ class SdkTestWorld {
 
   SdkTestWorld() : SdkTestWorld(Options{}) {}
   explicit SdkTestWorld(Options i_Options) : m_Options(std::move(i_Options)) { Create(); }
-  ~SdkTestWorld() { m_World.reset(); }
+  ~SdkTestWorld() {
+    m_World.reset();
+    Engine::Log::SetEnabled(m_LogWasEnabled);  // the managers root switches the log off
+  }
 
   Engine::World& World() { return *m_World; }
   Engine::Scene& Scene() { return m_World->GetScene(); }
@@ -62,6 +66,7 @@ class SdkTestWorld {
   }
 
   Options m_Options;
+  bool m_LogWasEnabled = Engine::Log::IsEnabled();
   std::unique_ptr<Engine::World> m_World;
   Engine::ManualClock* m_Clock = nullptr;
   Engine::PrefsStore* m_Prefs = nullptr;

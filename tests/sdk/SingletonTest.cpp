@@ -101,7 +101,6 @@ TEST(Singleton, ManagersWakeInExecutionOrder) {
     i_Scene.CreateGameObject("Pool")->AddComponent<WakeProbe<PoolManagerBase>>();
     i_Scene.CreateGameObject("Storage", root)->AddComponent<WakeProbe<StorageManagerBase>>();
   });
-  Engine::Log::SetEnabled(true);  // the managers root switches it off
   const std::vector<std::string> expected{"StorageManagerBase", "PoolManagerBase", "GameManagerBase",
                                           "LevelManagerBase", "ManagersBase", "RemoteSettingsManager"};
   EXPECT_EQ(g_WakeOrder, expected);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/GameFlow/LevelManager.h"
@@ -38,6 +39,7 @@ TEST(StartUp, AFreshGameLoadsTheFirstLevelInTheMergePhaseState) {
   EXPECT_EQ(storage.CurrentLevel(), 1);
   EXPECT_EQ(game.Prefs().GetString("FlushDeviceConfig"), "1");
   EXPECT_EQ(BrindleSDKSlim::PoolManagerBase::Instance().PoolHolderType.size(), 6u);
+  EXPECT_FALSE(Engine::Log::IsEnabled());  // the managers root switched the engine log off
 }
 
 TEST(StartUp, TheStoredLevelNumberSelectsTheLevelByModulo) {

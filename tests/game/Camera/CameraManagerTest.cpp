@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Core/Time.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Tween/Tweens.h"
+#include "game/GameFlow/GameManager.h"
+#include "game/Input/IdleClickManager.h"
+#include "tests/game/Input/ControlWorld.h"
+
+namespace Popfall::Testing {
+namespace {
+
+// A round in progress with two darts held still where a test puts them.
+class CameraRound {
+ public:
+  explicit CameraRound(float i_MinimumHeight = -100.f) : m_World(LevelWithMinimum(i_MinimumHeight)) {
+    m_World.Start();
+    // The tap speed-up would reset any time scale a test sets.
+    m_World.Game().Scene().FindObjectOfType<IdleClickManager>()->SetEnabled(false);
+    m_World.Board().AddDart(1);
+    m_World.RunFrames(2);
+    GameManager::Instance().StartGame();
+    GameManager::Instance().StartRound();
+    Engine::Tweens::KillAll();
+    for (const auto& dart : m_World.Board().Darts()) dart->TogglePhysics(true);
+  }
+
+  static ControlLevel LevelWithMinimum(float i_MinimumHeight) {
+    ControlLevel level;
+    level.cameraMinimumHeight = i_MinimumHeight;
+    return level;
+  }
+
+  void PlaceDarts(float i_First, float i_Second) {
+    const auto& darts = m_World.Board().Darts();
+    darts.at(0)->GetTransform().SetPosition({-1.f, i_First, 0.f});
+    darts.at(1)->GetTransform().SetPosition({1.f, i_Second, 0.f});
+  }
+  float RigHeight() { return CameraManager::Instance().GetTransform().Position().y; }
+
+  ControlWorld m_World;
+};
+
+TEST(CameraManagerTest, TargetsTheLowestDartOrTheCentreAboveTheMinimumHeight) {
+  struct Case {
+    float first, second;
+    bool followCentre;
+    float minimum;
+    float expected;
+  };
+  const Case cases[] = {
+      {-10.f, -20.f, false, -100.f, -23.f},
+      {-10.f, -20.f, true, -100.f, -18.f},
+      {-60.f, -30.f, false, -50.f, -50.f},
+  };
+  for (const Case& c : cases) {
+    CameraRound round(c.minimum);
+    GameConfig::Instance().Camera.FollowDartCenter = c.followCentre;
+    round.PlaceDarts(c.first, c.second);
+    CameraManager::Instance().ResetCamera();
+    EXPECT_FLOAT_EQ(round.RigHeight(), c.expected) << c.first << ", " << c.second << ", centre " << c.followCentre;
+    EXPECT_FLOAT_EQ(CameraManager::Instance().TargetPosition().y, c.expected);
+  }
+}
+
+TEST(CameraManagerTest, DownwardOnlyCameraDoesNotFollowADartBackUp) {
+  CameraRound round;
+  GameConfig::Instance().Camera.AllowOnlyDownwardMovement = true;
+  round.PlaceDarts(-20.f, -20.f);
+  CameraManager::Instance().ResetCamera();
+  EXPECT_FLOAT_EQ(round.RigHeight(), -23.f);
+  round.PlaceDarts(-5.f, -5.f);
+  CameraManager::Instance().ResetCamera();
+  EXPECT_FLOAT_EQ(round.RigHeight(), -23.f);
+}
+
+TEST(CameraManagerTest, SmoothingFollowsRealTimeNotTheTimeScale) {
+  std::vector<float> steps;
+  for (float scale : {1.f, 2.f}) {
+    CameraRound round;
+    round.PlaceDarts(-30.f, -30.f);
+    CameraManager::Instance().ResetCamera();
+    round.PlaceDarts(-40.f, -40.f);
+    Engine::Time::SetTimeScale(scale);
+    const float before = round.RigHeight();
+    round.m_World.RunFrames(1);
+    steps.push_back(before - round.RigHeight());
+  }
+  ASSERT_GT(steps[0], 0.f);
+  EXPECT_FLOAT_EQ(steps[0], steps[1]);
+}
+
+TEST(CameraManagerTest, PinchZoomWaitsForTheGameToStart) {
+  ControlWorld world;
+  GameConfig::Instance().Camera.ZoomType = static_cast<std::uint8_t>(eCameraZoomType::Perspective);
+  world.Start();
+  Engine::Camera* camera = CameraManager::Instance().MainCamera();
+  ASSERT_NE(camera, nullptr);
+  const float fov = camera->fieldOfView;
+  ASSERT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Idle);
+  InputManager::OnTouchZoomDelta.Raise(0.5f);
+  EXPECT_EQ(camera->fieldOfView, fov);
+
+  GameManager::Instance().StartGame();
+  InputManager::OnTouchZoomDelta.Raise(0.5f);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, fov + 0.5f * GameConfig::Instance().Camera.ZoomPerspective.Sensitivity);
+  InputManager::OnTouchZoomDelta.Raise(100.f);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, GameConfig::Instance().Camera.ZoomPerspective.Limits.y);
+}
+
+}  // namespace
+}  // namespace Popfall::Testing

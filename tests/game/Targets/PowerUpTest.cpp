@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/Core/Transform.h"
+#include "engine/Physics/Rigidbody.h"
+#include "game/Gameplay/Dart/DartController.h"
+#include "game/Gameplay/Targets/PowerUpAddDart.h"
+#include "game/Gameplay/Targets/PowerUpBase.h"
+#include "tests/game/Targets/TargetsWorld.h"
+
+namespace Popfall {
+namespace {
+
+class PowerUpTest : public Testing::TargetsWorld {
+ protected:
+  void Place(ePowerUpKind i_Kind, const Engine::Vector3& i_Position) {
+    AddToLevel([=](Engine::Scene& i_Scene, Engine::GameObject& i_Level) { BuildPowerUp(i_Scene, &i_Level, i_Position, i_Kind); });
+  }
+  PowerUpBase& At(std::size_t i_Index) { return *Board().PowerUps().at(i_Index); }
+};
+
+TEST_F(PowerUpTest, APickUpWorksOnceAfterItsPunchUnlessAResetKillsThePunch) {
+  Place(ePowerUpKind::ExtraCurrency, {0.f, -4.f, 0.f});
+  Place(ePowerUpKind::ExtraCurrency, {0.f, -8.f, 0.f});
+  Start();
+  const int before = Money();
+  At(0).ApplyPowerUp();
+  At(0).ApplyPowerUp();
+  At(1).ApplyPowerUp();
+  RunSeconds(0.5);
+  EXPECT_EQ(Money(), before) << "the reward comes when the punch ends";
+  At(1).ResetValues();
+  EXPECT_FALSE(At(1).IsUsed());
+  RunSeconds(1.0);
+  EXPECT_EQ(Money(), before + 300);
+  EXPECT_FALSE(At(0).GetGameObject().ActiveSelf());
+  EXPECT_TRUE(At(1).GetGameObject().ActiveSelf());
+}
+
+TEST_F(PowerUpTest, AddedDartsAreLevelOneOrTwoAndFlyUpwardsWithTheRound) {
+  Start();
+  std::set<int> levels;
+  for (int i = 0; i < 20; ++i) {
+    PowerUpAddDart::AddDart({0.f, -4.f, 0.f}, {0.f, 1.f, 0.f});
+    DartController& dart = *Board().Darts().back();
+    levels.insert(dart.Level());
+    EXPECT_GT(dart.GetGameObject().GetComponent<Engine::Rigidbody>()->GetVelocity().y, 2.f);
+  }
+  EXPECT_EQ(levels, (std::set<int>{1, 2}));
+  EXPECT_EQ(Board().Darts().size(), 20u);
+}
+
+TEST_F(PowerUpTest, FireDartsBoostsEveryDartOfTheBoard) {
+  Place(ePowerUpKind::FireDarts, {0.f, -4.f, 0.f});
+  Start();
+  PowerUpAddDart::AddDart({0.f, -2.f, 0.f}, {0.f, 1.f, 0.f});
+  PowerUpAddDart::AddDart({1.f, -2.f, 0.f}, {0.f, 1.f, 0.f});
+  At(0).ApplyPowerUp();
+  RunSeconds(1.3);
+  for (const auto& dart : Board().Darts()) EXPECT_TRUE(dart->IsOnBoost());
+}
+
+}  // namespace
+}  // namespace Popfall
