@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/Math/Random.h"
+#include "game/Autoplay/Autoplayer.h"
+#include "game/Autoplay/ProgressReporter.h"
+#include "game/GameFlow/GameManager.h"
+#include "game/Storage/StorageManager.h"
+#include "tests/game/Input/ControlWorld.h"
+
+namespace Popfall::Testing {
+namespace {
+
+// A short column: a few balloons over the chest.
+ControlLevel SmallLevel() {
+  ControlLevel level;
+  for (int row = 0; row < 3; ++row)
+    for (int column = -1; column <= 1; ++column)
+      level.balloons.push_back({{column * 2.5f + static_cast<float>(row % 2) * 1.2f, -4.f - static_cast<float>(row) * 4.f, 0.f}, 1.f});
+  level.chest = Engine::Vector3(0.f, -22.f, 0.f);
+  level.cameraMinimumHeight = -30.f;
+  return level;
+}
+
+TEST(AutoplayerTest, WinsTheFirstLevelHeadlessAndTheNextOneLoads) {
+  Engine::Random::Seed(7);
+  ControlWorld world(SmallLevel());
+  world.Start(true);
+  auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
+  auto* reporter = world.Game().Scene().FindObjectOfType<ProgressReporter>();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(reporter, nullptr);
+  std::ostringstream lines;
+  reporter->SetOutput(lines);
+  const int firstLevel = StorageManager::Instance().CurrentLevel();
+
+  constexpr int k_MaxFrames = 60 * 240;
+  int frames = 0;
+  while (reporter->CompletedLevels() == 0 && frames < k_MaxFrames) {
+    world.RunFrames(1);
+    ++frames;
+  }
+  ASSERT_EQ(reporter->CompletedLevels(), 1) << "after " << frames << " frames, " << player->RoundsStarted() << " rounds";
+  EXPECT_GE(player->RoundsStarted(), 1);
+  const std::string line = lines.str();
+  const std::string head = "level " + std::to_string(firstLevel) + " completed rounds=" +
+                           std::to_string(reporter->RoundsThisLevel()) + " coins=" +
+                           std::to_string(StorageManager::Instance().CoinsAmount()) + " t=";
+  EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+  EXPECT_EQ(line.substr(line.size() - 2), "s\n") << line;
+
+  // The stand-in of the level-completed screen loads the next level about a second later.
+  EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Finished);
+  world.RunFrames(70);
+  EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Idle);
+  EXPECT_EQ(StorageManager::Instance().CurrentLevel(), firstLevel + 1);
+}
+
+}  // namespace
+}  // namespace Popfall::Testing
