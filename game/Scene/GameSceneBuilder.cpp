@@ -3,14 +3,21 @@
 #include <string>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "game/Camera/CameraRigTemplate.h"
 #include "game/Config/GameConfig.h"
+#include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/GameFlow/LevelManager.h"
+#include "game/Gameplay/Dart/DartTemplate.h"
+#include "game/Gameplay/Targets/TargetTemplates.h"
+#include "game/Input/InputTemplates.h"
+#include "game/Level/LevelBuilder.h"
+#include "game/Level/LevelLibrary.h"
 #include "game/Pools/PoolManager.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/GameFlow/CultureInfoManager.h"
-#include "sdk/GameFlow/LevelBase.h"
 #include "sdk/GameFlow/ManagersBase.h"
 #include "sdk/GameFlow/SplashScreenManager.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
@@ -44,18 +51,25 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   AddManager<StorageManager>(i_Scene, "StorageManager", root);
   AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
   AddManager<GameManager>(i_Scene, "GameManager", root);
+  AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
   ShortcutsManager& shortcuts = AddManager<ShortcutsManager>(i_Scene, "ShortcutsManager", root);
   shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
+  AddInputManagers(i_Scene, root);
 }
 
 void BuildLevels(Engine::Scene& i_Scene) {
+  LevelLibrary& library = LevelLibrary::Instance();
+  library.EnsureLoaded();
   Engine::GameObject* manager = i_Scene.CreateGameObject("LevelManager");
   manager->AddComponent<LevelManager>();
   for (const std::string& name : GameConfig::Instance().Levels.Levels) {
     if (manager->FindDescendant(name)) continue;  // a name listed twice plays the same level
-    Engine::GameObject* level = i_Scene.CreateGameObject(name, manager);
-    level->AddComponent<LevelBase>()->GetLevelData().SetOptionalData(name, "", "");
-    level->SetActive(false);
+    const LevelFile* file = library.Find(name);
+    if (!file) {
+      Engine::Log::Warn("level '{}' has no level file; it is left out", name);
+      continue;
+    }
+    LevelBuilder::Build(i_Scene, manager, *file);
   }
 }
 
@@ -64,7 +78,10 @@ void BuildLevels(Engine::Scene& i_Scene) {
 void BuildGameScene(Engine::Scene& i_Scene) {
   UseGameManagerTypes();
   BuildManagersRoot(i_Scene);
+  RegisterDartTemplates(i_Scene);
+  RegisterTargetTemplates(i_Scene);
   AddManager<PoolManager>(i_Scene, "PoolManager", nullptr);
+  BuildCameraRig(i_Scene);
   BuildLevels(i_Scene);
 }
 

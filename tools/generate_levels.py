@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Writes the shipped levels, assets/levels/level_01.json ... level_NN.json.
+
+Deterministic (each level has its own seeded generator), standard library only. Run from
+anywhere: python3 tools/generate_levels.py
+
+World layout of a level: a column about 10 units wide (x from -5 to 5) in the x-y plane at z = 0.
+The balloons start at y = 0 and go down in bands separated by open gaps; the chest sits at the
+bottom under a funnel. Every band's top row has a balloon at x = 0, so the board's level height
+(a ray straight down from the origin) finds the band the merge grid should hover over.
+
+Each level is harder than the one before: more bands and rows, denser rows, tougher balloons
+and a deeper chest. Nothing ever seals the column: side ledges leave the middle free and the
+funnel leaves a gap wider than the chest.
+"""
+
+import json
+import os
+import random
+
+LEVEL_COUNT = 15
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "levels")
+
+HALF_WIDTH = 5.0          # inner half width of the column
+BORDER_THICKNESS = 0.5
+PLAY_AREA_TOP = 26.0      # above the highest launch jump of a dart
+PLAY_AREA_BELOW_CHEST = 7.5
+CAMERA_ABOVE_CHEST = 6.0
+ROW_SPACING = 2.2
+WIDE_ROW = [-3.6, -1.8, 0.0, 1.8, 3.6]
+NARROW_ROW = [-2.7, -0.9, 0.9, 2.7]
+LEDGE_WIDTH = 2.0
+LEDGE_THICKNESS = 0.5
+LEDGE_ANGLE = 20.0
+FUNNEL_WIDTH = 3.0
+FUNNEL_ANGLE = 25.0
+FUNNEL_ABOVE_CHEST = 3.5
+POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
+
+
+def r2(value):
+    return round(value, 2)
+
+
+def box(cx, cy, w, h, angle=0.0, depth=1.0):
+    record = {"Center": [r2(cx), r2(cy), 0], "Size": [r2(w), r2(h), depth]}
+    if angle:
+        record["Angle"] = r2(angle)
+    return record
+
+
+class Params:
+    """How hard level i (1-based) is."""
+
+    def __init__(self, i):
+        self.bands = min(7, 2 + i // 2)
+        self.rows = min(5, 2 + (i - 1) // 4)            # rows per band
+        self.gap = 8.0 + 0.45 * i                       # open fall between bands
+        self.balloons = 10 + 7 * (i - 1)
+        self.base_health = 1.0 + 0.45 * (i - 1)
+        self.health_per_band = 0.25 + 0.05 * i
+        self.hearts = 0 if i < 2 else 1 + i // 5
+        self.bombs = 0 if i < 3 else 1 + (i - 3) // 4
+        self.ledges = 0 if i < 4 else min(self.bands - 1, (i - 2) // 2)
+        self.power_ups = [POWER_UP_KINDS[i - 2]] if 2 <= i <= 5 else ([] if i < 2 else [None] * (2 + i // 10))
+
+
+def band_slots(params, band, top):
+    """Every balloon slot of one band as (x, y); the first is the top row's middle."""
+    slots = []
+    for row in range(params.rows):
+        y = r2(top - row * ROW_SPACING)
+        slots.extend((x, y) for x in (WIDE_ROW if row % 2 == 0 else NARROW_ROW))
+    slots.sort(key=lambda s: (s != (0.0, r2(top)),))
+    return slots
+
+
+def balloon_health(rng, params, band):
+    health = params.base_health + params.health_per_band * band + rng.uniform(-0.6, 0.9)
+    return max(1, min(11, int(round(health))))
+
+
+def ledge(side, y):
+    """A short wall from one border, sloping down towards the middle."""
+    cx = side * (HALF_WIDTH - LEDGE_WIDTH / 2)
+    return box(cx, y, LEDGE_WIDTH, LEDGE_THICKNESS, side * LEDGE_ANGLE)
+
+
+def make_level(i):
+    rng = random.Random(7919 * i)
+    params = Params(i)
+    bombs, power_ups, walls = [], [], []
+    band_tops, must, optional = [], [], []
+    top = 0.0
+    for band in range(params.bands):
+        band_tops.append(r2(top))
+        slots = band_slots(params, band, top)
+        # The top row keeps its middle balloon: it is what the level height finds.
+        must.append((band, slots[0]))
+        optional.extend((band, slot) for slot in slots[1:])
+        top -= (params.rows - 1) * ROW_SPACING + params.gap
+    wanted = params.balloons + params.bombs - len(must)
+    if wanted > len(optional):
+        raise SystemExit(f"Level {i}: {params.balloons} balloons do not fit in {len(must) + len(optional)} slots")
+    chosen = must + sorted(rng.sample(optional, wanted), key=lambda s: (s[0], -s[1][1], s[1][0]))
+    balloons = [{"Position": [x, y, 0], "Health": balloon_health(rng, params, band), "Heart": False}
+                for band, (x, y) in chosen]
+    lowest_balloon = min(b["Position"][1] for b in balloons)
+
+    # Bombs take the place of balloons below a band's top row, so they always have neighbours.
+    candidates = [b for b in balloons if b["Position"][1] not in band_tops]
+    for victim in rng.sample(candidates, min(params.bombs, len(candidates))):
+        balloons.remove(victim)
+        bombs.append({"Position": victim["Position"]})
+    for heart in rng.sample(balloons, min(params.hearts, len(balloons))):
+        heart["Heart"] = True
+
+    # Ledges hang just above the next band, clear of its top row and of the grid that hovers over it.
+    for n, band_top in enumerate(rng.sample(band_tops[1:], params.ledges)):
+        side = -1 if n % 2 == 0 else 1
+        walls.append(ledge(side, band_top + 1.7))
+        for b in balloons:
+            # A balloon under the ledge moves in a step, clear of it.
+            if b["Position"][1] == band_top and b["Position"][0] * side > 3:
+                b["Position"][1] = r2(band_top - ROW_SPACING / 2)
+
+    # Power-ups float in the middle of the gaps.
+    gaps = [t + params.gap / 2 for t in band_tops[1:]] or [band_tops[0] - params.gap]
+    for n, kind in enumerate(params.power_ups):
+        kind = kind or rng.choice(POWER_UP_KINDS)
+        y = gaps[n % len(gaps)] - (n // len(gaps)) * 1.5
+        power_ups.append({"Position": [r2(rng.uniform(-2.5, 2.5)), r2(y), 0], "Kind": kind})
+
+    chest_y = lowest_balloon - params.gap - FUNNEL_ABOVE_CHEST - 2.0
+    funnel_y = chest_y + FUNNEL_ABOVE_CHEST
+    funnel_x = HALF_WIDTH - FUNNEL_WIDTH / 2
+    walls.append(box(-funnel_x, funnel_y, FUNNEL_WIDTH, LEDGE_THICKNESS, -FUNNEL_ANGLE))
+    walls.append(box(funnel_x, funnel_y, FUNNEL_WIDTH, LEDGE_THICKNESS, FUNNEL_ANGLE))
+
+    bottom = chest_y - PLAY_AREA_BELOW_CHEST
+    height = PLAY_AREA_TOP - bottom
+    centre_y = (PLAY_AREA_TOP + bottom) / 2
+    border_x = HALF_WIDTH + BORDER_THICKNESS / 2
+    return {
+        "Name": f"Level {i}",
+        "PlayArea": box(0, centre_y, 2 * (HALF_WIDTH + 1), height, depth=4.0),
+        "CameraMinimumHeight": r2(chest_y + CAMERA_ABOVE_CHEST),
+        "Walls": walls,
+        "Borders": [box(-border_x, centre_y, BORDER_THICKNESS, height), box(border_x, centre_y, BORDER_THICKNESS, height)],
+        "Balloons": balloons,
+        "Bombs": bombs,
+        "PowerUps": power_ups,
+        "Chest": {"Position": [0, r2(chest_y), 0]},
+    }
+
+
+def check_growth(levels):
+    """Every measure of difficulty grows from one level to the next."""
+    def measures(level):
+        return (len(level["Balloons"]), sum(b["Health"] for b in level["Balloons"]), -level["Chest"]["Position"][1])
+    for previous, current in zip(levels, levels[1:]):
+        for name, a, b in zip(("balloons", "total health", "depth"), measures(previous), measures(current)):
+            if b <= a:
+                raise SystemExit(f"{current['Name']}: {name} {b} does not grow past {a}")
+
+
+def to_text(level):
+    """One field per line and one record per line, so a level reads (and diffs) row by row."""
+    def compact(value):
+        return json.dumps(value, separators=(", ", ": "))
+    lines = []
+    for key, value in level.items():
+        if isinstance(value, list):
+            items = ",\n".join("    " + compact(item) for item in value)
+            lines.append(f'  "{key}": [\n{items}\n  ]' if value else f'  "{key}": []')
+        else:
+            lines.append(f'  "{key}": {compact(value)}')
+    return "{\n" + ",\n".join(lines) + "\n}\n"
+
+
+def main():
+    levels = [make_level(i) for i in range(1, LEVEL_COUNT + 1)]
+    check_growth(levels)
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for i, level in enumerate(levels, start=1):
+        with open(os.path.join(OUT_DIR, f"level_{i:02d}.json"), "w", encoding="utf-8", newline="\n") as out:
+            out.write(to_text(level))
+        print(f"{level['Name']}: {len(level['Balloons'])} balloons, {len(level['Bombs'])} bombs, "
+              f"{len(level['PowerUps'])} power-ups, chest at {level['Chest']['Position'][1]}")
+
+
+if __name__ == "__main__":
+    main()
