@@ -24,10 +24,8 @@ ControlLevel SmallLevel() {
   return level;
 }
 
-TEST(AutoplayerTest, WinsTheFirstLevelHeadlessAndTheNextOneLoads) {
-  Engine::Random::Seed(7);
-  ControlWorld world(SmallLevel());
-  world.Start(true);
+// Plays until the first win (at most i_MaxFrames), then checks the milestone line and the next load.
+void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
   auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
   auto* reporter = world.Game().Scene().FindObjectOfType<ProgressReporter>();
   ASSERT_NE(player, nullptr);
@@ -36,9 +34,8 @@ TEST(AutoplayerTest, WinsTheFirstLevelHeadlessAndTheNextOneLoads) {
   reporter->SetOutput(lines);
   const int firstLevel = StorageManager::Instance().CurrentLevel();
 
-  constexpr int k_MaxFrames = 60 * 240;
   int frames = 0;
-  while (reporter->CompletedLevels() == 0 && frames < k_MaxFrames) {
+  while (reporter->CompletedLevels() == 0 && frames < i_MaxFrames) {
     world.RunFrames(1);
     ++frames;
   }
@@ -56,6 +53,24 @@ TEST(AutoplayerTest, WinsTheFirstLevelHeadlessAndTheNextOneLoads) {
   world.RunFrames(70);
   EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Idle);
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), firstLevel + 1);
+}
+
+
+TEST(AutoplayerTest, WinsASmallLevelHeadlessAndTheNextOneLoads) {
+  Engine::Random::Seed(7);
+  ControlWorld world(SmallLevel());
+  world.Start(true);
+  RunUntilFirstWin(world, 60 * 240);
+}
+
+TEST(AutoplayerTest, WinsTheShippedFirstLevel) {
+  Engine::Random::Seed(11);
+  ControlLevel shipped;
+  shipped.useShippedLevel = true;
+  ControlWorld world(shipped);
+  world.Start(true);
+  if (!world.UsesShippedLevel()) GTEST_SKIP() << "the scene has no shipped level board";
+  RunUntilFirstWin(world, 60 * 60 * 10);
 }
 
 }  // namespace

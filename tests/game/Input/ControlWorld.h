@@ -30,12 +30,13 @@
 
 namespace Popfall::Testing {
 
-// A small board for the first configured level, used while the shipped level has none.
+// A small board that replaces the first configured level, so tests do not depend on shipped content.
 struct ControlLevel {
   std::vector<BalloonData> balloons;
   std::optional<Engine::Vector3> chest;
   float cameraMinimumHeight = -100.f;
   int rows = 6;
+  bool useShippedLevel = false;  // play the shipped first level when it has a board
 };
 
 // The game world with what input, camera and autoplay need: physics, the UI event system, the
@@ -55,6 +56,7 @@ class ControlWorld {
   }
 
   TestWorld& Game() { return m_World; }
+  bool UsesShippedLevel() const { return m_UsesShippedLevel; }
   Engine::VirtualPointer& Pointer() { return m_World.Input().GetVirtualPointer(); }
   void RunFrames(int i_Count) { m_World.RunFrames(i_Count); }
   Level& Board() { return *Level::Current(); }
@@ -84,6 +86,7 @@ class ControlWorld {
 
   TestWorld m_World;
   ControlLevel m_Level;
+  bool m_UsesShippedLevel = false;
 };
 
 inline void ControlWorld::Build(Engine::Scene& i_Scene, bool i_WithAutoplay) {
@@ -101,8 +104,9 @@ inline void ControlWorld::ReplaceFirstLevel(Engine::Scene& i_Scene) {
   Engine::GameObject* manager = i_Scene.Find("LevelManager");
   if (names.empty() || !manager) return;
   Engine::GameObject* shipped = manager->FindDescendant(names.front());
-  if (shipped && shipped->GetComponent<Level>()) return;
-  if (shipped) shipped->SetName(names.front() + " (no board)");
+  m_UsesShippedLevel = m_Level.useShippedLevel && shipped && shipped->GetComponent<Level>();
+  if (m_UsesShippedLevel) return;
+  if (shipped) shipped->SetName(names.front() + " (replaced)");
   Engine::GameObject* object = i_Scene.CreateGameObject(names.front(), manager);
   auto* board = object->AddComponent<Level>();
   board->GetLevelData().SetOptionalData(names.front(), "", "");
