@@ -1,9 +1,15 @@
 #include "app/GameLauncher.h"
 
 #include <iostream>
+#include <string>
 
+#include "engine/Core/Scene.h"
+#include "engine/Core/World.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Demo/DemoScene.h"
+#include "game/Autoplay/AutoplayTemplate.h"
+#include "game/Autoplay/ProgressReporter.h"
+#include "game/Config/GameConfiguration.h"
 #include "game/Scene/GameSceneBuilder.h"
 
 namespace Popfall {
@@ -21,22 +27,35 @@ Engine::ApplicationOptions ToApplicationOptions(const CommandLineOptions& i_Opti
   return app;
 }
 
-// Options whose feature is not in the game yet are accepted and say so.
-void NoteUnbuiltOptions(const CommandLineOptions& i_Options) {
-  if (i_Options.autoplay)
-    std::cerr << "--autoplay: the built-in player is not part of this build yet; running without it\n";
-  if (i_Options.levels > 0)
-    std::cerr << "--levels: levels cannot be completed in this build yet; use --frames to stop\n";
+// False once the run has completed the levels it was asked for.
+bool WantsMoreLevels(Engine::World& i_World, long i_Levels) {
+  if (i_Levels <= 0) return true;
+  const auto* reporter = i_World.GetScene().FindObjectOfType<ProgressReporter>();
+  return reporter == nullptr || reporter->CompletedLevels() < i_Levels;
 }
 
 }  // namespace
 
 int LaunchGame(const CommandLineOptions& i_Options) {
+  if (!i_Options.demo) {
+    std::string error;
+    if (!LoadGameConfiguration(error)) {
+      std::cerr << error << "\n";
+      return 1;
+    }
+  }
   Engine::Application app(ToApplicationOptions(i_Options));
   if (!app.IsReady()) return 1;
   if (i_Options.demo) return app.Run(&Engine::BuildDemoScene);
-  NoteUnbuiltOptions(i_Options);
-  return app.Run(&BuildGameScene);
+
+  const bool autoplay = i_Options.autoplay;
+  const long levels = i_Options.levels;
+  return app.Run(
+      [autoplay](Engine::Scene& i_Scene) {
+        BuildGameScene(i_Scene);
+        BuildAutoplay(i_Scene, autoplay);
+      },
+      [levels](Engine::World& i_World) { return WantsMoreLevels(i_World, levels); });
 }
 
 }  // namespace Popfall

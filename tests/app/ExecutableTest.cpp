@@ -1,0 +1,91 @@
+// Runs the built popfall executable the way a player or CI does.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "engine/Data/Json.h"
+
+namespace {
+
+struct Result {
+  int exitCode = -1;
+  std::string out;
+};
+
+// stdout only, or stdout and stderr together.
+Result RunPopfall(const std::string& i_Args, bool i_WithStderr = false) {
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy ") + POPFALL_BINARY_DIR "/popfall " +
+                              i_Args + (i_WithStderr ? " 2>&1" : " 2>/dev/null");
+  Result result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
+  const int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+class Executable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Dir = std::filesystem::temp_directory_path() /
+            ("popfall-exe-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_Dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(m_Dir); }
+  Engine::Json DumpPrefs() {
+    const Result dump = RunPopfall("--dump-prefs --data-dir " + m_Dir.string());
+    EXPECT_EQ(dump.exitCode, 0);
+    return Engine::ParseJson(dump.out).value_or(Engine::Json());
+  }
+  std::filesystem::path m_Dir;
+};
+
+TEST_F(Executable, HeadlessFramesExitZeroAndBadOptionsExitTwo) {
+  EXPECT_EQ(RunPopfall("--headless --frames 60 --data-dir " + m_Dir.string()).exitCode, 0);
+  EXPECT_EQ(RunPopfall("--no-such-option").exitCode, 2);
+}
+
+TEST_F(Executable, LaunchesAreCountedUnderOneInstallationId) {
+  ASSERT_EQ(RunPopfall("--headless --frames 5 --data-dir " + m_Dir.string()).exitCode, 0);
+  const Engine::Json first = DumpPrefs();
+  EXPECT_EQ(first.value("GameLaunchCount", 0), 1);
+  const std::string id = first.value("InstallationID", "");
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+      << id;
+
+  ASSERT_EQ(RunPopfall("--headless --frames 5 --data-dir " + m_Dir.string()).exitCode, 0);
+  const Engine::Json second = DumpPrefs();
+  EXPECT_EQ(second.value("GameLaunchCount", 0), 2);
+  EXPECT_EQ(second.value("InstallationID", ""), id);
+}
+
+TEST_F(Executable, ABrokenConfigurationNamesTheFileAndExitsOne) {
+  const auto assets = m_Dir / "assets";
+  std::filesystem::create_directories(assets);
+  std::filesystem::copy(POPFALL_SOURCE_DIR "/assets", assets,
+                        std::filesystem::copy_options::recursive);
+  for (const auto& entry : std::filesystem::directory_iterator(assets / "config")) {
+    if (entry.path().filename() != "GameConfig.json") continue;
+    FILE* f = std::fopen(entry.path().c_str(), "w");
+    std::fputs("{\"GamePlay\": {\"StartMoney\": \"lots\"}}", f);
+    std::fclose(f);
+  }
+  const Result run = RunPopfall("--headless --frames 5 --assets " + assets.string() + " --data-dir " +
+                             (m_Dir / "data").string(),
+                         true);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string& out = run.out;
+  EXPECT_NE(out.find("GameConfig.json"), std::string::npos) << out;
+  EXPECT_NE(out.find("StartMoney"), std::string::npos) << out;
+}
+
+}  // namespace
