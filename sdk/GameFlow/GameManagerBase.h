@@ -99,7 +99,6 @@ class GameManagerBase : public Singleton<GameManagerBase> {
 
   std::vector<int> m_TweenExclusionIds;
   bool m_TweenExclusionIdsBuilt = false;
-  Engine::Subscription m_RemoteConfigSubscription;
 };
 
 }  // namespace BrindleSDKSlim

@@ -48,8 +48,6 @@ class LevelManagerBase : public Singleton<LevelManagerBase> {
   virtual void setNextLevelAndDataImpl() {}
   virtual void loadLevelImpl() {}
 
-  Engine::SubscriptionSet m_Subscriptions;
-
  private:
   void OnLevelLoad();
   void StartClock();
@@ -64,6 +62,7 @@ class LevelManagerBase : public Singleton<LevelManagerBase> {
   int m_LevelCumulativeDuration = 0;
   bool m_PauseStatus = false;
   LevelData m_FallbackLevelData;
+  Engine::SubscriptionSet m_Subscriptions;
 };
 
 }  // namespace BrindleSDKSlim

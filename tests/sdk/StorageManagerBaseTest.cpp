@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <regex>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +19,17 @@ void BuildStorage(Engine::Scene& i_Scene) {
   i_Scene.CreateGameObject("StorageManager")->AddComponent<StorageManagerBase>();
 }
 
+// 36 characters: lowercase hexadecimal digits grouped 8-4-4-4-12 by hyphens.
+bool IsGuidText(const std::string& i_Text) {
+  if (i_Text.size() != 36) return false;
+  for (std::size_t i = 0; i < i_Text.size(); ++i) {
+    const char c = i_Text[i];
+    const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+    if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
 TEST(StorageManagerBase, LaunchCountAndInstallationIdPersistAcrossLaunches) {
   TempDir dir;
   SdkTestWorld world({dir.Path()});
@@ -28,7 +38,7 @@ TEST(StorageManagerBase, LaunchCountAndInstallationIdPersistAcrossLaunches) {
   EXPECT_EQ(storage->GameLaunchCount(), 1);
   EXPECT_TRUE(storage->IsFirstLaunch());
   const std::string id = storage->InstallationID();
-  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << id;
+  EXPECT_TRUE(IsGuidText(id)) << id;
 
   world.Restart();
   world.Load(&BuildStorage);
