@@ -87,9 +87,9 @@ TEST(ShippedConfiguration, LoadsWithoutErrorsAndNamesItsLevels) {
   Testing::TestWorld game;
   ASSERT_TRUE(game.ConfigLoaded()) << game.ConfigError();
   const GameConfig& config = GameConfig::Instance();
-  EXPECT_EQ(config.Levels.Levels.size(), 10u);
-  EXPECT_EQ(config.GamePlay.ObstacleDataDictionary.size(), 11u);
-  EXPECT_EQ(config.GamePlay.GetObstacleData(12), nullptr);
+  ASSERT_FALSE(config.Levels.Levels.empty());
+  for (const std::string& name : config.Levels.Levels) EXPECT_NE(game.Scene().Find(name), nullptr) << name;
+  EXPECT_EQ(config.GamePlay.GetObstacleData(static_cast<int>(config.GamePlay.ObstacleDataDictionary.size()) + 1), nullptr);
   EXPECT_TRUE(config.HUD.IsUseCollectables);
   EXPECT_FALSE(BrindleSDKSlim::GameSettings::Instance().Shortcuts.ShortcutsGroup_.empty());
   EXPECT_EQ(PoolsConfig::Instance().Pools.size(), 6u);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core/GameObject.h"
+#include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/GameFlow/LevelManager.h"
 #include "game/Storage/StorageManager.h"
@@ -18,7 +19,12 @@ using BrindleSDKSlim::LevelData;
 using Testing::TestWorld;
 using Testing::TestWorldOptions;
 
-bool IsActive(TestWorld& i_Game, const char* i_Level) { return i_Game.Scene().Find(i_Level)->ActiveSelf(); }
+// The shipped name of the n-th level (1-based).
+const std::string& LevelName(int i_Number) {
+  return GameConfig::Instance().Levels.Levels.at(static_cast<std::size_t>(i_Number - 1));
+}
+
+bool IsActive(TestWorld& i_Game, int i_Number) { return i_Game.Scene().Find(LevelName(i_Number))->ActiveSelf(); }
 
 TEST(LevelFlow, ACompletedLevelAdvancesTheLevelNumberAndTheResetLoadsTheNextLevel) {
   TestWorld game;
@@ -39,13 +45,13 @@ TEST(LevelFlow, ACompletedLevelAdvancesTheLevelNumberAndTheResetLoadsTheNextLeve
 
   manager.ResetGame();
   EXPECT_EQ(manager.GameState, eGameState::Idle);
-  EXPECT_FALSE(IsActive(game, "Level 1"));
-  EXPECT_TRUE(IsActive(game, "Level 2"));
+  EXPECT_FALSE(IsActive(game, 1));
+  EXPECT_TRUE(IsActive(game, 2));
   EXPECT_EQ(LevelManager::Instance().CurrentLevelData().LevelNumber(), 2);
   EXPECT_EQ(LevelManager::Instance().CurrentLevelData().LevelCount(), 2);
 
   game.Restart();
-  EXPECT_TRUE(IsActive(game, "Level 2"));
+  EXPECT_TRUE(IsActive(game, 2));
   EXPECT_EQ(StorageManager::Instance().TotalGameWins(), 1);
 }
 
@@ -86,7 +92,7 @@ TEST_F(InterruptedLevelTest, AGameClosedInPlayIsReportedOnceAtTheNextStart) {
 
   const std::vector<LevelData> reports = RelaunchAndCollectReports();
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].LevelName(), "Level 1");
+  EXPECT_EQ(reports[0].LevelName(), LevelName(1));
   EXPECT_EQ(reports[0].LevelDuration(), 5);
   EXPECT_EQ(StorageManager::Instance().TotalAttempts(), 1);
   EXPECT_EQ(game.Prefs().GetString("OnGameClosedLevelData", "x"), "");
@@ -109,7 +115,7 @@ TEST_F(InterruptedLevelTest, ACorruptRecordIsTreatedAsNoneAndLosesNothingElse) {
   EXPECT_TRUE(RelaunchAndCollectReports().empty());
   EXPECT_EQ(StorageManager::Instance().TotalAttempts(), 0);
   EXPECT_EQ(StorageManager::Instance().CoinsAmount(), 1234);
-  EXPECT_TRUE(IsActive(game, "Level 3"));
+  EXPECT_TRUE(IsActive(game, 3));
   EXPECT_EQ(game.Prefs().GetString("OnGameClosedLevelData", "x"), "");
 }
 
@@ -125,9 +131,9 @@ TEST(DeveloperKeys, ShortcutKeysDriveTheGameLoopOnlyInADevelopmentBuild) {
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), 2);
   dev.TapKey(SDLK_RIGHT);  // "Next Level"
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), 3);
-  EXPECT_TRUE(IsActive(dev, "Level 3"));
+  EXPECT_TRUE(IsActive(dev, 3));
   dev.TapKey(SDLK_LEFT);  // "Previous Level"
-  EXPECT_TRUE(IsActive(dev, "Level 2"));
+  EXPECT_TRUE(IsActive(dev, 2));
   dev.TapKey(SDLK_f);  // "Level Failed": not playing, so reset, start, fail without continue
   EXPECT_EQ(GameManager::Instance().GameState, eGameState::GameOver);
   EXPECT_EQ(StorageManager::Instance().CurrentLevelAttempts(), 1);

@@ -28,10 +28,11 @@ std::vector<std::string> ActiveLevels(Engine::Scene& i_Scene) {
 TEST(StartUp, AFreshGameLoadsTheFirstLevelInTheMergePhaseState) {
   TestWorld game;
   ASSERT_TRUE(game.ConfigLoaded()) << game.ConfigError();
-  EXPECT_EQ(ActiveLevels(game.Scene()), std::vector<std::string>{"Level 1"});
+  const std::string& first = GameConfig::Instance().Levels.Levels.at(0);
+  EXPECT_EQ(ActiveLevels(game.Scene()), std::vector<std::string>{first});
   EXPECT_EQ(GameManager::Instance().GameState, eGameState::Idle);
   const BrindleSDKSlim::LevelData& data = LevelManager::Instance().CurrentLevelData();
-  EXPECT_EQ(data.LevelName(), "Level 1");
+  EXPECT_EQ(data.LevelName(), first);
   EXPECT_EQ(data.LevelNumber(), 1);
   EXPECT_EQ(data.LevelCount(), 1);
   StorageManager& storage = StorageManager::Instance();
@@ -44,11 +45,14 @@ TEST(StartUp, AFreshGameLoadsTheFirstLevelInTheMergePhaseState) {
 
 TEST(StartUp, TheStoredLevelNumberSelectsTheLevelByModulo) {
   TestWorld game;
-  game.Prefs().SetInt("HighScoreLevel", 14);
+  const std::vector<std::string>& names = GameConfig::Instance().Levels.Levels;
+  ASSERT_GE(names.size(), 4u);
+  const int levelNumber = static_cast<int>(names.size()) + 4;  // past the last level: the fourth again
+  game.Prefs().SetInt("HighScoreLevel", levelNumber);
   game.Prefs().SetInt("CurrentLevelAttempts", 3);
   game.Restart();
-  EXPECT_EQ(ActiveLevels(game.Scene()), std::vector<std::string>{"Level 4"});
-  EXPECT_EQ(LevelManager::Instance().CurrentLevelData().LevelNumber(), 14);
+  EXPECT_EQ(ActiveLevels(game.Scene()), std::vector<std::string>{names[3]});
+  EXPECT_EQ(LevelManager::Instance().CurrentLevelData().LevelNumber(), levelNumber);
   EXPECT_EQ(StorageManager::Instance().CurrentLevelAttempts(), 0);
 }
 

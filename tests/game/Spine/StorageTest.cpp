@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Core/GameObject.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Storage/PrefsJson.h"
 #include "tests/game/TestWorld.h"
@@ -30,7 +31,10 @@ TEST(GameStorage, CoinChangesRaiseTheCollectableEventThenTheGamesCoinEvent) {
 }
 
 TEST(GameStorage, GameKeysHaveTheirDefaultsAndTheTutorialSummary) {
-  TestWorld game;
+  TestWorld game(Testing::TestWorldOptions{false, false});  // storage alone: the board writes layouts at start
+  game.Scene().LoadScene([](Engine::Scene& i_Scene) {
+    i_Scene.CreateGameObject("StorageManager")->AddComponent<StorageManager>();
+  });
   StorageManager& storage = StorageManager::Instance();
   EXPECT_EQ(storage.DartCount(), 1);
   EXPECT_EQ(storage.PopulationCount(), 0);
