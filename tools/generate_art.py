@@ -276,12 +276,11 @@ def border():
 
 
 def background():
-    body = "<defs>\n" + linear("sky", [(0, "#ffffff", 1), (1, "#d9dde3", 1)]) + "</defs>\n"
-    body += '<rect x="0" y="0" width="120" height="200" fill="url(#sky)"/>\n'
+    # A flat face: stacked tiles meet without a seam. The palette tints it.
+    body = '<rect x="0" y="0" width="120" height="200" fill="#f2f4f7"/>\n'
     for cx, cy, r, a in ((28, 40, 16, 0.35), (92, 86, 22, 0.3), (40, 150, 26, 0.28), (100, 176, 10, 0.4),
                          (70, 20, 6, 0.45), (12, 110, 8, 0.4)):
         body += f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#ffffff" opacity="{a}"/>\n'
-    body += '<path d="M0 120 Q60 104 120 120 L120 124 Q60 108 0 124 Z" fill="#c4c9d1" opacity="0.35"/>\n'
     return svg(120, 200, body)
 
 

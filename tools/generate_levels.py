@@ -5,7 +5,7 @@ Deterministic (each level has its own seeded generator), standard library only. 
 anywhere: python3 tools/generate_levels.py
 
 World layout of a level: a column about 10 units wide (x from -5 to 5) in the x-y plane at z = 0.
-The balloons start at y = 0 and go down in bands separated by open gaps; the chest sits at the
+The balloons start just below y = 0 and go down in bands separated by open gaps; the chest sits at the
 bottom under a funnel. Every band's top row has a balloon at x = 0, so the board's level height
 (a ray straight down from the origin) finds the band the merge grid should hover over.
 
@@ -27,6 +27,9 @@ PLAY_AREA_TOP = 26.0      # above the highest launch jump of a dart
 PLAY_AREA_BELOW_CHEST = 7.5
 CAMERA_ABOVE_CHEST = 6.0
 ROW_SPACING = 2.2
+# Below the origin by more than the largest balloon's radius: the level-height ray starts at the
+# origin and would pass through a balloon it starts inside.
+FIRST_ROW = -2.0
 WIDE_ROW = [-3.6, -1.8, 0.0, 1.8, 3.6]
 NARROW_ROW = [-2.7, -0.9, 0.9, 2.7]
 LEDGE_WIDTH = 2.0
@@ -57,7 +60,7 @@ class Params:
         self.rows = min(5, 2 + (i - 1) // 4)            # rows per band
         self.gap = 8.0 + 0.45 * i                       # open fall between bands
         self.balloons = 10 + 7 * (i - 1)
-        self.base_health = 1.0 + 0.45 * (i - 1)
+        self.base_health = 1.0 + 0.3 * (i - 1)
         self.health_per_band = 0.25 + 0.05 * i
         self.hearts = 0 if i < 2 else 1 + i // 5
         self.bombs = 0 if i < 3 else 1 + (i - 3) // 4
@@ -91,7 +94,7 @@ def make_level(i):
     params = Params(i)
     bombs, power_ups, walls = [], [], []
     band_tops, must, optional = [], [], []
-    top = 0.0
+    top = FIRST_ROW
     for band in range(params.bands):
         band_tops.append(r2(top))
         slots = band_slots(params, band, top)

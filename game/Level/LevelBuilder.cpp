@@ -81,7 +81,8 @@ void BuildBackground(Engine::Scene& i_Scene, GameObject& i_Level, const LevelBox
     GameObject& tile = Child(i_Scene, root, "Background " + std::to_string(i));
     const float y = top - (static_cast<float>(i) + 0.5f) * LevelBuilder::k_BackgroundTileHeight;
     tile.GetTransform().SetLocalPosition(Vector3{i_Area.Center.x, y, 0.f});
-    Paint(tile, "art/bg/background.svg", Vector2{i_Area.Size.x, LevelBuilder::k_BackgroundTileHeight},
+    // A little taller than the step, so neighbours overlap instead of leaving a hairline.
+    Paint(tile, "art/bg/background.svg", Vector2{i_Area.Size.x, LevelBuilder::k_BackgroundTileHeight + 0.1f},
           k_BackgroundOrder, ePaletteObject::Background);
   }
 }
