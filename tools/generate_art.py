@@ -258,12 +258,13 @@ def grid_background():
 
 
 def wall():
+    # A bar about as long as the ledges it dresses (4:1), bevelled, with two bolts.
     body = "<defs>\n" + linear("face", [(0, "#ffffff", 1), (1, "#c9ced6", 1)]) + "</defs>\n"
-    body += '<rect x="0" y="0" width="100" height="100" rx="10" fill="url(#face)"/>\n'
-    body += '<rect x="6" y="6" width="88" height="88" rx="7" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.9"/>\n'
-    body += '<path d="M8 92 L92 92 L92 8" fill="none" stroke="#9aa1ac" stroke-width="4" opacity="0.6"/>\n'
-    body += '<circle cx="20" cy="20" r="4" fill="#a7adb8"/><circle cx="80" cy="80" r="4" fill="#a7adb8"/>\n'
-    return svg(100, 100, body)
+    body += '<rect x="0" y="0" width="200" height="50" rx="12" fill="url(#face)"/>\n'
+    body += '<rect x="5" y="5" width="190" height="40" rx="9" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.9"/>\n'
+    body += '<path d="M8 44 L192 44" fill="none" stroke="#9aa1ac" stroke-width="4" opacity="0.6"/>\n'
+    body += '<circle cx="22" cy="25" r="5" fill="#a7adb8"/><circle cx="178" cy="25" r="5" fill="#a7adb8"/>\n'
+    return svg(200, 50, body)
 
 
 def border():
