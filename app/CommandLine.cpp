@@ -6,7 +6,6 @@
 #include <iostream>
 #include <regex>
 
-#include "engine/Core/Log.h"
 
 namespace Popfall {
 
@@ -49,7 +48,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_option("--size", size, "Window or frame size, WxH (default 540x960)");
   app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preferences store as JSON and exit");
   app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
-  app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
+  auto* logLevel = app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
 
   try {
@@ -67,6 +66,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
     o_ExitCode = 2;
     return std::nullopt;
   }
+  options.logLevelGiven = logLevel->count() > 0;
   options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   if (!assetsDir.empty()) options.assetsDir = assetsDir;
   o_ExitCode = 0;

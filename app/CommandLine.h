@@ -23,6 +23,7 @@ struct CommandLineOptions {
   std::string screenshot;
   Engine::Vector2Int size{540, 960};
   std::string logLevel = "warn";
+  bool logLevelGiven = false;  // the game switches the log off at start unless one is asked for
 };
 
 // Parses argv. Returns the options, or nullopt with o_ExitCode set (0 after --help, 2 for a bad

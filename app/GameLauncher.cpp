@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/World.h"
 #include "engine/Platform/Application.h"
@@ -49,11 +50,14 @@ int LaunchGame(const CommandLineOptions& i_Options) {
   if (i_Options.demo) return app.Run(&Engine::BuildDemoScene);
 
   const bool autoplay = i_Options.autoplay;
+  const bool keepLog = i_Options.logLevelGiven;
   const long levels = i_Options.levels;
   return app.Run(
-      [autoplay](Engine::Scene& i_Scene) {
+      [autoplay, keepLog](Engine::Scene& i_Scene) {
         BuildGameScene(i_Scene);
         BuildAutoplay(i_Scene, autoplay);
+        // The managers switch the developer log off as they wake; an explicit level keeps it.
+        if (keepLog) Engine::Log::SetEnabled(true);
       },
       [levels](Engine::World& i_World) { return WantsMoreLevels(i_World, levels); });
 }

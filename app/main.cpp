@@ -3,10 +3,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLauncher.h"
-#include "app/PrefsDump.h"
 #include "engine/Core/Log.h"
 #include "engine/Data/Assets.h"
+#include "engine/Data/Prefs.h"
 #include "engine/Math/Random.h"
+#include "sdk/Storage/PrefsJson.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   Engine::Random::Seed(options->seed);
 
   if (options->dumpPrefs) {
-    std::cout << Popfall::DumpPrefs(options->dataDir) << "\n";
+    const Engine::PrefsStore store(options->dataDir);
+    std::cout << BrindleSDKSlim::DumpPrefsJson(store) << "\n";
     return 0;
   }
   return Popfall::LaunchGame(*options);

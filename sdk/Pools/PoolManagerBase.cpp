@@ -85,11 +85,16 @@ void PoolManagerBase::CreateHolders() {
     PoolHolderType[type] = holder;
     ObjectList& available = AvailableObjects[type];
     ActiveObjects[type].clear();
-    const std::vector<std::string> templates =
+    std::vector<std::string> templates =
         config.UseList ? config.TemplateList : std::vector<std::string>{config.Template};
+    // A template that is missing is reported once, not once per pre-made copy.
+    std::erase_if(templates, [&](const std::string& i_Name) {
+      if (i_Name.empty() || scene.HasTemplate(i_Name)) return i_Name.empty();
+      Engine::Log::Warn("pool template '{}' does not exist", i_Name);
+      return true;
+    });
     for (int repetition = 0; repetition < config.InitialQuantity; ++repetition) {
       for (const std::string& name : templates) {
-        if (name.empty()) continue;
         if (Engine::GameObject* copy = NewInactiveCopy(name, *holder)) {
           copy->SetName(std::string(PoolTypeName(type)) + " Pool " + std::to_string(repetition));
           available.emplace_back(copy);
