@@ -124,7 +124,8 @@ TEST_F(LevelBoardTest, MergePhaseLiftsTheGridToTheFirstBalloonBelowTheOriginAndS
   const float height = Board().GetLevelHeight();
   EXPECT_GT(height, -7.f) << "the top of the balloon straight below the origin";
   EXPECT_LT(height, -6.f);
-  EXPECT_NEAR(Grid().GetTransform().Position().y, Board().GetLevelHeight(), 1e-4f);
+  EXPECT_NEAR(Grid().GetTransform().Position().y,
+              Board().GetLevelHeight() + static_cast<float>(Tuning().MergeGridCameraOffset), 1e-4f);
   Flow().StartGame();
   Flow().StartRound();
   for (const auto& row : Grid().ActiveRows())
