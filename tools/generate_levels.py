@@ -34,9 +34,9 @@ WIDE_ROW = [-3.6, -1.8, 0.0, 1.8, 3.6]
 NARROW_ROW = [-2.7, -0.9, 0.9, 2.7]
 LEDGE_WIDTH = 2.0
 LEDGE_THICKNESS = 0.5
-LEDGE_ANGLE = 20.0
+LEDGE_ANGLE = 35.0       # steeper than the friction angle: a dart slides off instead of resting
 FUNNEL_WIDTH = 3.0
-FUNNEL_ANGLE = 25.0
+FUNNEL_ANGLE = 40.0
 FUNNEL_ABOVE_CHEST = 3.5
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
 
