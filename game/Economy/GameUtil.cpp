@@ -1,6 +1,7 @@
 #include "game/Economy/GameUtil.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Popfall {
 
@@ -61,6 +62,11 @@ float GameUtil::NormalizeAndClamp(float i_Value, float i_MinValue, float i_MaxVa
   // Not std::clamp: a reversed range must not be undefined behaviour.
   return std::min(std::max(Normalize(i_Value, i_MinValue, i_MaxValue, i_MinNewValue, i_MaxNewValue), i_ClampMin),
                   i_ClampMax);
+}
+
+int GameUtil::WholePart(float i_Value) {
+  constexpr float k_Tolerance = 1e-3f;
+  return static_cast<int>(std::trunc(i_Value + (i_Value >= 0.f ? k_Tolerance : -k_Tolerance)));
 }
 
 }  // namespace Popfall

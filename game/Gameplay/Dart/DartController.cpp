@@ -16,6 +16,7 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Config/GameConfig.h"
+#include "game/Economy/GameUtil.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Dart/DartTrail.h"
@@ -146,9 +147,9 @@ void DartController::SetLevel(int i_Level) {
   const auto& tuning = GamePlay();
   const float level = static_cast<float>(i_Level);
   m_Level = i_Level;
-  m_Life = static_cast<int>(tuning.DartLifeCurve.Evaluate(level));
+  m_Life = GameUtil::WholePart(tuning.DartLifeCurve.Evaluate(level));
   m_Damage = m_CurrentDamage = tuning.DartDamageCurve.Evaluate(level);
-  m_DartAdditionalIncome = static_cast<int>(tuning.DartIncomeCoef.Evaluate(level));
+  m_DartAdditionalIncome = GameUtil::WholePart(tuning.DartIncomeCoef.Evaluate(level));
   const auto visual = tuning.DartVisualDataDictionary.find(i_Level - 1);
   if (visual != tuning.DartVisualDataDictionary.end() && m_MeshRenderer && !visual->second.Mesh.empty())
     m_MeshRenderer->SetSprite(k_DartArtFolder + visual->second.Mesh + ".svg");

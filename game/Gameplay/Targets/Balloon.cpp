@@ -10,6 +10,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/ParticleSystem.h"
 #include "game/Config/GameConfig.h"
+#include "game/Economy/GameUtil.h"
 #include "game/Economy/EconomyHandler.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
@@ -71,7 +72,7 @@ void Balloon::ResetValues() {
   m_GameBounds.reset();
   if (Level* level = CurrentLevelBoard("Balloon::ResetValues"))
     if (Engine::BoxCollider* area = level->LevelArea()) m_GameBounds = area->GetBounds();
-  m_Income = static_cast<int>(GameConfig::Instance().GamePlay.BalloonIncome.Evaluate(m_Health->CurrentValue()));
+  m_Income = GameUtil::WholePart(GameConfig::Instance().GamePlay.BalloonIncome.Evaluate(m_Health->CurrentValue()));
   GetGameObject().SetActive(true);
 }
 

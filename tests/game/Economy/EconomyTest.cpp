@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/Math/AnimationCurve.h"
 #include "game/Economy/GameUtil.h"
 #include "tests/game/Board/BoardScene.h"
 
@@ -23,6 +24,15 @@ TEST(GameUtilTest, NormalizeMapsBetweenRangesAndTheClampedFormStaysInside) {
   EXPECT_FLOAT_EQ(GameUtil::NormalizeAndClamp(-20.f, 0.f, 10.f, 100.f, 200.f, 100.f, 180.f), 100.f);
   EXPECT_EQ(GameUtil::BoolToInt(true), 1);
   EXPECT_EQ(GameUtil::BoolToInt(false), 0);
+}
+
+// Incomes and lives come off curves; a value that lands a hair below a whole number is that number.
+TEST(GameUtilTest, WholePartForgivesCurveRoundingButNotRealFractions) {
+  const Engine::AnimationCurve income = Engine::AnimationCurve::Linear(1.f, 10.f, 11.f, 110.f);
+  for (int health = 1; health <= 11; ++health)
+    EXPECT_EQ(GameUtil::WholePart(income.Evaluate(static_cast<float>(health))), 10 * health) << health;
+  EXPECT_EQ(GameUtil::WholePart(2.9f), 2);
+  EXPECT_EQ(GameUtil::WholePart(-2.9f), -2);
 }
 
 class EconomyTest : public BoardTest {
