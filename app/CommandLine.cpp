@@ -2,9 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
+#include <string_view>
 
 
 namespace Popfall {
@@ -12,10 +13,14 @@ namespace Popfall {
 namespace {
 
 bool ParseSize(const std::string& i_Text, Engine::Vector2Int& o_Size) {
-  static const std::regex k_Pattern(R"((\d{2,5})x(\d{2,5}))");
-  std::smatch match;
-  if (!std::regex_match(i_Text, match, k_Pattern)) return false;
-  o_Size = {std::stoi(match[1]), std::stoi(match[2])};
+  const auto x = i_Text.find('x');
+  if (x == std::string::npos) return false;
+  auto parse = [](std::string_view i_Part, int& o_Value) {
+    const auto [end, error] = std::from_chars(i_Part.data(), i_Part.data() + i_Part.size(), o_Value);
+    return error == std::errc() && end == i_Part.data() + i_Part.size();
+  };
+  const std::string_view text(i_Text);
+  if (!parse(text.substr(0, x), o_Size.x) || !parse(text.substr(x + 1), o_Size.y)) return false;
   return o_Size.x >= 64 && o_Size.y >= 64 && o_Size.x <= 8192 && o_Size.y <= 8192;
 }
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "engine/Data/Json.h"
@@ -30,6 +29,17 @@ Result RunPopfall(const std::string& i_Args, bool i_WithStderr = false) {
   const int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// 36 lowercase hexadecimal characters in 8-4-4-4-12 groups.
+bool IsLowercaseGuid(const std::string& i_Text) {
+  if (i_Text.size() != 36) return false;
+  for (std::size_t i = 0; i < i_Text.size(); ++i) {
+    const char c = i_Text[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
 }
 
 class Executable : public ::testing::Test {
@@ -59,8 +69,7 @@ TEST_F(Executable, LaunchesAreCountedUnderOneInstallationId) {
   const Engine::Json first = DumpPrefs();
   EXPECT_EQ(first.value("GameLaunchCount", 0), 1);
   const std::string id = first.value("InstallationID", "");
-  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
-      << id;
+  EXPECT_TRUE(IsLowercaseGuid(id)) << id;
 
   ASSERT_EQ(RunPopfall("--headless --frames 5 --data-dir " + m_Dir.string()).exitCode, 0);
   const Engine::Json second = DumpPrefs();
