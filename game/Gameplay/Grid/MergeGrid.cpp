@@ -34,9 +34,11 @@ void MergeGrid::Awake() { SetRefs(); }
 void MergeGrid::SetRefs() {
   m_AllRows.clear();
   for (MergeRow* row : GetGameObject().GetComponentsInChildren<MergeRow>(true)) m_AllRows.emplace_back(row);
+  // Sprites and the cells' level texts: a number floating over an empty field mid-round reads as
+  // a bug, so the texts hide with the grid too.
   m_Sprites.clear();
-  for (Engine::SpriteRenderer* sprite : GetGameObject().GetComponentsInChildren<Engine::SpriteRenderer>(true))
-    m_Sprites.emplace_back(sprite);
+  for (Engine::Renderer* renderer : GetGameObject().GetComponentsInChildren<Engine::Renderer>(true))
+    m_Sprites.emplace_back(renderer);
   Engine::GameObject* background = GetGameObject().FindDescendant(k_BackgroundName);
   m_BackgroundSprite = background ? background->GetComponent<Engine::SpriteRenderer>() : nullptr;
 }

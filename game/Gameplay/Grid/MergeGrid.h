@@ -8,6 +8,7 @@
 #include "game/Gameplay/Grid/DartSaveData.h"
 
 namespace Engine {
+class Renderer;
 class SpriteRenderer;
 }
 
@@ -56,7 +57,7 @@ class MergeGrid : public Engine::Component {
   std::vector<Engine::Ref<MergeRow>> m_AllRows;
   std::vector<Engine::Ref<MergeRow>> m_ActiveRows;
   std::vector<Engine::Ref<MergeCell>> m_ActiveCells;
-  std::vector<Engine::Ref<Engine::SpriteRenderer>> m_Sprites;
+  std::vector<Engine::Ref<Engine::Renderer>> m_Sprites;
   Engine::Ref<Engine::SpriteRenderer> m_BackgroundSprite;
   int m_MinRowCount = 1;
   Engine::SubscriptionSet m_Subscriptions;
