@@ -12,6 +12,8 @@ namespace Popfall {
 
 namespace {
 
+constexpr long k_MaxCount = 1'000'000'000;
+
 bool ParseSize(const std::string& i_Text, Engine::Vector2Int& o_Size) {
   const auto x = i_Text.find('x');
   if (x == std::string::npos) return false;
@@ -44,8 +46,8 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_flag("--headless", options.headless, "No window and no audio device; fixed 1/60 s frames");
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays through the pointer");
   app.add_flag("--demo", options.demo, "Show the engine demo scene instead of the game");
-  app.add_option("--levels", options.levels, "Stop after N completed levels")->check(CLI::PositiveNumber);
-  app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  app.add_option("--levels", options.levels, "Stop after N completed levels")->check(CLI::Range(1L, k_MaxCount));
+  app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::Range(1L, k_MaxCount));
   app.add_option("--seed", options.seed, "Random seed for a deterministic run");
   app.add_option("--data-dir", dataDir, "Where the preferences store lives");
   app.add_option("--assets", assetsDir, "The assets folder")->check(CLI::ExistingDirectory);

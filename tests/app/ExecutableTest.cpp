@@ -77,24 +77,32 @@ TEST_F(Executable, LaunchesAreCountedUnderOneInstallationId) {
   EXPECT_EQ(second.value("InstallationID", ""), id);
 }
 
-TEST_F(Executable, ABrokenConfigurationNamesTheFileAndExitsOne) {
-  const auto assets = m_Dir / "assets";
-  std::filesystem::create_directories(assets);
-  std::filesystem::copy(POPFALL_SOURCE_DIR "/assets", assets,
-                        std::filesystem::copy_options::recursive);
-  for (const auto& entry : std::filesystem::directory_iterator(assets / "config")) {
-    if (entry.path().filename() != "GameConfig.json") continue;
-    FILE* f = std::fopen(entry.path().c_str(), "w");
-    std::fputs("{\"GamePlay\": {\"StartMoney\": \"lots\"}}", f);
+// A broken shipped file stops the game with a message naming the file and the field.
+TEST_F(Executable, ABrokenAssetNamesTheFileAndFieldAndExitsOne) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"config/GameConfig.json", "{\"GamePlay\": {\"StartMoney\": \"lots\"}}", "StartMoney"},
+      {"levels/level_01.json", "{\"Name\": 7}", "Name"},
+  };
+  for (const auto& broken : cases) {
+    const auto assets = m_Dir / "assets";
+    std::filesystem::remove_all(assets);
+    std::filesystem::create_directories(assets);
+    std::filesystem::copy(POPFALL_SOURCE_DIR "/assets", assets, std::filesystem::copy_options::recursive);
+    FILE* f = std::fopen((assets / broken.file).c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(broken.text, f);
     std::fclose(f);
+    const Result run = RunPopfall("--headless --frames 5 --assets " + assets.string() + " --data-dir " +
+                                      (m_Dir / "data").string(),
+                                  true);
+    EXPECT_EQ(run.exitCode, 1) << broken.file;
+    EXPECT_NE(run.out.find(std::filesystem::path(broken.file).filename().string()), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(broken.field), std::string::npos) << run.out;
   }
-  const Result run = RunPopfall("--headless --frames 5 --assets " + assets.string() + " --data-dir " +
-                             (m_Dir / "data").string(),
-                         true);
-  EXPECT_EQ(run.exitCode, 1);
-  const std::string& out = run.out;
-  EXPECT_NE(out.find("GameConfig.json"), std::string::npos) << out;
-  EXPECT_NE(out.find("StartMoney"), std::string::npos) << out;
 }
 
 }  // namespace
