@@ -77,6 +77,23 @@ TEST_F(Executable, LaunchesAreCountedUnderOneInstallationId) {
   EXPECT_EQ(second.value("InstallationID", ""), id);
 }
 
+TEST_F(Executable, AutoplayWinsThreeLevelsTheSameWayEachRun) {
+  const std::string args = "--headless --autoplay --levels 3 --seed 1 --data-dir ";
+  const Result first = RunPopfall(args + m_Dir.string());
+  ASSERT_EQ(first.exitCode, 0);
+  const Engine::Json prefs = DumpPrefs();
+  EXPECT_EQ(prefs.value("HighScoreLevel", 0), 4);
+  EXPECT_TRUE(Engine::ParseJson(prefs.value("DartData", "")).has_value());
+
+  std::filesystem::remove_all(m_Dir);
+  const Result second = RunPopfall(args + m_Dir.string());
+  EXPECT_EQ(second.out, first.out);
+  int lines = 0;
+  for (std::size_t at = 0; (at = first.out.find("completed rounds=", at)) != std::string::npos; ++at) ++lines;
+  EXPECT_EQ(lines, 3) << first.out;
+  EXPECT_EQ(first.out.rfind("level 1 completed rounds=", 0), 0u) << first.out;
+}
+
 // A broken shipped file stops the game with a message naming the file and the field.
 TEST_F(Executable, ABrokenAssetNamesTheFileAndFieldAndExitsOne) {
   const struct {
