@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Random.h"
@@ -18,20 +17,6 @@
 #include "game/Storage/StorageManager.h"
 #include "tests/game/TestWorld.h"
 
-// Counts heap allocations, to show what a frame of a running round allocates. GCC takes the
-// malloc/free pair inside the replaced operators for a mismatch once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::size_t g_Allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t i_Size) {
-  ++g_Allocations;
-  if (void* p = std::malloc(i_Size ? i_Size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* i_Ptr) noexcept { std::free(i_Ptr); }
-void operator delete(void* i_Ptr, std::size_t) noexcept { std::free(i_Ptr); }
 
 namespace Popfall {
 namespace {
@@ -108,12 +93,12 @@ BENCHMARK(BM_HeaviestLevelPhysicsStep);
 void BM_HeaviestLevelFrame(benchmark::State& state) {
   RoundUnderWay round;
   for (int i = 0; i < 120; ++i) round.Frame();  // warm pools, caches and scratch buffers
-  const std::size_t before = g_Allocations;
+  const std::size_t before = BenchSupport::AllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) round.Frame();
   const auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(g_Allocations - before) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
   state.counters["darts"] = static_cast<double>(round.Darts());
   if (g_PhysicsStepNs > 0.0) state.counters["frame/physics"] = elapsed / frames / g_PhysicsStepNs;
 }

@@ -1,29 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
 #include "engine/Tween/TweenManager.h"
 #include "engine/Tween/Tweens.h"
 
-// Counts heap allocations, to show that a warm tween loop makes none. GCC takes the malloc/free
-// pair inside the replaced operators for a mismatch once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::size_t g_Allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t i_Size) {
-  ++g_Allocations;
-  if (void* p = std::malloc(i_Size ? i_Size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* i_Ptr) noexcept { std::free(i_Ptr); }
-void operator delete(void* i_Ptr, std::size_t) noexcept { std::free(i_Ptr); }
 
 namespace {
 
@@ -40,13 +25,13 @@ void BM_TweenPass(benchmark::State& state) {
   }
   Engine::TweenManager& tweens = world.Tweens();
   tweens.Update(k_Frame, k_Frame);
-  const std::size_t before = g_Allocations;
+  const std::size_t before = BenchSupport::AllocationCount();
   for (auto _ : state) {
     tweens.Update(k_Frame, k_Frame);
     benchmark::DoNotOptimize(values.data());
   }
   state.SetItemsProcessed(state.iterations() * k_Running);
-  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(g_Allocations - before) /
+  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
                                                      static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenPass);
@@ -68,10 +53,10 @@ void BM_TweenChurn(benchmark::State& state) {
     tweens.Update(k_Frame, k_Frame);
   };
   for (int i = 0; i < 60; ++i) pass();  // warm the pool
-  const std::size_t before = g_Allocations;
+  const std::size_t before = BenchSupport::AllocationCount();
   for (auto _ : state) pass();
   state.SetItemsProcessed(state.iterations() * k_Running);
-  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(g_Allocations - before) /
+  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
                                                      static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenChurn);
