@@ -7,8 +7,10 @@
 
 namespace Engine {
 
-void SpriteRenderer::SetSprite(std::string i_Path, Vector2Int i_RasterSize) {
-  m_Sprite = std::move(i_Path);
+void SpriteRenderer::SetSprite(std::string_view i_Path, Vector2Int i_RasterSize) {
+  // Recolouring sets the same sprite again on every hit: keep the loaded texture then.
+  if (i_Path == m_Sprite && i_RasterSize == m_RasterSize) return;
+  m_Sprite.assign(i_Path);
   m_RasterSize = i_RasterSize;
   m_Texture = 0;
   m_TextureDevice = nullptr;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Render/Renderer.h"
 
@@ -20,7 +21,7 @@ class SpriteRenderer : public Renderer {
 
   // Relative paths resolve against the render asset root. SVGs raster at i_RasterSize
   // (0 = the file's own size).
-  void SetSprite(std::string i_Path, Vector2Int i_RasterSize = {0, 0});
+  void SetSprite(std::string_view i_Path, Vector2Int i_RasterSize = {0, 0});
   const std::string& Sprite() const { return m_Sprite; }
 
   // The quad's size in world units before the transform's scale (0 when nothing to draw).

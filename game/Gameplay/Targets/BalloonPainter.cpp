@@ -66,11 +66,9 @@ void BalloonPainter::ApplyFlash() {
   Engine::SpriteRenderer* flash = m_FlashSprite.Get();
   Engine::Tweens::Kill(&flash->GetGameObject());
   flash->color = gamePlay.BalloonFlashColor;
-  Engine::Ref<Engine::SpriteRenderer> handle = m_FlashSprite;
-  Engine::Tweens::To([handle] { return handle ? handle->color : k_TransparentWhite; },
-                     [handle](Engine::Color i_Color) {
-                       if (handle) handle->color = i_Color;
-                     },
+  // The tween's target is the flash's object, so it dies with it; a plain pointer keeps the
+  // callbacks small enough not to allocate on every hit.
+  Engine::Tweens::To([flash] { return flash->color; }, [flash](Engine::Color i_Color) { flash->color = i_Color; },
                      k_TransparentWhite, gamePlay.BalloonFlashTime)
       .SetEase(Engine::Ease::Linear)
       .SetDelay(gamePlay.BalloonFlashDelay)
