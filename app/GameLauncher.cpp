@@ -3,7 +3,9 @@
 #include <iostream>
 #include <string>
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Ref.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/World.h"
 #include "engine/Platform/Application.h"
@@ -29,10 +31,8 @@ Engine::ApplicationOptions ToApplicationOptions(const CommandLineOptions& i_Opti
 }
 
 // False once the run has completed the levels it was asked for.
-bool WantsMoreLevels(Engine::World& i_World, long i_Levels) {
-  if (i_Levels <= 0) return true;
-  const auto* reporter = i_World.GetScene().FindObjectOfType<ProgressReporter>();
-  return reporter == nullptr || reporter->CompletedLevels() < i_Levels;
+bool WantsMoreLevels(const Engine::Ref<ProgressReporter>& i_Reporter, long i_Levels) {
+  return i_Levels <= 0 || !i_Reporter || i_Reporter->CompletedLevels() < i_Levels;
 }
 
 }  // namespace
@@ -52,14 +52,16 @@ int LaunchGame(const CommandLineOptions& i_Options) {
   const bool autoplay = i_Options.autoplay;
   const bool keepLog = i_Options.logLevelGiven;
   const long levels = i_Options.levels;
+  // Found once when the scene is built, not searched for every frame.
+  Engine::Ref<ProgressReporter> reporter;
   return app.Run(
-      [autoplay, keepLog](Engine::Scene& i_Scene) {
+      [autoplay, keepLog, &reporter](Engine::Scene& i_Scene) {
         BuildGameScene(i_Scene);
-        BuildAutoplay(i_Scene, autoplay);
+        reporter = BuildAutoplay(i_Scene, autoplay)->GetComponent<ProgressReporter>();
         // The managers switch the developer log off as they wake; an explicit level keeps it.
         if (keepLog) Engine::Log::SetEnabled(true);
       },
-      [levels](Engine::World& i_World) { return WantsMoreLevels(i_World, levels); });
+      [levels, &reporter](Engine::World&) { return WantsMoreLevels(reporter, levels); });
 }
 
 }  // namespace Popfall
