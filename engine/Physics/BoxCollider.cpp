@@ -6,6 +6,7 @@
 
 #include "engine/Physics/BulletMath.h"
 #include "engine/Physics/ShapeLimits.h"
+#include "engine/Physics/ShapeStore.h"
 
 namespace Engine {
 
@@ -14,15 +15,15 @@ void BoxCollider::SetSize(const Vector3& i_Size) {
   OnShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& i_Scale) const {
+void BoxCollider::BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, const Vector3& i_Scale) const {
   const Vector3 half(ShapeLimits::Length(0.5f * m_Size.x * i_Scale.x),
                      ShapeLimits::Length(0.5f * m_Size.y * i_Scale.y),
                      ShapeLimits::Length(0.5f * m_Size.z * i_Scale.z));
-  auto box = std::make_unique<btBoxShape>(BulletMath::ToBt(half));
+  btBoxShape box(BulletMath::ToBt(half));
   // Bullet keeps the margin inside the box; thin walls need a thinner margin than the default.
   const float smallest = std::min({half.x, half.y, half.z});
-  box->setMargin(std::min(box->getMargin(), 0.5f * smallest));
-  return box;
+  box.setMargin(std::min(box.getMargin(), 0.5f * smallest));
+  ShapeStore::Store(io_Shape, box);
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ class BoxCollider final : public Collider {
   void SetSize(const Vector3& i_Size);
 
  protected:
-  std::unique_ptr<btCollisionShape> CreateShape(const Vector3& i_Scale) const override;
+  void BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, const Vector3& i_Scale) const override;
 
  private:
   Vector3 m_Size{1.f};

@@ -6,6 +6,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Physics/ShapeLimits.h"
+#include "engine/Physics/ShapeStore.h"
 
 namespace Engine {
 
@@ -28,16 +29,16 @@ void CapsuleCollider::SetDirection(int i_Axis) {
   OnShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vector3& i_Scale) const {
+void CapsuleCollider::BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, const Vector3& i_Scale) const {
   const int a = m_Direction;
   const float across = std::max(i_Scale[(a + 1) % 3], i_Scale[(a + 2) % 3]);
   const float radius = ShapeLimits::Length(m_Radius * across);
   // Bullet's height is the distance between the cap centres.
   const float straight = std::max(m_Height * i_Scale[a] - 2.f * radius, 0.f);
   switch (a) {
-    case 0: return std::make_unique<btCapsuleShapeX>(radius, straight);
-    case 2: return std::make_unique<btCapsuleShapeZ>(radius, straight);
-    default: return std::make_unique<btCapsuleShape>(radius, straight);
+    case 0: ShapeStore::Store(io_Shape, btCapsuleShapeX(radius, straight)); return;
+    case 2: ShapeStore::Store(io_Shape, btCapsuleShapeZ(radius, straight)); return;
+    default: ShapeStore::Store(io_Shape, btCapsuleShape(radius, straight)); return;
   }
 }
 

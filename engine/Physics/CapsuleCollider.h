@@ -15,7 +15,7 @@ class CapsuleCollider final : public Collider {
   void SetDirection(int i_Axis);
 
  protected:
-  std::unique_ptr<btCollisionShape> CreateShape(const Vector3& i_Scale) const override;
+  void BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, const Vector3& i_Scale) const override;
 
  private:
   float m_Radius = 0.5f;

@@ -65,7 +65,7 @@ Rigidbody* Collider::GetAttachedRigidbody() const {
 Rigidbody* Collider::FindRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
 
 void Collider::RebuildShape(const Vector3& i_Scale) {
-  m_Shape = CreateShape(glm::abs(i_Scale));
+  BuildShape(m_Shape, glm::abs(i_Scale));
   m_SyncedScale = i_Scale;
 }
 

@@ -47,8 +47,9 @@ class Collider : public Component {
   void OnDisable() override;
 
  protected:
-  // The Bullet shape for the current size parameters at the given (absolute) world scale.
-  virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& i_Scale) const = 0;
+  // Makes io_Shape the Bullet shape for the current size parameters at the given (absolute)
+  // world scale, reusing the shape already there when it has the right type.
+  virtual void BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, const Vector3& i_Scale) const = 0;
   // Subclasses call this when a size parameter changes.
   void OnShapeChanged();
 

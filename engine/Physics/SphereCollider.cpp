@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Physics/ShapeLimits.h"
+#include "engine/Physics/ShapeStore.h"
 
 namespace Engine {
 
@@ -13,9 +14,9 @@ void SphereCollider::SetRadius(float i_Radius) {
   OnShapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& i_Scale) const {
+void SphereCollider::BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, const Vector3& i_Scale) const {
   const float scale = std::max({i_Scale.x, i_Scale.y, i_Scale.z});
-  return std::make_unique<btSphereShape>(ShapeLimits::Length(m_Radius * scale));
+  ShapeStore::Store(io_Shape, btSphereShape(ShapeLimits::Length(m_Radius * scale)));
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ class SphereCollider final : public Collider {
   void SetRadius(float i_Radius);
 
  protected:
-  std::unique_ptr<btCollisionShape> CreateShape(const Vector3& i_Scale) const override;
+  void BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, const Vector3& i_Scale) const override;
 
  private:
   float m_Radius = 0.5f;

@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Physics/Layers.h"
 #include "engine/Physics/Physics.h"
 #include "tests/engine/Physics/PhysicsTestWorld.h"
@@ -118,6 +123,50 @@ TEST_F(Queries, MovedAndScaledStaticsAreSeenAfterTheNextStep) {
   const Bounds bounds = m_Wall.GetComponent<Collider>()->GetBounds();
   EXPECT_NEAR(bounds.Size().x, 3.f, 1e-3f);
   EXPECT_NEAR(bounds.center.x, 4.f, 1e-3f);
+}
+
+// Shapes are resized in place when their object's scale changes: each must match a shape built
+// fresh at that scale, and rays must meet it at its new size, on a body and on its own.
+TEST_F(Queries, ResizedShapesMatchFreshlyBuiltOnes) {
+  using Build = std::function<Collider&(GameObject&)>;
+  const std::vector<std::pair<std::string, Build>> shapes = {
+      {"sphere", [&](GameObject& i_O) -> Collider& { return Sphere(i_O, 0.4f); }},
+      {"box", [&](GameObject& i_O) -> Collider& { return Box(i_O, {0.6f, 0.2f, 1.f}); }},
+      {"capsule", [&](GameObject& i_O) -> Collider& {
+         auto* capsule = i_O.AddComponent<CapsuleCollider>();
+         capsule->SetRadius(0.2f);
+         capsule->SetHeight(1.f);
+         return *capsule;
+       }},
+  };
+  const std::vector<Vector3> scales = {{1.3f, 1.3f, 1.3f}, {0.35f, 0.7f, 1.f}, {2.f, 0.05f, 1.f}, {1.f, 1.f, 1.f}};
+  const int freshLayer = 9;
+  const Vector3 at{0.f, -10.f, 0.f};
+  for (const auto& [name, build] : shapes) {
+    for (const bool onBody : {true, false}) {
+      SCOPED_TRACE(name + (onBody ? " on a body" : " static"));
+      GameObject& resized = Make("Resized", at);
+      if (onBody) Body(resized).SetKinematic(true);
+      Collider& collider = build(resized);
+      Run(1);
+      for (const Vector3& scale : scales) {
+        resized.GetTransform().SetLocalScale(scale);
+        GameObject& fresh = Make("Fresh", at, freshLayer);
+        fresh.GetTransform().SetLocalScale(scale);
+        if (onBody) Body(fresh).SetKinematic(true);
+        const Bounds expected = build(fresh).GetBounds();
+        Run(1);
+        EXPECT_EQ(collider.GetBounds().Min(), expected.Min());
+        EXPECT_EQ(collider.GetBounds().Max(), expected.Max());
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0.f, -5.f, 0.f}, {0.f, -1.f, 0.f}, 100.f, 1u, hit));
+        EXPECT_EQ(hit.collider, &collider);
+        EXPECT_NEAR(hit.point.y, expected.Max().y, 1e-3f);
+        fresh.SetActive(false);
+      }
+      resized.SetActive(false);
+    }
+  }
 }
 
 TEST_F(Queries, SphereCastFindsWhatTheThinRayMisses) {

@@ -63,12 +63,23 @@ TEST_F(SteadyState, StepsAllocateNothingOnceWarmedUp) {
   paddle.SetConstraints(eRigidbodyConstraints::FreezePositionZ);
   paddle.SetKinematic(true);
   ContactRecorder& paddleLog = Recorder(paddleObject);
+  // A punched balloon in the balls' way and a pulsing static post: shapes resized every step.
+  GameObject& balloon = Make("Punched", {3.f, 0.5f, 0.f});
+  Body(balloon).SetKinematic(true);
+  Sphere(balloon, 0.4f);
+  ContactRecorder& balloonLog = Recorder(balloon);
+  GameObject& post = Make("Post", {-3.f, 3.f, 0.f});
+  Box(post, Vector3(0.5f));
   auto step = [&](int i_Step) {
     paddle.MovePosition({4.f * std::sin(0.05f * float(i_Step)), 0.5f, 0.f});
+    const float punch = 1.f + 0.25f * std::sin(0.3f * float(i_Step));
+    balloon.GetTransform().SetLocalScale(Vector3(punch));
+    post.GetTransform().SetLocalScale({punch, 1.f, 1.f});
     m_Physics->Step(0.02f);
   };
   for (int i = 0; i < 400; ++i) step(i);
   const int entersBefore = paddleLog.collision.enter;
+  const int balloonContactsBefore = balloonLog.collision.enter + balloonLog.collision.stay;
 
   g_Allocations = 0;
   g_Counting = true;
@@ -79,6 +90,7 @@ TEST_F(SteadyState, StepsAllocateNothingOnceWarmedUp) {
   // The counted steps really had contacts beginning and lasting.
   EXPECT_GT(paddleLog.collision.enter, entersBefore);
   EXPECT_GT(zoneLog.trigger.stay, 300);
+  EXPECT_GT(balloonLog.collision.enter + balloonLog.collision.stay, balloonContactsBefore);
   EXPECT_EQ(g_Allocations.load(), 0);
 }
 
