@@ -16,6 +16,8 @@ class Collider;
 // All buffers are kept between steps, so a steady scene allocates nothing here.
 class ContactTracker {
  public:
+  ContactTracker();
+
   // Reads the manifolds after a step and works out which pairs began, lasted and ended.
   void Collect(btDispatcher& i_Dispatcher);
   // Sends the notifications worked out by Collect. Handlers may enable, disable or destroy.

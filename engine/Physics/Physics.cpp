@@ -40,6 +40,13 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& i_Centre, float i_R
   return world->OverlapSphere(i_Centre, i_Radius, i_LayerMask, i_HitTriggers);
 }
 
+std::size_t Physics::OverlapSphere(const Vector3& i_Centre, float i_Radius, std::vector<Collider*>& o_Found,
+                                   std::uint32_t i_LayerMask, bool i_HitTriggers) {
+  o_Found.clear();
+  PhysicsWorld* world = Require("OverlapSphere");
+  return world ? world->OverlapSphere(i_Centre, i_Radius, o_Found, i_LayerMask, i_HitTriggers) : 0;
+}
+
 bool Physics::SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
                          RaycastHit& o_Hit, float i_MaxDistance, std::uint32_t i_LayerMask,
                          bool i_HitTriggers) {

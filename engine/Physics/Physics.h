@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,10 @@ class Physics {
   static std::vector<Collider*> OverlapSphere(const Vector3& i_Centre, float i_Radius,
                                               std::uint32_t i_LayerMask = LayerMask::k_Everything,
                                               bool i_HitTriggers = true);
+  // Into o_Found, reusing its storage; returns how many were found.
+  static std::size_t OverlapSphere(const Vector3& i_Centre, float i_Radius, std::vector<Collider*>& o_Found,
+                                   std::uint32_t i_LayerMask = LayerMask::k_Everything,
+                                   bool i_HitTriggers = true);
   static bool SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
                          RaycastHit& o_Hit, float i_MaxDistance = k_Infinity,
                          std::uint32_t i_LayerMask = LayerMask::k_DefaultRaycastLayers,

@@ -185,20 +185,19 @@ bool PhysicsQueries::SphereCast(const Vector3& i_Origin, float i_Radius,
   return collector.found;
 }
 
-std::vector<Collider*> PhysicsQueries::OverlapSphere(const Vector3& i_Centre, float i_Radius,
-                                                     const Filter& i_Filter) const {
-  std::vector<Collider*> found;
+void PhysicsQueries::OverlapSphere(const Vector3& i_Centre, float i_Radius, const Filter& i_Filter,
+                                   std::vector<Collider*>& o_Found) const {
+  o_Found.clear();
   btSphereShape sphere(std::max(i_Radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
   btTransform pose = btTransform::getIdentity();
   pose.setOrigin(ToBt(i_Centre));
   probe.setWorldTransform(pose);
-  OverlapCollector collector(&probe, i_Filter, found);
+  OverlapCollector collector(&probe, i_Filter, o_Found);
   m_World.contactTest(&probe, collector);
-  std::sort(found.begin(), found.end(),
+  std::sort(o_Found.begin(), o_Found.end(),
             [](const Collider* i_L, const Collider* i_R) { return i_L->GetId() < i_R->GetId(); });
-  return found;
 }
 
 }  // namespace Engine

@@ -30,8 +30,9 @@ class PhysicsQueries {
                                      float i_MaxDistance, const Filter& i_Filter) const;
   bool SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
                   float i_MaxDistance, const Filter& i_Filter, RaycastHit& o_Hit) const;
-  std::vector<Collider*> OverlapSphere(const Vector3& i_Centre, float i_Radius,
-                                       const Filter& i_Filter) const;
+  // Replaces o_Found's contents, keeping its storage.
+  void OverlapSphere(const Vector3& i_Centre, float i_Radius, const Filter& i_Filter,
+                     std::vector<Collider*>& o_Found) const;
 
  private:
   // Collects hits along a ray: the nearest, or all of them when o_All is given.

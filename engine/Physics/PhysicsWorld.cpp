@@ -143,7 +143,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& i_Origin,
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& i_Centre, float i_Radius,
                                                    std::uint32_t i_LayerMask,
                                                    bool i_HitTriggers) const {
-  return m_Queries->OverlapSphere(i_Centre, i_Radius, {i_LayerMask, i_HitTriggers});
+  std::vector<Collider*> found;
+  OverlapSphere(i_Centre, i_Radius, found, i_LayerMask, i_HitTriggers);
+  return found;
+}
+
+std::size_t PhysicsWorld::OverlapSphere(const Vector3& i_Centre, float i_Radius,
+                                        std::vector<Collider*>& o_Found, std::uint32_t i_LayerMask,
+                                        bool i_HitTriggers) const {
+  m_Queries->OverlapSphere(i_Centre, i_Radius, {i_LayerMask, i_HitTriggers}, o_Found);
+  return o_Found.size();
 }
 
 bool PhysicsWorld::SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
@@ -193,12 +202,18 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& i_Body, bool i_Notify) {
   RemoveBody(i_Body);
   i_Body.m_World = nullptr;
   std::erase(m_Rigidbodies, &i_Body);
-  // Its colliders leave with it and wait, still registered, for it to return.
-  const std::vector<Collider*> attached = i_Body.m_Colliders;
-  for (Collider* c : attached) {
-    Unplace(*c);
-    m_Tracker->Forget(*c, i_Notify);
+  // Its colliders leave with it and wait, still registered, for it to return. They are listed
+  // first, as exit handlers may change the body's list; a handler removing another body stacks
+  // its own list above this one, so the list is walked by index and popped at the end.
+  const std::size_t first = m_Detaching.size();
+  m_Detaching.insert(m_Detaching.end(), i_Body.m_Colliders.begin(), i_Body.m_Colliders.end());
+  const std::size_t last = m_Detaching.size();
+  for (std::size_t i = first; i < last; ++i) {
+    Collider& c = *m_Detaching[i];
+    Unplace(c);
+    m_Tracker->Forget(c, i_Notify);
   }
+  m_Detaching.resize(first);
 }
 
 void PhysicsWorld::ReplaceRigidbody(Rigidbody& i_Body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -72,6 +73,11 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Collider*> OverlapSphere(const Vector3& i_Centre, float i_Radius,
                                        std::uint32_t i_LayerMask = LayerMask::k_Everything,
                                        bool i_HitTriggers = true) const;
+  // The same into o_Found (its contents replaced, its storage kept), for callers that query
+  // every step; returns how many were found.
+  std::size_t OverlapSphere(const Vector3& i_Centre, float i_Radius, std::vector<Collider*>& o_Found,
+                            std::uint32_t i_LayerMask = LayerMask::k_Everything,
+                            bool i_HitTriggers = true) const;
   // Nearest collider met by a sphere swept along the ray (colliders holding its start centre
   // are skipped).
   bool SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
@@ -120,6 +126,7 @@ class PhysicsWorld final : public WorldSystem {
   std::array<std::uint32_t, Layers::k_Count> m_CollisionMasks;
   std::vector<Collider*> m_Colliders;    // registered, in registration order
   std::vector<Rigidbody*> m_Rigidbodies;  // in the world, in registration order
+  std::vector<Collider*> m_Detaching;     // colliders of the bodies being removed, kept for reuse
   Vector3 m_Gravity{0.f, -9.81f, 0.f};
 };
 

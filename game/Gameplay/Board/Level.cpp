@@ -149,6 +149,8 @@ void Level::LoadBalloons(const std::vector<BalloonData>& i_Balloons) {
     balloon->SetInitialValues(data.Position, data.Health);
     m_Balloons.emplace_back(balloon);
   }
+  // Each balloon pops at most once a round: room for all of them, so popping never grows it.
+  m_PoppedBalloonList.reserve(m_PoppedBalloonList.size() + m_Balloons.size());
 }
 
 void Level::RemoveBalloon(Balloon* i_Balloon) {
@@ -331,9 +333,10 @@ bool Level::IsRoundResetPending() const { return m_IsRoundResetPending; }
 
 void Level::ResetRound() {
   ResetLevelObjects();
-  const std::vector<BalloonData> popped = std::move(m_PoppedBalloonList);
+  // Swapped, not moved out, so both lists keep their storage from round to round.
+  m_ReloadedBalloons.swap(m_PoppedBalloonList);
   m_PoppedBalloonList.clear();
-  LoadBalloons(popped);
+  LoadBalloons(m_ReloadedBalloons);
   GameManager::Instance().StartMergeMenu();
   LoadDarts();
   if (!CameraManager::IsInstanceNull()) CameraManager::Instance().FastReset();

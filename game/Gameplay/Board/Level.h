@@ -106,6 +106,7 @@ class Level : public BrindleSDKSlim::LevelBase {
   std::vector<Engine::Ref<DartController>> m_Darts;
   std::vector<Engine::Ref<Balloon>> m_Balloons;
   std::vector<BalloonData> m_PoppedBalloonList;
+  std::vector<BalloonData> m_ReloadedBalloons;  // last round's popped list, being reloaded
   std::vector<Engine::Ref<Bomb>> m_Bombs;
   std::vector<Engine::Ref<PowerUpBase>> m_PowerUps;
   bool m_IsLevelStarted = false;

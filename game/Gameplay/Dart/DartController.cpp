@@ -102,6 +102,7 @@ void DartController::SetRefs() {
   m_HitInteractions.reserve(16);
   m_HitObjects.reserve(16);
   m_PendingInteractionsToDelete.reserve(16);
+  m_BoostOverlaps.reserve(16);
 }
 
 void DartController::OnEnable() {
@@ -227,7 +228,8 @@ void DartController::CheckCollisions() {
     OnCollision(&m_RaycastHit.collider->GetGameObject(), m_RaycastHit.point, m_RaycastHit.normal, false);
   if (!m_IsOnBoost) return;
   const Engine::Vector3 centre = model.Position() + forward * k_BoostSphereDistance;
-  for (Engine::Collider* collider : Engine::Physics::OverlapSphere(centre, k_BoostSphereRadius, m_BalloonLayer))
+  Engine::Physics::OverlapSphere(centre, k_BoostSphereRadius, m_BoostOverlaps, m_BalloonLayer);
+  for (Engine::Collider* collider : m_BoostOverlaps)
     OnCollision(&collider->GetGameObject(), GetTransform().Position(), forward, true);
 }
 

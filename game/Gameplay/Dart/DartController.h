@@ -127,6 +127,7 @@ class DartController : public CellOccupier {
   std::vector<HitInteraction> m_HitInteractions;
   std::vector<Engine::GameObject*> m_HitObjects;  // identity only
   std::vector<HitInteraction> m_PendingInteractionsToDelete;
+  std::vector<Engine::Collider*> m_BoostOverlaps;  // scratch of the boost sphere query
   bool m_IsPerformingMerge = false;
   bool m_IsOnBoost = false;
   float m_BoostTime = 0.f;

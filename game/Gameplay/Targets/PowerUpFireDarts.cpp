@@ -9,9 +9,8 @@ namespace Popfall {
 void PowerUpFireDarts::BoostAllDarts() {
   Level* level = CurrentLevelBoard("PowerUpFireDarts");
   if (!level) return;
-  // A copy: boosting must not be disturbed by the list changing.
-  const auto darts = level->Darts();
-  for (const auto& dart : darts)
+  // Boosting leaves the list of darts alone, so it is walked in place.
+  for (const auto& dart : level->Darts())
     if (dart) dart->ActivateBoost();
 }
 

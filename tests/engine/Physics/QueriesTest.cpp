@@ -93,11 +93,27 @@ TEST_F(Queries, OverlapSphereHonoursMaskAndTriggers) {
     return out;
   };
   using Names = std::vector<std::string>;
-  EXPECT_EQ(names(Physics::OverlapSphere({3.f, 0.f, 0.f}, 0.6f)), (Names{"Balloon", "Wall"}));
-  EXPECT_EQ(names(Physics::OverlapSphere({3.f, 0.f, 0.f}, 0.6f, LayerMask::GetMask({"Wall"}))), Names{"Wall"});
-  EXPECT_EQ(names(Physics::OverlapSphere({3.f, 0.f, 0.f}, 0.4f)), Names{});
-  EXPECT_EQ(names(Physics::OverlapSphere({6.f, 0.f, 0.f}, 0.1f)), Names{"Zone"});  // fully inside
-  EXPECT_EQ(names(Physics::OverlapSphere({6.f, 0.f, 0.f}, 0.1f, LayerMask::k_Everything, false)), Names{});
+  struct Case {
+    Vector3 centre;
+    float radius;
+    std::uint32_t mask;
+    bool triggers;
+    Names expected;
+  };
+  const std::vector<Case> cases = {
+      {{3.f, 0.f, 0.f}, 0.6f, LayerMask::k_Everything, true, {"Balloon", "Wall"}},
+      {{3.f, 0.f, 0.f}, 0.6f, LayerMask::GetMask({"Wall"}), true, {"Wall"}},
+      {{3.f, 0.f, 0.f}, 0.4f, LayerMask::k_Everything, true, {}},
+      {{6.f, 0.f, 0.f}, 0.1f, LayerMask::k_Everything, true, {"Zone"}},  // fully inside
+      {{6.f, 0.f, 0.f}, 0.1f, LayerMask::k_Everything, false, {}},
+  };
+  // The buffer form replaces what the buffer held from the case before.
+  std::vector<Collider*> buffer{m_Zone.GetComponent<Collider>()};
+  for (const Case& c : cases) {
+    EXPECT_EQ(names(Physics::OverlapSphere(c.centre, c.radius, c.mask, c.triggers)), c.expected);
+    EXPECT_EQ(Physics::OverlapSphere(c.centre, c.radius, buffer, c.mask, c.triggers), c.expected.size());
+    EXPECT_EQ(names(buffer), c.expected);
+  }
 }
 
 TEST_F(Queries, DisabledCollidersAndInactiveObjectsAreNotFound) {
