@@ -2,7 +2,7 @@
 """Writes the shipped levels, assets/levels/level_01.json ... level_NN.json.
 
 Deterministic (each level has its own seeded generator), standard library only. Run from
-anywhere: python3 tools/generate_levels.py
+anywhere: python3 tools/generate_levels.py [output folder, default assets/levels]
 
 World layout of a level: a column about 10 units wide (x from -5 to 5) in the x-y plane at z = 0.
 The balloons start just below y = 0 and go down in bands separated by open gaps; the chest sits at the
@@ -10,13 +10,18 @@ bottom under a funnel. Every band's top row has a balloon at x = 0, so the board
 (a ray straight down from the origin) finds the band the merge grid should hover over.
 
 Each level is harder than the one before: more bands and rows, denser rows, tougher balloons
-and a deeper chest. Nothing ever seals the column: side ledges leave the middle free and the
+and a deeper chest. How tough is set by one number per level, the mean health a dart meets falling
+down a lane (Params.lane_health): the healths of a layout are scaled to meet it, and of several
+layouts the one with the most even lanes is kept. The curve was chosen from autoplay runs over
+several seeds (tools/playtest.sh), with the dart and income curves of assets/config/GameConfig.json:
+early levels take one to three rounds, the last ones three to seven. Nothing ever seals the column: side ledges leave the middle free and the
 funnel leaves a gap wider than the chest.
 """
 
 import json
 import os
 import random
+import sys
 
 LEVEL_COUNT = 15
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "levels")
@@ -38,6 +43,10 @@ LEDGE_ANGLE = 35.0       # steeper than the friction angle: a dart slides off in
 FUNNEL_WIDTH = 3.0
 FUNNEL_ANGLE = 40.0
 FUNNEL_ABOVE_CHEST = 3.5
+LANE_HALF_WIDTH = 1.0    # a dart with a balloon this close to its lane meets it
+LAYOUT_DRAWS = 40
+DEPTH_RAMP = 1.0         # the deepest band is this much tougher than the top one, before fitting
+MIN_HEALTH, MAX_HEALTH = 1, 11
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
 
 
@@ -56,12 +65,12 @@ class Params:
     """How hard level i (1-based) is."""
 
     def __init__(self, i):
-        self.bands = min(7, 2 + i // 2)
-        self.rows = min(5, 2 + (i - 1) // 4)            # rows per band
+        self.bands = min(8, 3 + (i - 1) // 2)
+        self.rows = min(4, 2 + (i - 1) // 3)            # rows per band
         self.gap = 8.0 + 0.45 * i                       # open fall between bands
-        self.balloons = 10 + 7 * (i - 1)
-        self.base_health = 1.0 + 0.3 * (i - 1)
-        self.health_per_band = 0.25 + 0.05 * i
+        self.balloons = 14 + int(6.5 * (i - 1))
+        # Mean health a dart meets falling down one lane: what the darts bought by then can pierce.
+        self.lane_health = 8.0 + 7.0 * (i - 1) + 0.45 * (i - 1) ** 2
         self.hearts = 0 if i < 2 else 1 + i // 5
         self.bombs = 0 if i < 3 else 1 + (i - 3) // 4
         self.ledges = 0 if i < 4 else min(self.bands - 1, (i - 2) // 2)
@@ -78,9 +87,29 @@ def band_slots(params, band, top):
     return slots
 
 
-def balloon_health(rng, params, band):
-    health = params.base_health + params.health_per_band * band + rng.uniform(-0.6, 0.9)
-    return max(1, min(11, int(round(health))))
+def rough_health(rng, params, band):
+    """Health before fitting: deeper bands are tougher, neighbours differ a little."""
+    return 1.0 + DEPTH_RAMP * band / max(1, params.bands - 1) + rng.uniform(-0.3, 0.3)
+
+
+def fit_health(balloons, target):
+    """Scales the rough healths so the mean lane health comes out at the target."""
+    rough = [b["Health"] for b in balloons]
+
+    def apply(scale):
+        for b, h in zip(balloons, rough):
+            b["Health"] = max(MIN_HEALTH, min(MAX_HEALTH, int(round(h * scale))))
+        lanes = lane_health({"Balloons": balloons})
+        return sum(lanes) / len(lanes)
+
+    low, high = 0.0, float(MAX_HEALTH)
+    for _ in range(40):
+        middle = (low + high) / 2
+        if apply(middle) < target:
+            low = middle
+        else:
+            high = middle
+    apply(high)
 
 
 def ledge(side, y):
@@ -89,8 +118,7 @@ def ledge(side, y):
     return box(cx, y, LEDGE_WIDTH, LEDGE_THICKNESS, side * LEDGE_ANGLE)
 
 
-def make_level(i):
-    rng = random.Random(7919 * i)
+def make_level(i, rng):
     params = Params(i)
     bombs, power_ups, walls = [], [], []
     band_tops, must, optional = [], [], []
@@ -106,7 +134,7 @@ def make_level(i):
     if wanted > len(optional):
         raise SystemExit(f"Level {i}: {params.balloons} balloons do not fit in {len(must) + len(optional)} slots")
     chosen = must + sorted(rng.sample(optional, wanted), key=lambda s: (s[0], -s[1][1], s[1][0]))
-    balloons = [{"Position": [x, y, 0], "Health": balloon_health(rng, params, band), "Heart": False}
+    balloons = [{"Position": [x, y, 0], "Health": rough_health(rng, params, band), "Heart": False}
                 for band, (x, y) in chosen]
     lowest_balloon = min(b["Position"][1] for b in balloons)
 
@@ -134,6 +162,8 @@ def make_level(i):
         y = gaps[n % len(gaps)] - (n // len(gaps)) * 1.5
         power_ups.append({"Position": [r2(rng.uniform(-2.5, 2.5)), r2(y), 0], "Kind": kind})
 
+    fit_health(balloons, params.lane_health)
+
     chest_y = lowest_balloon - params.gap - FUNNEL_ABOVE_CHEST - 2.0
     funnel_y = chest_y + FUNNEL_ABOVE_CHEST
     funnel_x = HALF_WIDTH - FUNNEL_WIDTH / 2
@@ -155,6 +185,22 @@ def make_level(i):
         "PowerUps": power_ups,
         "Chest": {"Position": [0, r2(chest_y), 0]},
     }
+
+
+def lane_health(level):
+    """Health a dart meets falling straight down each lane across the column."""
+    lanes = [-4.0 + 0.5 * k for k in range(17)]
+    return [sum(b["Health"] for b in level["Balloons"] if abs(b["Position"][0] - x) < LANE_HALF_WIDTH) for x in lanes]
+
+
+def best_level(i):
+    """Of several draws, the one whose lanes are the most even: no lane is a free ride and none a
+    wall, so how hard a level plays depends little on where the darts happen to fall."""
+    def unevenness(level):
+        lanes = lane_health(level)
+        return max(lanes) - min(lanes)
+    draws = [make_level(i, random.Random(7919 * i + k)) for k in range(LAYOUT_DRAWS)]
+    return min(draws, key=unevenness)
 
 
 def check_growth(levels):
@@ -182,11 +228,12 @@ def to_text(level):
 
 
 def main():
-    levels = [make_level(i) for i in range(1, LEVEL_COUNT + 1)]
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
+    levels = [best_level(i) for i in range(1, LEVEL_COUNT + 1)]
     check_growth(levels)
-    os.makedirs(OUT_DIR, exist_ok=True)
+    os.makedirs(out_dir, exist_ok=True)
     for i, level in enumerate(levels, start=1):
-        with open(os.path.join(OUT_DIR, f"level_{i:02d}.json"), "w", encoding="utf-8", newline="\n") as out:
+        with open(os.path.join(out_dir, f"level_{i:02d}.json"), "w", encoding="utf-8", newline="\n") as out:
             out.write(to_text(level))
         print(f"{level['Name']}: {len(level['Balloons'])} balloons, {len(level['Bombs'])} bombs, "
               f"{len(level['PowerUps'])} power-ups, chest at {level['Chest']['Position'][1]}")

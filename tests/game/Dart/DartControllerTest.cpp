@@ -139,24 +139,30 @@ TEST_F(DartTest, ABorderBounceLeavesAwayFromItAtTheMinimumSpeedAndPausesSteering
   EXPECT_TRUE(dart.IsHorizontalDragAllowed());
 }
 
-TEST_F(DartTest, ABoostedDartPopsEveryBalloonInItsSphereAndLosesALifeForEach) {
-  Tuning().DartLifeCurve = Constant(5.f);
-  Load({.balloons = {{Vector3{-4.5f, -80.f, 0.f}, 3.f}, {Vector3{-3.f, -80.f, 0.f}, 3.f}, {Vector3{4.5f, -80.f, 0.f}, 3.f}}});
-  DartController& dart = DartAt(0);
-  dart.ActivateBoost();
-  StartRound();
-  RunFrames(1);
-  // Park the dart above the first two balloons, facing down, weightless for the check.
-  dart.Body()->SetUseGravity(false);
-  Tuning().AdditionalFallGravity = 0.f;
-  Engine::Tweens::Kill(&dart.GetGameObject());
-  dart.GetTransform().SetPosition(Vector3{-3.75f, -78.5f, 0.f});
-  dart.MeshNode()->SetRotation(Engine::Transform::EulerToQuaternion(Vector3{90.f, 0.f, 0.f}));
-  dart.Body()->SetVelocity(Vector3{0.f});
-  ASSERT_NEAR(dart.MeshNode()->Forward().y, -1.f, 1e-4f);
-  RunFrames(3);
-  EXPECT_EQ(Board().Balloons().size(), 1u) << "the two in reach popped";
-  EXPECT_EQ(dart.Life(), 3);
+TEST_F(DartTest, ABoostedDartPopsEveryBalloonInItsSphereAndLosesALifeForEachUnlessItPenetrates) {
+  const float fallGravity = Tuning().AdditionalFallGravity;
+  for (const bool penetration : {false, true}) {
+    SCOPED_TRACE(penetration ? "penetration" : "no penetration");
+    Tuning().DartLifeCurve = Constant(5.f);
+    Tuning().DartPenetration = penetration;
+    Tuning().AdditionalFallGravity = fallGravity;
+    Load({.balloons = {{Vector3{-4.5f, -80.f, 0.f}, 3.f}, {Vector3{-3.f, -80.f, 0.f}, 3.f}, {Vector3{4.5f, -80.f, 0.f}, 3.f}}});
+    DartController& dart = DartAt(0);
+    dart.ActivateBoost();
+    StartRound();
+    RunFrames(1);
+    // Park the dart above the first two balloons, facing down, weightless for the check.
+    dart.Body()->SetUseGravity(false);
+    Tuning().AdditionalFallGravity = 0.f;
+    Engine::Tweens::Kill(&dart.GetGameObject());
+    dart.GetTransform().SetPosition(Vector3{-3.75f, -78.5f, 0.f});
+    dart.MeshNode()->SetRotation(Engine::Transform::EulerToQuaternion(Vector3{90.f, 0.f, 0.f}));
+    dart.Body()->SetVelocity(Vector3{0.f});
+    ASSERT_NEAR(dart.MeshNode()->Forward().y, -1.f, 1e-4f);
+    RunFrames(3);
+    EXPECT_EQ(Board().Balloons().size(), 1u) << "the two in reach popped";
+    EXPECT_EQ(dart.Life(), penetration ? 5 : 3);
+  }
 }
 
 TEST_F(DartTest, MergingDartsAreNoDropTargetAndTheMergeLevelsTheMasterUpOnce) {

@@ -98,7 +98,7 @@ TEST(ShippedLevels, TheChestIsAtTheBottomInsideThePlayAreaAndInCameraReach) {
     EXPECT_GE(level->CameraMinimumHeight, chest) << level->Name;
     EXPECT_LE(level->CameraMinimumHeight, chest + 10.f) << level->Name;
     EXPECT_GE(area.Size.y, 60.f) << level->Name;
-    EXPECT_LE(area.Size.y, 210.f) << level->Name;
+    EXPECT_LE(area.Size.y, 240.f) << level->Name;
   }
 }
 
