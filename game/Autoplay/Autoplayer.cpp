@@ -13,7 +13,6 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/Camera.h"
 #include "game/Config/GameConfig.h"
-#include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Dart/DartController.h"
@@ -22,7 +21,7 @@
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/Chest.h"
 #include "game/Input/InputManager.h"
-#include "game/Input/RoundStartKey.h"
+#include "game/Input/ButtonKeys.h"
 
 namespace Popfall {
 
@@ -75,7 +74,7 @@ void Autoplayer::Update() {
 
 void Autoplayer::PlayMergePhase(Level& i_Board) {
   if (!IsBoardSettled(i_Board)) return;
-  if (TryMerge(i_Board) || TryBuy(i_Board)) return;
+  if (TryMerge(i_Board) || TryBuy()) return;
   StartRound();
 }
 
@@ -114,19 +113,17 @@ bool Autoplayer::TryMerge(Level& i_Board) {
   return true;
 }
 
-// Stands in for the buy-dart button until the screens exist.
-bool Autoplayer::TryBuy(Level& i_Board) {
-  EconomyHandler& economy = EconomyHandler::Instance();
-  if (!i_Board.CanAddDart() || !economy.CanAffordDart()) return false;
-  if (!economy.BuyAndPlaceDart()) return false;
+// Presses the buy-dart button (its key until the screens exist).
+bool Autoplayer::TryBuy() {
+  if (!ButtonKeys::BuyDartLikeButton()) return false;
   ++m_DartsBought;
   QueueWait(k_BuyFrames);
   return true;
 }
 
-// Stands in for the start button until the screens exist.
+// Presses the start button (its key until the screens exist).
 void Autoplayer::StartRound() {
-  RoundStartKey::StartRoundLikeButton();
+  ButtonKeys::StartRoundLikeButton();
   ++m_RoundsStarted;
   m_StallDeepest = std::numeric_limits<float>::infinity();
   m_StallSince = Engine::Time::TimeSinceStart();

@@ -54,7 +54,7 @@ class Autoplayer : public Engine::Component {
   void PlayMergePhase(Level& i_Board);
   void PlayRound(Level& i_Board);
   bool TryMerge(Level& i_Board);
-  bool TryBuy(Level& i_Board);
+  bool TryBuy();
   void StartRound();
   bool IsBoardSettled(const Level& i_Board) const;
   Engine::Vector3 SteeringTarget(const Level& i_Board, const Engine::Vector3& i_Dart);

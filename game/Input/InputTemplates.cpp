@@ -11,7 +11,7 @@
 #include "game/Input/IdleClickManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/InputPanel.h"
-#include "game/Input/RoundStartKey.h"
+#include "game/Input/ButtonKeys.h"
 #include "game/Input/TapHandler.h"
 #include "game/Input/TouchHandler.h"
 
@@ -67,7 +67,7 @@ void AddInputManagers(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot
   touch->m_CellLayer = MaskOf(MergeCellLayer());
   i_Scene.CreateGameObject("TapHandler", i_ManagersRoot)->AddComponent<TapHandler>();
   i_Scene.CreateGameObject("IdleClickManager", i_ManagersRoot)->AddComponent<IdleClickManager>();
-  i_Scene.CreateGameObject("RoundStartKey", i_ManagersRoot)->AddComponent<RoundStartKey>();
+  i_Scene.CreateGameObject("ButtonKeys", i_ManagersRoot)->AddComponent<ButtonKeys>();
   BuildInputPanel(i_Scene);
   BuildTouchSurface(i_Scene);
 }

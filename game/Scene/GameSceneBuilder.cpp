@@ -16,6 +16,7 @@
 #include "game/Level/LevelBuilder.h"
 #include "game/Level/LevelLibrary.h"
 #include "game/Pools/PoolManager.h"
+#include "game/Scene/StandInHud.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/GameFlow/CultureInfoManager.h"
 #include "sdk/GameFlow/ManagersBase.h"
@@ -83,6 +84,7 @@ void BuildGameScene(Engine::Scene& i_Scene) {
   AddManager<PoolManager>(i_Scene, "PoolManager", nullptr);
   BuildCameraRig(i_Scene);
   BuildLevels(i_Scene);
+  StandInHud::Build(i_Scene);
 }
 
 }  // namespace Popfall

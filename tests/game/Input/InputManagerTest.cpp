@@ -11,10 +11,12 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Input/IdleClickManager.h"
 #include "game/Input/ScreenData.h"
 #include "game/Input/TimeScaleHandler.h"
+#include "game/Storage/StorageManager.h"
 #include "tests/game/Input/ControlWorld.h"
 
 namespace Popfall::Testing {
@@ -175,7 +177,7 @@ TEST(InputManagerTest, PinchZoomsOnlyWhileTheSameTwoFingersStayDown) {
   EXPECT_EQ(zooms.size(), 1u);
 }
 
-TEST(RoundStartKeyTest, SpaceStartsTheGameAndARound) {
+TEST(ButtonKeysTest, SpaceStartsTheGameAndARound) {
   ControlWorld world;
   world.Start();
   GameManager& game = GameManager::Instance();
@@ -190,6 +192,31 @@ TEST(RoundStartKeyTest, SpaceStartsTheGameAndARound) {
   EXPECT_EQ(rounds, 1);
   world.Game().TapKey(SDLK_RETURN);  // a round is running: nothing to start
   EXPECT_EQ(rounds, 1);
+}
+
+TEST(ButtonKeysTest, DBuysADartIntoAFreeCellOnlyWhenAffordableAndInTheMergePhase) {
+  ControlWorld world;
+  world.Start();
+  EconomyHandler& economy = EconomyHandler::Instance();
+  StorageManager& storage = StorageManager::Instance();
+  const std::size_t darts = world.Board().Darts().size();
+  const int price = economy.NextDartPrice();
+  storage.SetCoinsAmount(price - 1);
+  world.Game().TapKey(SDLK_d);
+  EXPECT_EQ(world.Board().Darts().size(), darts) << "not affordable";
+  EXPECT_EQ(storage.CoinsAmount(), price - 1);
+
+  storage.SetCoinsAmount(price + 5);
+  world.Game().TapKey(SDLK_d);
+  ASSERT_EQ(world.Board().Darts().size(), darts + 1);
+  EXPECT_EQ(storage.CoinsAmount(), 5);
+  EXPECT_EQ(world.Board().Darts().back()->Level(), 1);
+  EXPECT_GT(economy.NextDartPrice(), price);
+
+  storage.SetCoinsAmount(100000);
+  world.Game().TapKey(SDLK_SPACE);
+  world.Game().TapKey(SDLK_d);
+  EXPECT_EQ(world.Board().Darts().size(), darts + 1) << "no purchase during a round";
 }
 
 }  // namespace
