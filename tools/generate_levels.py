@@ -14,7 +14,7 @@ and a deeper chest. How tough is set by one number per level, the mean health a 
 down a lane (Params.lane_health): the healths of a layout are scaled to meet it, and of several
 layouts the one with the most even lanes is kept. The curve was chosen from autoplay runs over
 several seeds (tools/playtest.sh), with the dart and income curves of assets/config/GameConfig.json:
-early levels take one to three rounds, the last ones three to seven. Nothing ever seals the column: side ledges leave the middle free and the
+levels 1 to 10 take one to four rounds, levels 11 to 15 one to seven. Nothing ever seals the column: side ledges leave the middle free and the
 funnel leaves a gap wider than the chest.
 """
 
