@@ -94,6 +94,8 @@ class Event {
 };
 
 // Holds a component's subscriptions so they can be dropped together (typically in OnDisable).
+// Entries are plain records and the list keeps its storage, so re-subscribing each enable
+// allocates nothing once the list has grown.
 class SubscriptionSet {
  public:
   SubscriptionSet() = default;
@@ -103,20 +105,30 @@ class SubscriptionSet {
 
   template <typename... Args, typename F>
   void Add(Event<Args...>& i_Event, F&& i_Handler) {
-    Subscription sub = i_Event.Add(std::forward<F>(i_Handler));
-    m_Removers.push_back([&i_Event, sub] { i_Event.Remove(sub); });
+    const Subscription sub = i_Event.Add(std::forward<F>(i_Handler));
+    m_Entries.push_back({&i_Event, sub, &RemoveFrom<Args...>});
   }
 
   void Clear() {
-    auto removers = std::move(m_Removers);
-    m_Removers.clear();
-    for (auto& remove : removers) remove();
+    for (const Entry& entry : m_Entries) entry.remove(entry.event, entry.subscription);
+    m_Entries.clear();
   }
 
-  std::size_t Count() const { return m_Removers.size(); }
+  std::size_t Count() const { return m_Entries.size(); }
 
  private:
-  std::vector<std::function<void()>> m_Removers;
+  struct Entry {
+    void* event;
+    Subscription subscription;
+    void (*remove)(void*, Subscription);
+  };
+
+  template <typename... Args>
+  static void RemoveFrom(void* i_Event, Subscription i_Subscription) {
+    static_cast<Event<Args...>*>(i_Event)->Remove(i_Subscription);
+  }
+
+  std::vector<Entry> m_Entries;
 };
 
 }  // namespace Engine

@@ -97,7 +97,14 @@ struct PrefsStore::Impl {
   Statement upsert;
   Statement remove;
   std::map<std::string, Value, std::less<>> values;
-  std::map<std::string, std::optional<Value>, std::less<>> pending;  // nullopt: deleted
+  // Every key written since the last full clear; the due ones wait for the next commit. Kept
+  // after a commit, so a key written every frame costs no map node and no key copy.
+  struct Change {
+    std::optional<Value> value;  // nullopt: deleted
+    bool due = false;
+  };
+  std::map<std::string, Change, std::less<>> pending;
+  std::size_t dueCount = 0;
   bool clearAll = false;
   bool writeFailing = false;
 
@@ -116,8 +123,22 @@ struct PrefsStore::Impl {
   std::string Load();
   bool WritePending();
   void Set(std::string_view i_Key, Value i_Value) {
-    values.insert_or_assign(std::string(i_Key), i_Value);
-    pending.insert_or_assign(std::string(i_Key), std::move(i_Value));
+    const auto it = values.find(i_Key);
+    if (it == values.end()) values.emplace(std::string(i_Key), i_Value);
+    else it->second = i_Value;
+    MarkDue(i_Key, std::move(i_Value));
+  }
+  void MarkDue(std::string_view i_Key, std::optional<Value> i_Value) {
+    auto it = pending.find(i_Key);
+    if (it == pending.end()) it = pending.emplace(std::string(i_Key), Change{}).first;
+    it->second.value = std::move(i_Value);
+    if (!it->second.due) ++dueCount;
+    it->second.due = true;
+  }
+  void ClearDue() {
+    for (auto& [key, change] : pending) change.due = false;
+    dueCount = 0;
+    clearAll = false;
   }
 };
 
@@ -203,7 +224,9 @@ std::string PrefsStore::Impl::Load() {
 }
 
 bool PrefsStore::Impl::WritePending() {
-  for (const auto& [key, value] : pending) {
+  for (const auto& [key, change] : pending) {
+    if (!change.due) continue;
+    const std::optional<Value>& value = change.value;
     sqlite3_stmt* statement = value ? upsert.get() : remove.get();
     sqlite3_reset(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -267,12 +290,13 @@ void PrefsStore::DeleteKey(std::string_view i_Key) {
   const auto it = m_Impl->values.find(i_Key);
   if (it == m_Impl->values.end()) return;
   m_Impl->values.erase(it);
-  m_Impl->pending.insert_or_assign(std::string(i_Key), std::nullopt);
+  m_Impl->MarkDue(i_Key, std::nullopt);
 }
 
 void PrefsStore::DeleteAll() {
   m_Impl->values.clear();
   m_Impl->pending.clear();
+  m_Impl->dueCount = 0;
   m_Impl->clearAll = true;
 }
 
@@ -280,10 +304,9 @@ const std::map<std::string, PrefsStore::Value, std::less<>>& PrefsStore::All() c
 
 bool PrefsStore::Commit() {
   Impl& impl = *m_Impl;
-  if (impl.pending.empty() && !impl.clearAll) return true;
+  if (impl.dueCount == 0 && !impl.clearAll) return true;
   if (impl.db == nullptr) {
-    impl.pending.clear();
-    impl.clearAll = false;
+    impl.ClearDue();
     return true;
   }
   const bool ok = Exec(impl.db, "BEGIN IMMEDIATE") && (!impl.clearAll || Exec(impl.db, "DELETE FROM prefs")) &&
@@ -296,8 +319,7 @@ bool PrefsStore::Commit() {
     return false;
   }
   impl.writeFailing = false;
-  impl.pending.clear();
-  impl.clearAll = false;
+  impl.ClearDue();
   return true;
 }
 

@@ -8,8 +8,12 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Data/Prefs.h"
 #include "engine/Math/Random.h"
@@ -139,6 +143,31 @@ TEST_F(PrefsStoreTest, ChangesReachTheFileOnlyWhenCommitted) {
   const auto walSize = fs::file_size(fs::path(File().string() + "-wal"));
   ASSERT_TRUE(store.Commit());
   EXPECT_EQ(fs::file_size(fs::path(File().string() + "-wal")), walSize);
+}
+
+// Keys already written stay known between commits; each frame must still write exactly its own
+// changes: a rewrite, a delete, a type change, and nothing old coming back.
+TEST_F(PrefsStoreTest, RewrittenKeysReachTheFileFrameAfterFrame) {
+  PrefsStore store(m_Dir.Path());
+  struct Frame {
+    std::function<void()> change;
+    std::map<std::string, PrefsStore::Value, std::less<>> expected;
+  };
+  const std::vector<Frame> frames = {
+      {[&] { store.SetInt("coins", 1); store.SetString("name", "a"); }, {{"coins", 1LL}, {"name", "a"}}},
+      {[&] { store.SetInt("coins", 2); }, {{"coins", 2LL}, {"name", "a"}}},
+      {[&] { store.DeleteKey("coins"); }, {{"name", "a"}}},
+      {[&] { store.SetString("name", "b"); }, {{"name", "b"}}},
+      {[&] { store.SetFloat("coins", 2.5); store.SetInt("coins", 3); }, {{"coins", 3LL}, {"name", "b"}}},
+      {[&] { store.DeleteAll(); store.SetInt("coins", 4); }, {{"coins", 4LL}}},
+      {[&] { store.SetInt("coins", 5); }, {{"coins", 5LL}}},
+  };
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i + 1));
+    frames[i].change();
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(PrefsStore(m_Dir.Path()).All(), frames[i].expected);
+  }
 }
 
 TEST_F(PrefsStoreTest, NanIsRefusedSoLaterCommitsStillWork) {
