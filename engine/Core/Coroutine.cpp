@@ -8,6 +8,12 @@
 
 namespace Engine {
 
+std::pmr::memory_resource& CoroutineMemory() {
+  // Never destroyed: frames of worlds torn down during static destruction still return here.
+  static auto* pool = new std::pmr::synchronized_pool_resource();
+  return *pool;
+}
+
 Coroutine::Coroutine(Handle i_Handle) : m_Handle(i_Handle) {}
 
 Coroutine::Coroutine(Coroutine&& i_Other) noexcept : m_Handle(std::exchange(i_Other.m_Handle, {})) {}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 
 namespace Engine {
 
@@ -14,6 +16,10 @@ struct WaitForFixedUpdate {};                  // resumes after the next fixed s
 struct WaitUntil { std::function<bool()> condition; };  // checked once per frame after the update pass
 
 struct CoroutineState;
+
+// Where routine frames and their scheduler records live: a pool that keeps freed blocks, so
+// routines started in play (a delayed hit, a bomb's wave) reuse the memory of ended ones.
+std::pmr::memory_resource& CoroutineMemory();
 
 // What a suspended routine waits for; the scheduler stamps it when the routine suspends.
 struct CoroutineWait {
@@ -71,6 +77,11 @@ class WaitAwaiter {
 struct Coroutine::promise_type {
   CoroutineState* state = nullptr;         // the started routine this frame runs for
   std::coroutine_handle<> continuation;    // the routine awaiting this one, if any
+
+  static void* operator new(std::size_t i_Size) { return CoroutineMemory().allocate(i_Size); }
+  static void operator delete(void* i_Frame, std::size_t i_Size) noexcept {
+    CoroutineMemory().deallocate(i_Frame, i_Size);
+  }
 
   Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

@@ -25,7 +25,8 @@ CoroutineHandle CoroutineScheduler::Start(const Component* i_Owner, Coroutine i_
     Log::Warn("StartCoroutine: the routine is empty");
     return {};
   }
-  auto state = std::make_shared<CoroutineState>();
+  auto state =
+      std::allocate_shared<CoroutineState>(std::pmr::polymorphic_allocator<CoroutineState>(&CoroutineMemory()));
   state->scheduler = this;
   state->owner = i_Owner;
   state->root = i_Routine.Release();

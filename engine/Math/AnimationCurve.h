@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,8 @@ class AnimationCurve {
 
   float Evaluate(float i_Time) const;
   void AddKey(const Keyframe& i_Key);  // keeps keys sorted by time
+  // Room for i_Keys keys, so that assigning a curve of that size later allocates nothing.
+  void Reserve(std::size_t i_Keys) { m_Keys.reserve(i_Keys); }
   const std::vector<Keyframe>& Keys() const { return m_Keys; }
   bool Empty() const { return m_Keys.empty(); }
 

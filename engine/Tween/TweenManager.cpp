@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -14,6 +15,10 @@ namespace {
 // Frame times summed in floating point land a hair short of round numbers (30 frames of 1/60 s
 // are not quite 0.5 s); boundaries closer than this count as reached.
 constexpr double k_Epsilon = 1e-6;
+// A pooled record serves whatever tween comes next: it gets room for a typical easing curve and
+// sequence up front, so it does not grow on its first such use deep into play.
+constexpr std::size_t k_ReservedCurveKeys = 4;
+constexpr std::size_t k_ReservedChildren = 8;
 
 bool IsBackward(const TweenSettings& i_Settings, int i_Pass) {
   return i_Settings.loopType == eLoopType::Yoyo && i_Pass % 2 == 1;
@@ -50,7 +55,10 @@ TweenRecord& TweenManager::Create(eTweenKind i_Kind) {
     m_Free.pop_back();
   } else {
     slot = static_cast<std::uint32_t>(m_Records.size());
-    m_Records.emplace_back().slot = slot;
+    TweenRecord& fresh = m_Records.emplace_back();
+    fresh.slot = slot;
+    fresh.curve.Reserve(k_ReservedCurveKeys);
+    fresh.children.reserve(k_ReservedChildren);
   }
   TweenRecord& tween = m_Records[slot];
   tween.alive = true;

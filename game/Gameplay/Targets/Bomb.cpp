@@ -25,6 +25,8 @@ void Bomb::Awake() {
   if (!m_SpriteRenderer || !m_Collider || !m_Body || !m_BombVFX)
     Engine::Log::Warn("Bomb '{}' lacks its sprite, collider, body or explosion effect", GetName());
   m_Placement.Record(GetTransform());
+  m_WaveOverlaps.reserve(k_WaveReserve);
+  m_WaveReached.reserve(k_WaveReserve);
 }
 
 void Bomb::OnEnable() {
@@ -74,11 +76,11 @@ Engine::Coroutine Bomb::ExplosionWave(int i_ExtraIncome) {
   const Engine::Vector3 centre = GetTransform().Position();
   if (m_Collider) m_Collider->SetEnabled(false);
   const float radius = GameConfig::Instance().GamePlay.ExplosionRadius;
-  const std::vector<Engine::Collider*> colliders = Engine::Physics::OverlapSphere(centre, radius, m_CollisionLayers);
+  Engine::Physics::OverlapSphere(centre, radius, m_WaveOverlaps, m_CollisionLayers);
   // Handles, since objects may go away while the wave waits between frames.
-  std::vector<Engine::Ref<Engine::Collider>> reached(colliders.begin(), colliders.end());
-  for (std::size_t i = 0; i < reached.size(); ++i) {
-    Engine::Collider* collider = reached[i].Get();
+  m_WaveReached.assign(m_WaveOverlaps.begin(), m_WaveOverlaps.end());
+  for (std::size_t i = 0; i < m_WaveReached.size(); ++i) {
+    Engine::Collider* collider = m_WaveReached[i].Get();
     if (!collider || !collider->GetGameObject().ActiveInHierarchy()) continue;
     const float distance = glm::distance(centre, collider->GetTransform().Position());
     if (Health* health = collider->GetGameObject().GetComponentInParent<Health>()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Coroutine.h"
@@ -25,6 +27,8 @@ class Bomb : public Engine::Component {
   // Objects handled between two frames of the wave.
   static constexpr int k_ObjectsPerFrame = 6;
   static constexpr float k_WaveDamage = 10000.f;
+  // Room kept for the objects one wave reaches, so exploding allocates nothing.
+  static constexpr std::size_t k_WaveReserve = 64;
 
   std::uint32_t m_CollisionLayers = 0;
 
@@ -52,6 +56,9 @@ class Bomb : public Engine::Component {
   Engine::Tween m_ScaleTween;
   PlacementRecord m_Placement;
   Engine::SubscriptionSet m_VisibleSubscriptions;
+  // The wave's scratch: one wave at most runs at a time, as a reset stops it.
+  std::vector<Engine::Collider*> m_WaveOverlaps;
+  std::vector<Engine::Ref<Engine::Collider>> m_WaveReached;
 };
 
 }  // namespace Popfall
