@@ -43,6 +43,10 @@ void ForEachReceiver(Collider& i_Self, F&& i_Call) {
 
 }  // namespace
 
+// A manifold holds up to four points and a pair of compound bodies may have a few manifolds: room
+// for that up front, so the first rich contact of a round does not grow the scratch.
+ContactTracker::ContactTracker() { m_Scratch.contacts.reserve(16); }
+
 void ContactTracker::Collect(btDispatcher& i_Dispatcher) {
   GatherContacts(i_Dispatcher);
   GroupPairs();
@@ -124,10 +128,6 @@ void ContactTracker::DiffPairs() {
   }
   m_Pairs.swap(m_NewPairs);
 }
-
-// A manifold holds up to four points and a pair of compound bodies may have a few manifolds: room
-// for that up front, so the first rich contact of a round does not grow the scratch.
-ContactTracker::ContactTracker() { m_Scratch.contacts.reserve(16); }
 
 void ContactTracker::Deliver() {
   ++m_Busy;
