@@ -70,6 +70,7 @@ bool EconomyHandler::BuyDart() {
   storage.SetDartCount(storage.DartCount() + 1);
   storage.SetBoughtDartCount(storage.BoughtDartCount() + 1);
   UpdateDartPrice();
+  OnMoneyChange.Raise();  // again, so the buttons refresh with the new price
   return true;
 }
 
@@ -83,6 +84,7 @@ bool EconomyHandler::BuyPopulation() {
   SpendMoney(m_NextPopulationPrice);
   storage.SetPopulationCount(storage.PopulationCount() + 1);
   UpdatePopulationPrice();
+  OnMoneyChange.Raise();
   return true;
 }
 
@@ -92,6 +94,7 @@ bool EconomyHandler::BuyMerge() {
   StorageManager& storage = StorageManager::Instance();
   storage.SetMergeCount(storage.MergeCount() + 1);
   UpdateMergePrice();
+  OnMoneyChange.Raise();
   return true;
 }
 

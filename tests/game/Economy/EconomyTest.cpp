@@ -132,6 +132,29 @@ TEST_F(EconomyTest, ADartPurchaseTheBoardCannotTakeChargesNothing) {
   }
 }
 
+TEST_F(EconomyTest, ThePurchaseEventComesAfterTheNewPrice) {
+  struct Case {
+    const char* name;
+    bool (EconomyHandler::*buy)();
+    int (EconomyHandler::*price)() const;
+  };
+  const Case cases[] = {{"dart", &EconomyHandler::BuyDart, &EconomyHandler::NextDartPrice},
+                        {"population", &EconomyHandler::BuyPopulation, &EconomyHandler::NextPopulationPrice},
+                        {"merge", &EconomyHandler::BuyMerge, &EconomyHandler::NextMergePrice}};
+  Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetMoney(100000);
+    const int before = (Economy().*c.price)();
+    int seenPrice = -1;
+    Engine::Subscription seen = Economy().OnMoneyChange.Add([&] { seenPrice = (Economy().*c.price)(); });
+    ASSERT_TRUE((Economy().*c.buy)());
+    Economy().OnMoneyChange.Remove(seen);
+    EXPECT_GT((Economy().*c.price)(), before);
+    EXPECT_EQ(seenPrice, (Economy().*c.price)()) << "the last listener call sees the price after the purchase";
+  }
+}
+
 TEST_F(EconomyTest, MoneyAdditionsSaturateInsteadOfWrapping) {
   Load();
   SetMoney(std::numeric_limits<int>::max() - 10);
