@@ -315,6 +315,17 @@ def smoke():
     return svg(64, 64, body, scale=1)
 
 
+def joystick_outline():
+    body = '<circle cx="64" cy="64" r="60" fill="#ffffff" fill-opacity="0.12" stroke="#ffffff" stroke-opacity="0.7" stroke-width="5"/>\n'
+    return svg(128, 128, body, scale=1)
+
+
+def joystick_handle():
+    body = "<defs>\n" + radial("knob", [(0, "#ffffff", 0.95), (1, "#c9d6ff", 0.85)], fx=0.4, fy=0.35) + "</defs>\n"
+    body += '<circle cx="32" cy="32" r="29" fill="url(#knob)" stroke="#5b6ee1" stroke-opacity="0.6" stroke-width="3"/>\n'
+    return svg(64, 64, body, scale=1)
+
+
 def art_files():
     files = {
         "balloon/balloon.svg": regular_balloon(),
@@ -336,6 +347,8 @@ def art_files():
         "fx/coin.svg": coin(),
         "fx/confetti.svg": confetti(),
         "fx/smoke.svg": smoke(),
+        "ui/joystick_outline.svg": joystick_outline(),
+        "ui/joystick_handle.svg": joystick_handle(),
     }
     for health in range(1, 12):
         files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)

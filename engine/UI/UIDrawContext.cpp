@@ -4,6 +4,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Input/Screen.h"
+#include "engine/Render/RenderSystem.h"
 
 namespace Engine {
 
@@ -44,7 +45,7 @@ TextureId UIDrawContext::Texture(const std::string& i_Path) {
   auto it = m_Textures.find(i_Path);
   if (it != m_Textures.end()) return it->second;
   // A file that fails stays cached as 0, so the device logs it once.
-  const TextureId texture = m_Device->LoadTexture(i_Path);
+  const TextureId texture = m_Device->LoadTexture(RenderSystem::ResolveAssetPath(i_Path));
   m_Textures.emplace(i_Path, texture);
   return texture;
 }

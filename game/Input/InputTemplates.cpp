@@ -11,6 +11,7 @@
 #include "game/Input/IdleClickManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/InputPanel.h"
+#include "game/Input/JoystickUI.h"
 #include "game/Input/ButtonKeys.h"
 #include "game/Input/TapHandler.h"
 #include "game/Input/TouchHandler.h"
@@ -69,6 +70,7 @@ void AddInputManagers(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot
   i_Scene.CreateGameObject("IdleClickManager", i_ManagersRoot)->AddComponent<IdleClickManager>();
   i_Scene.CreateGameObject("ButtonKeys", i_ManagersRoot)->AddComponent<ButtonKeys>();
   BuildInputPanel(i_Scene);
+  JoystickUI::Build(i_Scene);
   BuildTouchSurface(i_Scene);
 }
 
