@@ -184,9 +184,10 @@ void Level::LoadDarts() {
   }
   if (m_Darts.empty()) {
     // A layout that places nothing would give a round that never ends.
-    Engine::Log::Warn("saved DartData placed no dart; starting darts placed instead");
+    Engine::Log::Warn("the dart layout placed no dart; starting darts placed instead");
     for (int i = 0; i < GamePlay().MinDartsAtStart; ++i) AddDart(1);
-    DartDataStorage::SaveDartData();
+    // Saving a board that is still empty would erase the player's layout for good.
+    if (!m_Darts.empty()) DartDataStorage::SaveDartData();
   }
 }
 
@@ -201,7 +202,7 @@ void Level::PlaceSavedLayout(const DartSaveData& i_Saved) {
   const auto& rows = m_MergeGrid->AllRows();
   const int rowCount = std::min({i_Saved.RowCount, static_cast<int>(i_Saved.MergeRows.size()), static_cast<int>(rows.size())});
   if (rowCount < i_Saved.RowCount) Engine::Log::Warn("saved DartData has rows beyond the grid; they are ignored");
-  m_MergeGrid->UpdateRows(i_Saved.RowCount);
+  m_MergeGrid->UpdateRows(std::min(i_Saved.RowCount, static_cast<int>(rows.size())));
   const int maxLevel = GamePlay().MaxDartLevel;
   for (int i = 0; i < rowCount; ++i) {
     MergeRow* row = rows[static_cast<std::size_t>(i)].Get();

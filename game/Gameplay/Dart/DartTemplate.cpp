@@ -68,6 +68,7 @@ void AddMergeEffect(Engine::Scene& i_Scene, Engine::GameObject& i_Dart) {
   Engine::GameObject* vfx = i_Scene.CreateGameObject(DartController::k_MergeVFXName, &i_Dart);
   auto* particles = vfx->AddComponent<Engine::ParticleSystem>(64);
   particles->looping = false;
+  particles->playOnAwake = false;  // played by the merge only, not each time the pool hands the dart out
   particles->duration = 0.6f;
   particles->rateOverTime = 0.f;
   particles->bursts = {Engine::ParticleBurst{0.f, 24}};

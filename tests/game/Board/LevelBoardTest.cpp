@@ -89,6 +89,14 @@ TEST_F(LevelBoardTest, SavedLayoutsThatDoNotFitTheGridAreTrimmedAndAnEmptyBoardG
   }
 }
 
+TEST_F(LevelBoardTest, ABoardThatCannotPlaceAnyDartKeepsTheSavedLayout) {
+  Tuning().MaxPopulation = 0;  // a broken tuning: not even the starting darts fit
+  Engine::Prefs::SetString("DartData", OneDartLayout(4));
+  Load();
+  EXPECT_TRUE(Board().Darts().empty());
+  EXPECT_EQ(Storage().StoredDartData(), OneDartLayout(4)) << "the player's darts are not overwritten";
+}
+
 TEST_F(LevelBoardTest, AddDartNeedsRoomOnTheBoardAndAFreeActiveCell) {
   Tuning().MaxPopulation = 10;
   Load();

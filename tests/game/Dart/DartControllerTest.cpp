@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Render/ParticleSystem.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Gameplay/Targets/Bomb.h"
 #include "tests/game/Board/BoardScene.h"
@@ -189,6 +190,25 @@ TEST_F(DartTest, MergingDartsAreNoDropTargetAndTheMergeLevelsTheMasterUpOnce) {
   EXPECT_EQ(saved->MergeRows[0].MergeCells[0].Level, 2);
   EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, -1);
   EXPECT_EQ(saved->MergeRows[0].MergeCells[2].Level, 1);
+}
+
+TEST_F(DartTest, AMergedDartBackFromThePoolDoesNotReplayTheMergeSparks) {
+  Load();
+  DartController* second = Board().AddDart(1);
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(second->MergeWith(&DartAt(0)));
+  RunSeconds(1.5);  // the merge and its sparks are over
+  Board().RemoveAllDarts();
+  RunFrames(1);
+  Board().LoadDarts();
+  RunFrames(1);
+  ASSERT_FALSE(Board().Darts().empty());
+  for (const auto& dart : Board().Darts()) {
+    const Engine::GameObject* vfx = dart->GetGameObject().FindDescendant(DartController::k_MergeVFXName);
+    ASSERT_TRUE(vfx);
+    const auto* sparks = vfx->GetComponent<Engine::ParticleSystem>();
+    EXPECT_FALSE(sparks && sparks->IsPlaying() && vfx->ActiveInHierarchy()) << "level " << dart->Level();
+  }
 }
 
 TEST_F(DartTest, DartsAtTheTopLevelOrOfDifferentLevelsDoNotMerge) {
