@@ -4,19 +4,16 @@
 #include "engine/Core/Scene.h"
 #include "engine/Input/Screen.h"
 #include "engine/Math/Mathf.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Config/GameConfig.h"
 #include "game/Input/InputManager.h"
+#include "game/Scene/ScreenCanvas.h"
 
 namespace Popfall {
 
 namespace {
-
-const Engine::Vector2 k_ReferenceResolution{540.f, 960.f};
-constexpr float k_Match = 0.5f;
 
 Engine::RectTransform& AddPart(Engine::Scene& i_Scene, const char* i_Name, Engine::GameObject* i_Parent,
                                const char* i_Sprite, Engine::Vector2 i_Anchor) {
@@ -32,19 +29,14 @@ Engine::RectTransform& AddPart(Engine::Scene& i_Scene, const char* i_Name, Engin
 }  // namespace
 
 JoystickUI& JoystickUI::Build(Engine::Scene& i_Scene) {
-  Engine::GameObject* canvasObject = i_Scene.CreateGameObject("Joystick Canvas");
-  canvasObject->AddComponent<Engine::RectTransform>();
-  canvasObject->AddComponent<Engine::Canvas>()->sortingOrder = k_SortingOrder;
-  auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
-  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = k_ReferenceResolution;
-  scaler->matchWidthOrHeight = k_Match;
+  Engine::CanvasScaler& scaler = BuildScreenCanvas(i_Scene, "Joystick Canvas", k_SortingOrder);
+  Engine::GameObject* canvasObject = &scaler.GetGameObject();
   // The outline is placed in pixels from the bottom-left corner, like the pointer.
   Engine::RectTransform& outline = AddPart(i_Scene, "Outline", canvasObject, k_OutlineSprite, Engine::Vector2{0.f});
   Engine::RectTransform& handle = AddPart(i_Scene, "Handle", &outline.GetGameObject(), k_HandleSprite, Engine::Vector2{0.5f});
   outline.GetGameObject().SetActive(false);
   auto* ui = canvasObject->AddComponent<JoystickUI>();
-  ui->SetParts(scaler, &outline, &handle);
+  ui->SetParts(&scaler, &outline, &handle);
   return *ui;
 }
 

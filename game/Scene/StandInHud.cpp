@@ -4,7 +4,6 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
-#include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -13,13 +12,13 @@
 #include "game/Economy/GameUtil.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
+#include "game/Scene/ScreenCanvas.h"
 #include "game/Storage/StorageManager.h"
 
 namespace Popfall {
 
 namespace {
 
-const Engine::Vector2 k_ReferenceResolution{540.f, 960.f};
 constexpr float k_StripHeight = 44.f;
 constexpr int k_FontSize = 22;
 
@@ -37,14 +36,7 @@ Engine::RectTransform& AddTopStrip(Engine::Scene& i_Scene, Engine::GameObject* i
 }  // namespace
 
 StandInHud& StandInHud::Build(Engine::Scene& i_Scene) {
-  Engine::GameObject* canvasObject = i_Scene.CreateGameObject("Stand-in HUD");
-  canvasObject->AddComponent<Engine::RectTransform>();
-  canvasObject->AddComponent<Engine::Canvas>()->sortingOrder = k_SortingOrder;
-  auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
-  scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = k_ReferenceResolution;
-  scaler->matchWidthOrHeight = 0.5f;
-
+  Engine::GameObject* canvasObject = &BuildScreenCanvas(i_Scene, "Stand-in HUD", k_SortingOrder).GetGameObject();
   Engine::RectTransform& strip = AddTopStrip(i_Scene, canvasObject);
   auto* labelRect = i_Scene.CreateGameObject("Label", &strip.GetGameObject())->AddComponent<Engine::RectTransform>();
   labelRect->SetAnchors(Engine::Vector2{0.f}, Engine::Vector2{1.f});
