@@ -15,7 +15,6 @@
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
 #include "game/Gameplay/Targets/BalloonPop.h"
-#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
 #include "game/Gameplay/Targets/CurrentLevelBoard.h"
 #include "game/Gameplay/Targets/Health.h"
 
@@ -43,21 +42,6 @@ void Balloon::SetRefs() {
   }
   if (!m_Body || !m_BalloonPainter || !m_BalloonPopParticle || !m_BalloonPop)
     Engine::Log::Warn("Balloon '{}' lacks its body, painter or pop effect", GetName());
-}
-
-void Balloon::OnEnable() {
-  Obstacle::OnEnable();
-  for (BecameVisibleNotifier* notifier : GetGameObject().GetComponentsInChildren<BecameVisibleNotifier>(true))
-    m_VisibleSubscriptions.Add(notifier->OnVisible, [this] { OnSeen(); });
-}
-
-void Balloon::OnDisable() {
-  m_VisibleSubscriptions.Clear();
-  Obstacle::OnDisable();
-}
-
-void Balloon::OnSeen() {
-  if (m_Body) m_Body->SetKinematic(false);
 }
 
 void Balloon::ResetValues() {

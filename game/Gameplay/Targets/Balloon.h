@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 
-#include "engine/Core/Event.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/Ref.h"
 #include "engine/Math/Bounds.h"
@@ -45,8 +44,6 @@ class Balloon : public Obstacle {
   void SetHealth(int i_Health);
   void setObstacleModel(int i_Model);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void FixedUpdate() override;
 
  protected:
@@ -56,7 +53,6 @@ class Balloon : public Obstacle {
 
  private:
   void SetPopColor(const Engine::Color& i_Color);
-  void OnSeen();
 
   Engine::Ref<Engine::GameObject> m_ModelParent;
   Engine::Ref<BalloonPainter> m_BalloonPainter;
@@ -67,7 +63,6 @@ class Balloon : public Obstacle {
   std::optional<Engine::Bounds> m_GameBounds;
   Engine::Vector3 m_OriginalPosition{0.f};
   float m_OriginalLife = 0.f;
-  Engine::SubscriptionSet m_VisibleSubscriptions;
 };
 
 }  // namespace Popfall

@@ -12,7 +12,6 @@
 #include "engine/Tween/Tweens.h"
 #include "game/Config/GameConfig.h"
 #include "game/Gameplay/Targets/BalloonPop.h"
-#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
 #include "game/Gameplay/Targets/Health.h"
 
 namespace Popfall {
@@ -27,17 +26,6 @@ void Bomb::Awake() {
   m_Placement.Record(GetTransform());
   m_WaveOverlaps.reserve(k_WaveReserve);
   m_WaveReached.reserve(k_WaveReserve);
-}
-
-void Bomb::OnEnable() {
-  for (BecameVisibleNotifier* notifier : GetGameObject().GetComponentsInChildren<BecameVisibleNotifier>(true))
-    m_VisibleSubscriptions.Add(notifier->OnVisible, [this] { OnSeen(); });
-}
-
-void Bomb::OnDisable() { m_VisibleSubscriptions.Clear(); }
-
-void Bomb::OnSeen() {
-  if (m_Body) m_Body->SetKinematic(false);
 }
 
 void Bomb::ResetValues() {

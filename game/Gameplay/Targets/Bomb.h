@@ -6,7 +6,6 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Coroutine.h"
-#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Tween/Tween.h"
 #include "game/Gameplay/Targets/PlacementRecord.h"
@@ -40,13 +39,10 @@ class Bomb : public Engine::Component {
   const Engine::Tween& ScaleTween() const { return m_ScaleTween; }
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   Engine::Coroutine ExplosionWave(int i_ExtraIncome);
   void OnPunchComplete();
-  void OnSeen();
 
   bool m_IsExploded = false;
   Engine::Ref<Engine::SpriteRenderer> m_SpriteRenderer;
@@ -55,7 +51,6 @@ class Bomb : public Engine::Component {
   Engine::Ref<BalloonPop> m_BombVFX;
   Engine::Tween m_ScaleTween;
   PlacementRecord m_Placement;
-  Engine::SubscriptionSet m_VisibleSubscriptions;
   // The wave's scratch: one wave at most runs at a time, as a reset stops it.
   std::vector<Engine::Collider*> m_WaveOverlaps;
   std::vector<Engine::Ref<Engine::Collider>> m_WaveReached;

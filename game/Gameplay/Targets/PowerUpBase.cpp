@@ -7,7 +7,6 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Config/GameConfig.h"
-#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
 
 namespace Popfall {
 
@@ -17,17 +16,6 @@ void PowerUpBase::Awake() {
   m_Body = GetGameObject().GetComponent<Engine::Rigidbody>();
   if (!m_Collider || !m_Body) Engine::Log::Warn("Power-up '{}' lacks its collider or body", GetName());
   m_Placement.Record(GetTransform());
-}
-
-void PowerUpBase::OnEnable() {
-  for (BecameVisibleNotifier* notifier : GetGameObject().GetComponentsInChildren<BecameVisibleNotifier>(true))
-    m_VisibleSubscriptions.Add(notifier->OnVisible, [this] { OnSeen(); });
-}
-
-void PowerUpBase::OnDisable() { m_VisibleSubscriptions.Clear(); }
-
-void PowerUpBase::OnSeen() {
-  if (m_Body) m_Body->SetKinematic(false);
 }
 
 void PowerUpBase::ResetValues() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "engine/Tween/Tween.h"
 #include "game/Gameplay/Targets/PlacementRecord.h"
@@ -25,8 +24,6 @@ class PowerUpBase : public Engine::Component {
   const Engine::Tween& ScaleTween() const { return m_ScaleTween; }
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  protected:
   virtual void OnPowerUp() = 0;
@@ -40,9 +37,7 @@ class PowerUpBase : public Engine::Component {
 
  private:
   void OnPunchComplete();
-  void OnSeen();
 
-  Engine::SubscriptionSet m_VisibleSubscriptions;
 };
 
 }  // namespace Popfall

@@ -13,7 +13,6 @@
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
 #include "game/Gameplay/Targets/BalloonPop.h"
-#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
 #include "game/Gameplay/Targets/Bomb.h"
 #include "game/Gameplay/Targets/Chest.h"
 #include "game/Gameplay/Targets/Health.h"
@@ -21,6 +20,7 @@
 #include "game/Gameplay/Targets/PowerUpExtraCurrency.h"
 #include "game/Gameplay/Targets/PowerUpFireDarts.h"
 #include "game/Gameplay/Targets/PowerUpRandomReward.h"
+#include "game/Gameplay/Targets/WakeBodyWhenSeen.h"
 
 namespace Popfall {
 
@@ -57,7 +57,7 @@ Engine::SpriteRenderer& Sprite(GameObject& i_Object, const char* i_Path, const V
 // A sprite whose first sight wakes the physics of the object that owns it.
 void SeenSprite(GameObject& i_Object, const char* i_Path, const Vector2& i_Size) {
   Sprite(i_Object, i_Path, i_Size, k_TargetSortingOrder);
-  i_Object.AddComponent<BecameVisibleNotifier>();
+  i_Object.AddComponent<WakeBodyWhenSeen>();
 }
 
 // Inert (kinematic) until seen, then floating: pushed by darts, never falling, kept in the plane.

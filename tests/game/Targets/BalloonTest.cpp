@@ -6,7 +6,7 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
-#include "game/Gameplay/Targets/BecameVisibleNotifier.h"
+#include "game/Gameplay/Targets/WakeBodyWhenSeen.h"
 #include "game/Gameplay/Targets/Health.h"
 #include "tests/game/Targets/TargetsWorld.h"
 
@@ -104,7 +104,7 @@ TEST_F(BalloonTest, StaysInertUntilSeenAndComesBackWhenPushedOutOfThePlayArea) {
   Balloon& balloon = Only();
   ASSERT_NE(balloon.Body(), nullptr);
   EXPECT_TRUE(balloon.Body()->IsKinematic());
-  balloon.GetGameObject().GetComponentInChildren<BecameVisibleNotifier>()->OnBecameVisible();
+  balloon.GetGameObject().GetComponentInChildren<WakeBodyWhenSeen>()->OnBecameVisible();
   EXPECT_FALSE(balloon.Body()->IsKinematic());
 
   balloon.GetTransform().SetPosition({k_AreaHalfWidth + 30.f, -4.f, 0.f});
