@@ -7,6 +7,14 @@
 
 namespace Engine {
 
+SpriteRenderer& SpriteRenderer::AddTo(GameObject& i_Object, std::string_view i_Path, Vector2 i_Size, int i_SortingOrder) {
+  auto* sprite = i_Object.AddComponent<SpriteRenderer>();
+  sprite->SetSprite(i_Path);
+  sprite->size = i_Size;
+  sprite->sortingOrder = i_SortingOrder;
+  return *sprite;
+}
+
 void SpriteRenderer::SetSprite(std::string_view i_Path, Vector2Int i_RasterSize) {
   // Recolouring sets the same sprite again on every hit: keep the loaded texture then.
   if (i_Path == m_Sprite && i_RasterSize == m_RasterSize) return;

@@ -42,10 +42,7 @@ GameObject& Child(Engine::Scene& i_Scene, GameObject& i_Parent, const std::strin
 }
 
 void Paint(GameObject& i_Object, const char* i_Sprite, const Vector2& i_Size, int i_Order, ePaletteObject i_Palette) {
-  auto* sprite = i_Object.AddComponent<Engine::SpriteRenderer>();
-  sprite->SetSprite(i_Sprite);
-  sprite->size = i_Size;
-  sprite->sortingOrder = i_Order;
+  Engine::SpriteRenderer::AddTo(i_Object, i_Sprite, i_Size, i_Order);
   i_Object.AddComponent<PalettePainter>()->m_PaletteObjectType = i_Palette;
 }
 

@@ -47,11 +47,8 @@ void AddModel(Engine::Scene& i_Scene, Engine::GameObject& i_Dart) {
   mesh->SetLayer(i_Dart.GetLayer());
   // The art points along +x; this turn lays it along the model's forward, in the play plane.
   mesh->GetTransform().SetLocalEulerAngles(Vector3{0.f, -90.f, 0.f});
-  auto* sprite = mesh->AddComponent<Engine::SpriteRenderer>();
-  sprite->SetSprite("art/dart/dart_1.svg");
-  sprite->size = k_DartSpriteSize;
-  sprite->pivot = Vector2{0.7f, 0.5f};
-  sprite->sortingOrder = k_DartSortingOrder;
+  Engine::SpriteRenderer::AddTo(*mesh, "art/dart/dart_1.svg", k_DartSpriteSize, k_DartSortingOrder).pivot =
+      Vector2{0.7f, 0.5f};
 }
 
 void AddTrail(Engine::GameObject& i_Dart) {

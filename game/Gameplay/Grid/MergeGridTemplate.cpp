@@ -39,11 +39,8 @@ void BuildCell(Engine::Scene& i_Scene, Engine::GameObject& i_Row, int i_Index, f
   cell->AddComponent<MergeCell>();
 
   Engine::GameObject* background = i_Scene.CreateGameObject(MergeCell::k_BackgroundName, cell);
-  auto* sprite = background->AddComponent<Engine::SpriteRenderer>();
-  sprite->SetSprite("art/grid/cell.svg");
-  sprite->size = k_CellSize;
-  sprite->color = GameConfig::Instance().GamePlay.DefaultCellColor;
-  sprite->sortingOrder = k_CellSortingOrder;
+  Engine::SpriteRenderer& sprite = Engine::SpriteRenderer::AddTo(*background, "art/grid/cell.svg", k_CellSize, k_CellSortingOrder);
+  sprite.color = GameConfig::Instance().GamePlay.DefaultCellColor;
 
   // Bottom right of the cell, a little towards the camera so it reads over the dart.
   Engine::GameObject* label = i_Scene.CreateGameObject(MergeCell::k_LevelTextName, cell);
@@ -68,10 +65,8 @@ void BuildBackground(Engine::Scene& i_Scene, Engine::GameObject& i_Grid) {
   // frame hug rows placed one unit apart.
   background->GetTransform().SetLocalScale(Vector3{1.f, 0.5f, 1.f});
   background->GetTransform().SetLocalPosition(Vector3{0.f, 0.f, 0.05f});
-  auto* sprite = background->AddComponent<Engine::SpriteRenderer>();
-  sprite->SetSprite("art/grid/background.svg");
-  sprite->size = Vector2{k_BackgroundWidth, 2.4f};
-  sprite->sortingOrder = k_BackgroundSortingOrder;
+  Engine::SpriteRenderer::AddTo(*background, "art/grid/background.svg", Vector2{k_BackgroundWidth, 2.4f},
+                                k_BackgroundSortingOrder);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SpriteRenderer;
 using Engine::Vector2;
 using Engine::Vector3;
 
@@ -46,17 +47,9 @@ GameObject& Child(Engine::Scene& i_Scene, GameObject& i_Parent, const char* i_Na
   return *child;
 }
 
-Engine::SpriteRenderer& Sprite(GameObject& i_Object, const char* i_Path, const Vector2& i_Size, int i_Order) {
-  auto* sprite = i_Object.AddComponent<Engine::SpriteRenderer>();
-  sprite->SetSprite(i_Path);
-  sprite->size = i_Size;
-  sprite->sortingOrder = i_Order;
-  return *sprite;
-}
-
 // A sprite whose first sight wakes the physics of the object that owns it.
 void SeenSprite(GameObject& i_Object, const char* i_Path, const Vector2& i_Size) {
-  Sprite(i_Object, i_Path, i_Size, k_TargetSortingOrder);
+  SpriteRenderer::AddTo(i_Object, i_Path, i_Size, k_TargetSortingOrder);
   i_Object.AddComponent<WakeBodyWhenSeen>();
 }
 
@@ -155,8 +148,8 @@ GameObject* BuildBalloon(Engine::Scene& i_Scene, GameObject* i_Parent) {
   GameObject& heart = Child(i_Scene, model, "HeartBalloon");
   SeenSprite(heart, "art/balloon/balloon_heart.svg", k_BalloonSize);
   heart.SetActive(false);
-  Sprite(Child(i_Scene, balloon, "White Flash", faceCamera), "art/balloon/flash.svg", k_BalloonSize, k_TargetSortingOrder + 1)
-      .color = Color{1.f, 1.f, 1.f, 0.f};
+  GameObject& flash = Child(i_Scene, balloon, "White Flash", faceCamera);
+  SpriteRenderer::AddTo(flash, "art/balloon/flash.svg", k_BalloonSize, k_TargetSortingOrder + 1).color = Color{1.f, 1.f, 1.f, 0.f};
 
   GameObject& pop = Child(i_Scene, balloon, "BalloonExplosion");
   Burst(pop, {18, {0.25f, 0.45f}, {3.f, 6.f}, {0.12f, 0.28f}, Color::White(), "art/fx/spark.svg", 0.6f,
@@ -189,9 +182,9 @@ GameObject* BuildChest(Engine::Scene& i_Scene, GameObject* i_Parent, const Vecto
   chest.AddComponent<Engine::BoxCollider>()->SetSize(Vector3{2.4f, 1.6f, 1.f});
   chest.AddComponent<Chest>();
   const Vector2 size{2.4f, 1.9f};
-  Sprite(Child(i_Scene, chest, "ChestClosed"), "art/chest/chest_closed.svg", size, k_TargetSortingOrder);
+  SpriteRenderer::AddTo(Child(i_Scene, chest, "ChestClosed"), "art/chest/chest_closed.svg", size, k_TargetSortingOrder);
   GameObject& opened = Child(i_Scene, chest, "ChestOpened");
-  Sprite(opened, "art/chest/chest_open.svg", size, k_TargetSortingOrder);
+  SpriteRenderer::AddTo(opened, "art/chest/chest_open.svg", size, k_TargetSortingOrder);
   opened.SetActive(false);
   // The cone opens along local +z: turned to throw the coins upwards.
   GameObject& burst = Child(i_Scene, chest, "MoneyBurst", Vector3{-90.f, 0.f, 0.f});
