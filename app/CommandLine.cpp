@@ -7,7 +7,6 @@
 #include <iostream>
 #include <string_view>
 
-
 namespace Popfall {
 
 namespace {
@@ -46,7 +45,8 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_flag("--headless", options.headless, "No window and no audio device; fixed 1/60 s frames");
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays through the pointer");
   app.add_flag("--demo", options.demo, "Show the engine demo scene instead of the game");
-  app.add_option("--levels", options.levels, "Stop after N completed levels")->check(CLI::Range(1L, k_MaxCount));
+  app.add_option("--levels", options.levels, "Stop after N completed levels")
+      ->check(CLI::Range(1L, k_MaxCount));
   app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::Range(1L, k_MaxCount));
   app.add_option("--seed", options.seed, "Random seed for a deterministic run");
   app.add_option("--data-dir", dataDir, "Where the preferences store lives");
@@ -56,7 +56,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preferences store as JSON and exit");
   app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
   auto* logLevel = app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
-      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+                       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
 
   try {
     app.parse(i_Argc, i_Argv);

@@ -39,9 +39,9 @@ void BM_UpdatePass(benchmark::State& state) {
   Engine::Scene& scene = world->GetScene();
   for (auto _ : state) scene.RunUpdate();
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * count),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * count),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdatePass)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -55,9 +55,9 @@ void BM_Frame(benchmark::State& state) {
     world->RunFrame();
   }
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * count),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * count),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

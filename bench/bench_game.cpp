@@ -17,7 +17,6 @@
 #include "game/Storage/StorageManager.h"
 #include "tests/game/TestWorld.h"
 
-
 namespace Popfall {
 namespace {
 
@@ -60,7 +59,8 @@ class RoundUnderWay {
     while (level && level->Darts().size() < static_cast<std::size_t>(k_DartsInFlight) && level->AddDart(1)) {
     }
     if (level)
-      if (Chest* chest = level->GetGameObject().GetComponentInChildren<Chest>(true)) chest->GetGameObject().SetActive(false);
+      if (Chest* chest = level->GetGameObject().GetComponentInChildren<Chest>(true))
+        chest->GetGameObject().SetActive(false);
     game.StartGame();
     game.StartRound();
     m_Game.RunSeconds(2.0);  // past the launch jumps, into the balloons
@@ -82,7 +82,8 @@ void BM_HeaviestLevelPhysicsStep(benchmark::State& state) {
   RoundUnderWay round;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) round.PhysicsStep();
-  const auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  const auto elapsed =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   g_PhysicsStepNs = elapsed / static_cast<double>(state.iterations());
   state.counters["darts"] = static_cast<double>(round.Darts());
 }
@@ -96,7 +97,8 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
   const std::size_t before = BenchSupport::AllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) round.Frame();
-  const auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  const auto elapsed =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
   state.counters["darts"] = static_cast<double>(round.Darts());

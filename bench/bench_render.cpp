@@ -39,8 +39,8 @@ void BM_SoftwareFrame300Sprites8Trails(benchmark::State& state) {
     cam->AddComponent<Camera>();
     for (int i = 0; i < 300; ++i) {
       GameObject* go = scene.CreateGameObject("Sprite");
-      go->GetTransform().SetPosition({std::fmod(i * 1.37f, 12.f) - 6.f, std::fmod(i * 2.71f, 20.f) - 10.f,
-                                      static_cast<float>(i % 5)});
+      go->GetTransform().SetPosition(
+          {std::fmod(i * 1.37f, 12.f) - 6.f, std::fmod(i * 2.71f, 20.f) - 10.f, static_cast<float>(i % 5)});
       go->GetTransform().SetLocalScale(Vector3{0.5f + 0.01f * static_cast<float>(i % 50)});
       auto* sprite = go->AddComponent<SpriteRenderer>();
       sprite->SetSprite("engine/red_square.svg");

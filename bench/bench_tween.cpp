@@ -9,7 +9,6 @@
 #include "engine/Tween/TweenManager.h"
 #include "engine/Tween/Tweens.h"
 
-
 namespace {
 
 constexpr int k_Running = 1000;
@@ -31,8 +30,9 @@ void BM_TweenPass(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
   state.SetItemsProcessed(state.iterations() * k_Running);
-  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
-                                                     static_cast<double>(state.iterations()));
+  state.counters["allocs/pass"] =
+      benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenPass);
 
@@ -47,8 +47,9 @@ void BM_TweenChurn(benchmark::State& state) {
   Engine::TweenManager& tweens = world.Tweens();
   auto pass = [&] {
     for (int i = 0; i < 20; ++i) {
-      Engine::Tweens::Float(0.f, 1.f, 0.1f, [&scratch](float x) { scratch = x; })
-          .OnComplete([&scratch] { scratch = 0.f; });
+      Engine::Tweens::Float(0.f, 1.f, 0.1f, [&scratch](float x) { scratch = x; }).OnComplete([&scratch] {
+        scratch = 0.f;
+      });
     }
     tweens.Update(k_Frame, k_Frame);
   };
@@ -56,8 +57,9 @@ void BM_TweenChurn(benchmark::State& state) {
   const std::size_t before = BenchSupport::AllocationCount();
   for (auto _ : state) pass();
   state.SetItemsProcessed(state.iterations() * k_Running);
-  state.counters["allocs/pass"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
-                                                     static_cast<double>(state.iterations()));
+  state.counters["allocs/pass"] =
+      benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
+                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenChurn);
 

@@ -1,7 +1,7 @@
 // Renders every SVG under assets/art onto one PNG so the art can be looked at side by side.
 // Not part of the build; compile it by hand:
-//   g++ -std=c++20 -O1 tools/art_contact_sheet.cpp -o /tmp/art_contact_sheet $(pkg-config --cflags --libs SDL2_image)
-//   /tmp/art_contact_sheet assets/art /tmp/art_sheet.png
+//   g++ -std=c++20 -O1 tools/art_contact_sheet.cpp -o /tmp/art_contact_sheet $(pkg-config --cflags --libs
+//   SDL2_image) /tmp/art_contact_sheet assets/art /tmp/art_sheet.png
 // Each tile shows the image on a checkerboard (transparency shows) with a coloured frame; a file
 // that does not load leaves a red tile and a line on stderr, and the exit code is 1.
 
@@ -24,7 +24,8 @@ void FillChecker(SDL_Surface* i_Sheet, const SDL_Rect& i_Tile) {
     for (int x = 0; x < i_Tile.w; x += 16) {
       SDL_Rect square{i_Tile.x + x, i_Tile.y + y, 16, 16};
       const bool dark = ((x / 16) + (y / 16)) % 2 == 0;
-      SDL_FillRect(i_Sheet, &square, SDL_MapRGB(i_Sheet->format, dark ? 70 : 110, dark ? 80 : 120, dark ? 95 : 135));
+      SDL_FillRect(i_Sheet, &square,
+                   SDL_MapRGB(i_Sheet->format, dark ? 70 : 110, dark ? 80 : 120, dark ? 95 : 135));
     }
 }
 
@@ -54,8 +55,8 @@ int main(int argc, char** argv) {
                                                       SDL_PIXELFORMAT_RGBA32);
   int failures = 0;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const SDL_Rect tile{static_cast<int>(i % k_Columns) * k_Tile, static_cast<int>(i / k_Columns) * k_Tile, k_Tile,
-                        k_Tile};
+    const SDL_Rect tile{static_cast<int>(i % k_Columns) * k_Tile, static_cast<int>(i / k_Columns) * k_Tile,
+                        k_Tile, k_Tile};
     FillChecker(sheet, tile);
     SDL_Surface* image = IMG_Load(files[i].c_str());
     if (!image || image->w == 0 || image->h == 0) {

@@ -24,8 +24,7 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
 
   // Starts a voice; k_NoVoice (with one log line) when it cannot.
-  virtual VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip,
-                       const VoiceParams& i_Params) = 0;
+  virtual VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip, const VoiceParams& i_Params) = 0;
   virtual void Stop(VoiceId i_Voice) = 0;
   virtual void SetPaused(VoiceId i_Voice, bool i_Paused) = 0;
   virtual void SetParams(VoiceId i_Voice, const VoiceParams& i_Params) = 0;

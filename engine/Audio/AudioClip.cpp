@@ -19,10 +19,14 @@ float Wave(SynthSettings::eWaveform i_Waveform, double i_Phase, std::minstd_rand
   using W = SynthSettings::eWaveform;
   const double frac = i_Phase - std::floor(i_Phase);
   switch (i_Waveform) {
-    case W::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * frac));
-    case W::Square: return frac < 0.5 ? 1.f : -1.f;
-    case W::Triangle: return static_cast<float>(frac < 0.5 ? 4.0 * frac - 1.0 : 3.0 - 4.0 * frac);
-    case W::Saw: return static_cast<float>(2.0 * frac - 1.0);
+    case W::Sine:
+      return static_cast<float>(std::sin(2.0 * std::numbers::pi * frac));
+    case W::Square:
+      return frac < 0.5 ? 1.f : -1.f;
+    case W::Triangle:
+      return static_cast<float>(frac < 0.5 ? 4.0 * frac - 1.0 : 3.0 - 4.0 * frac);
+    case W::Saw:
+      return static_cast<float>(2.0 * frac - 1.0);
     case W::Noise:
       return std::uniform_real_distribution<float>(-1.f, 1.f)(io_Noise);
   }
@@ -48,8 +52,8 @@ AudioClip::AudioClip(std::string i_Name, int i_Channels, int i_SampleRate, Sampl
       m_Samples(std::move(i_Samples)),
       m_Id(g_NextClipId++) {
   if (i_Channels != m_Channels || i_SampleRate != m_SampleRate)
-    Log::Warn("audio clip '{}': {} channels at {} Hz is not supported, using {} at {} Hz", m_Name,
-              i_Channels, i_SampleRate, m_Channels, m_SampleRate);
+    Log::Warn("audio clip '{}': {} channels at {} Hz is not supported, using {} at {} Hz", m_Name, i_Channels,
+              i_SampleRate, m_Channels, m_SampleRate);
 }
 
 std::size_t AudioClip::FrameCount() const {
@@ -57,12 +61,9 @@ std::size_t AudioClip::FrameCount() const {
   return count / static_cast<std::size_t>(m_Channels);
 }
 
-double AudioClip::Length() const {
-  return static_cast<double>(FrameCount()) / m_SampleRate;
-}
+double AudioClip::Length() const { return static_cast<double>(FrameCount()) / m_SampleRate; }
 
-std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string i_Name,
-                                                       const SynthSettings& i_Settings) {
+std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string i_Name, const SynthSettings& i_Settings) {
   const int rate = std::max(1000, i_Settings.sampleRate);
   const auto frames = static_cast<std::size_t>(std::max(0.f, i_Settings.duration) * rate);
   std::vector<float> samples(frames);
@@ -74,15 +75,14 @@ std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string i_Name,
   for (std::size_t i = 0; i < frames; ++i) {
     const double t = static_cast<double>(i) / rate;
     const double remaining = static_cast<double>(frames - 1 - i) / rate;
-    samples[i] = i_Settings.volume * Envelope(i_Settings, t, remaining) *
-                 Wave(i_Settings.waveform, phase, noise);
+    samples[i] =
+        i_Settings.volume * Envelope(i_Settings, t, remaining) * Wave(i_Settings.waveform, phase, noise);
     phase += f0 * std::pow(ratio, t / duration) / rate;
   }
   return std::make_shared<const AudioClip>(std::move(i_Name), 1, rate, std::move(samples));
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Tone(std::string i_Name, float i_Frequency,
-                                                 float i_Duration) {
+std::shared_ptr<const AudioClip> AudioClip::Tone(std::string i_Name, float i_Frequency, float i_Duration) {
   return Sweep(std::move(i_Name), i_Frequency, i_Frequency, i_Duration);
 }
 

@@ -20,7 +20,7 @@ struct SynthSettings {
   float decay = 0.15f;           // seconds of the exponential tail (time constant)
   float volume = 0.8f;           // peak, 0..1
   int sampleRate = 44100;
-  std::uint32_t noiseSeed = 1;   // noise is deterministic for a given seed
+  std::uint32_t noiseSeed = 1;  // noise is deterministic for a given seed
 };
 
 // Interleaved PCM samples, 16-bit integer or 32-bit float, one or two channels. Immutable;
@@ -31,10 +31,8 @@ class AudioClip {
 
   AudioClip(std::string i_Name, int i_Channels, int i_SampleRate, Samples i_Samples);
 
-  static std::shared_ptr<const AudioClip> Synthesize(std::string i_Name,
-                                                     const SynthSettings& i_Settings);
-  static std::shared_ptr<const AudioClip> Tone(std::string i_Name, float i_Frequency,
-                                               float i_Duration);
+  static std::shared_ptr<const AudioClip> Synthesize(std::string i_Name, const SynthSettings& i_Settings);
+  static std::shared_ptr<const AudioClip> Tone(std::string i_Name, float i_Frequency, float i_Duration);
   static std::shared_ptr<const AudioClip> Sweep(std::string i_Name, float i_From, float i_To,
                                                 float i_Duration);
   static std::shared_ptr<const AudioClip> NoiseBurst(std::string i_Name, float i_Duration);

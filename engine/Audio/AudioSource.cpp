@@ -22,9 +22,7 @@ AudioBackend* AudioSource::Backend() {
   return &audio->Backend();
 }
 
-VoiceParams AudioSource::MainParams() const {
-  return VoiceParams{m_Mute ? 0.f : m_Volume, m_Pitch, m_Loop};
-}
+VoiceParams AudioSource::MainParams() const { return VoiceParams{m_Mute ? 0.f : m_Volume, m_Pitch, m_Loop}; }
 
 VoiceParams AudioSource::OneShotParams(float i_Scale) const {
   return VoiceParams{m_Mute ? 0.f : m_Volume * i_Scale, m_Pitch, false};

@@ -20,7 +20,7 @@ class AudioSource : public Component {
   float GetVolume() const { return m_Volume; }
   void SetVolume(float i_Volume);  // clamped to 0..1
   float GetPitch() const { return m_Pitch; }
-  void SetPitch(float i_Pitch);    // playback speed, kept above 0
+  void SetPitch(float i_Pitch);  // playback speed, kept above 0
   bool IsMuted() const { return m_Mute; }
   void SetMute(bool i_Mute);
   bool IsLooping() const { return m_Loop; }

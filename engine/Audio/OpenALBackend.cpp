@@ -67,8 +67,7 @@ std::unique_ptr<OpenALBackend> OpenALBackend::Create() {
   return std::unique_ptr<OpenALBackend>(new OpenALBackend(std::move(handles)));
 }
 
-OpenALBackend::OpenALBackend(std::unique_ptr<DeviceHandles> i_Device)
-    : m_Device(std::move(i_Device)) {
+OpenALBackend::OpenALBackend(std::unique_ptr<DeviceHandles> i_Device) : m_Device(std::move(i_Device)) {
   g_Alive = true;
 }
 
@@ -164,8 +163,7 @@ void OpenALBackend::Release(unsigned int i_Source) {
   m_FreeSources.push_back(i_Source);
 }
 
-VoiceId OpenALBackend::Play(const std::shared_ptr<const AudioClip>& i_Clip,
-                            const VoiceParams& i_Params) {
+VoiceId OpenALBackend::Play(const std::shared_ptr<const AudioClip>& i_Clip, const VoiceParams& i_Params) {
   if (!i_Clip) return k_NoVoice;
   const ALuint buffer = BufferFor(i_Clip);
   ALuint source = 0;

@@ -20,8 +20,7 @@ class OpenALBackend final : public AudioBackend {
   OpenALBackend(const OpenALBackend&) = delete;
   OpenALBackend& operator=(const OpenALBackend&) = delete;
 
-  VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip,
-               const VoiceParams& i_Params) override;
+  VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip, const VoiceParams& i_Params) override;
   void Stop(VoiceId i_Voice) override;
   void SetPaused(VoiceId i_Voice, bool i_Paused) override;
   void SetParams(VoiceId i_Voice, const VoiceParams& i_Params) override;
@@ -39,7 +38,7 @@ class OpenALBackend final : public AudioBackend {
   };
   struct Voice {
     unsigned int source = 0;
-    bool paused = false;        // paused by its owner
+    bool paused = false;  // paused by its owner
   };
   static constexpr std::size_t k_MaxSources = 32;
 

@@ -11,8 +11,7 @@ VoiceId AudioBackend::NextVoiceId() {
   return next++;
 }
 
-VoiceId SilentBackend::Play(const std::shared_ptr<const AudioClip>& i_Clip,
-                            const VoiceParams& i_Params) {
+VoiceId SilentBackend::Play(const std::shared_ptr<const AudioClip>& i_Clip, const VoiceParams& i_Params) {
   if (!i_Clip) return k_NoVoice;
   const VoiceId id = NextVoiceId();
   m_Voices[id] = Voice{i_Clip->Name(), i_Clip->Length(), 0.0, i_Params, false};

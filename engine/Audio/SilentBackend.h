@@ -17,8 +17,7 @@ class SilentBackend final : public AudioBackend {
     VoiceParams params;
   };
 
-  VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip,
-               const VoiceParams& i_Params) override;
+  VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip, const VoiceParams& i_Params) override;
   void Stop(VoiceId i_Voice) override;
   void SetPaused(VoiceId i_Voice, bool i_Paused) override;
   void SetParams(VoiceId i_Voice, const VoiceParams& i_Params) override;

@@ -39,8 +39,7 @@ std::coroutine_handle<> Coroutine::await_suspend(std::coroutine_handle<> i_Await
   return m_Handle;
 }
 
-std::coroutine_handle<> Coroutine::promise_type::FinalAwaiter::await_suspend(
-    Handle i_Finished) noexcept {
+std::coroutine_handle<> Coroutine::promise_type::FinalAwaiter::await_suspend(Handle i_Finished) noexcept {
   const promise_type& promise = i_Finished.promise();
   const bool stopped = promise.state && promise.state->stopped;
   if (promise.continuation && !stopped) return promise.continuation;

@@ -9,11 +9,17 @@
 namespace Engine {
 
 // Awaitables a routine can co_await.
-struct WaitForNextFrame {};                    // resumes after the update pass of the next frame
-struct WaitForSeconds { float seconds; };      // game (scaled) seconds
-struct WaitForSecondsRealtime { float seconds; };  // real (unscaled) seconds
-struct WaitForFixedUpdate {};                  // resumes after the next fixed step's physics
-struct WaitUntil { std::function<bool()> condition; };  // checked once per frame after the update pass
+struct WaitForNextFrame {};  // resumes after the update pass of the next frame
+struct WaitForSeconds {
+  float seconds;
+};  // game (scaled) seconds
+struct WaitForSecondsRealtime {
+  float seconds;
+};                             // real (unscaled) seconds
+struct WaitForFixedUpdate {};  // resumes after the next fixed step's physics
+struct WaitUntil {
+  std::function<bool()> condition;
+};  // checked once per frame after the update pass
 
 struct CoroutineState;
 
@@ -63,8 +69,7 @@ class Coroutine {
 // Suspends a routine until the scheduler finds its wait over.
 class WaitAwaiter {
  public:
-  WaitAwaiter(CoroutineState* i_State, CoroutineWait i_Wait)
-      : m_State(i_State), m_Wait(std::move(i_Wait)) {}
+  WaitAwaiter(CoroutineState* i_State, CoroutineWait i_Wait) : m_State(i_State), m_Wait(std::move(i_Wait)) {}
   bool await_ready() const noexcept { return false; }
   bool await_suspend(std::coroutine_handle<> i_Routine);
   void await_resume() const noexcept {}
@@ -75,8 +80,8 @@ class WaitAwaiter {
 };
 
 struct Coroutine::promise_type {
-  CoroutineState* state = nullptr;         // the started routine this frame runs for
-  std::coroutine_handle<> continuation;    // the routine awaiting this one, if any
+  CoroutineState* state = nullptr;       // the started routine this frame runs for
+  std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
 
   static void* operator new(std::size_t i_Size) { return CoroutineMemory().allocate(i_Size); }
   static void operator delete(void* i_Frame, std::size_t i_Size) noexcept {

@@ -25,8 +25,8 @@ CoroutineHandle CoroutineScheduler::Start(const Component* i_Owner, Coroutine i_
     Log::Warn("StartCoroutine: the routine is empty");
     return {};
   }
-  auto state =
-      std::allocate_shared<CoroutineState>(std::pmr::polymorphic_allocator<CoroutineState>(&CoroutineMemory()));
+  auto state = std::allocate_shared<CoroutineState>(
+      std::pmr::polymorphic_allocator<CoroutineState>(&CoroutineMemory()));
   state->scheduler = this;
   state->owner = i_Owner;
   state->root = i_Routine.Release();
@@ -79,11 +79,16 @@ bool CoroutineScheduler::IsDue(const CoroutineWait& i_Wait, bool i_FixedStep) co
   // Frame waits never end in the frame they began in.
   if (i_Wait.kind == Kind::eFixedStep || i_Wait.stamp >= m_Time.frameCount) return false;
   switch (i_Wait.kind) {
-    case Kind::eNextFrame: return true;
-    case Kind::eSeconds: return m_Time.time + k_TimeTolerance >= i_Wait.target;
-    case Kind::eRealtime: return m_Time.unscaledTime + k_TimeTolerance >= i_Wait.target;
-    case Kind::eUntil: return !i_Wait.condition || i_Wait.condition();
-    default: return false;
+    case Kind::eNextFrame:
+      return true;
+    case Kind::eSeconds:
+      return m_Time.time + k_TimeTolerance >= i_Wait.target;
+    case Kind::eRealtime:
+      return m_Time.unscaledTime + k_TimeTolerance >= i_Wait.target;
+    case Kind::eUntil:
+      return !i_Wait.condition || i_Wait.condition();
+    default:
+      return false;
   }
 }
 
@@ -110,8 +115,7 @@ void CoroutineScheduler::ResumeDue(bool i_FixedStep) {
     CoroutineState* state = m_Routines[i].get();  // entries are only erased below
     if (!state->finished && IsDue(state->wait, i_FixedStep)) Resume(*state);
   }
-  if (--m_Resuming == 0)
-    std::erase_if(m_Routines, [](const auto& state) { return state->finished; });
+  if (--m_Resuming == 0) std::erase_if(m_Routines, [](const auto& state) { return state->finished; });
 }
 
 std::size_t CoroutineScheduler::RunningCount() const {

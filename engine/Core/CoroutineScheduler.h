@@ -19,7 +19,7 @@ struct CoroutineState {
   Coroutine::Handle root;
   std::coroutine_handle<> current;
   CoroutineWait wait;
-  bool running = false;   // inside resume(): its frames must not be destroyed yet
+  bool running = false;  // inside resume(): its frames must not be destroyed yet
   bool stopped = false;
   bool finished = false;  // frames destroyed
 };

@@ -15,8 +15,7 @@ long HeadlessRunner::Run(long i_MaxFrames, const std::function<bool()>& i_Stop) 
   }
   if (i_MaxFrames < 0 && !i_Stop) Log::Warn("HeadlessRunner: no frame limit and no stop condition");
   long frames = 0;
-  while ((i_MaxFrames < 0 || frames < i_MaxFrames) && !m_World.IsQuitRequested() &&
-         !(i_Stop && i_Stop())) {
+  while ((i_MaxFrames < 0 || frames < i_MaxFrames) && !m_World.IsQuitRequested() && !(i_Stop && i_Stop())) {
     m_Clock->Advance(k_FrameSeconds);
     m_World.RunFrame();
     ++frames;

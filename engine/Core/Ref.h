@@ -36,12 +36,16 @@ class Ref {
 
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
   template <typename U>
-  bool operator==(const Ref<U>& i_Other) const { return Get() == i_Other.Get(); }
+  bool operator==(const Ref<U>& i_Other) const {
+    return Get() == i_Other.Get();
+  }
   bool operator==(const T* i_Other) const { return Get() == i_Other; }
 
   // The handle as another type (dynamic cast); null when the object is not one.
   template <typename U>
-  Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Get())); }
+  Ref<U> As() const {
+    return Ref<U>(dynamic_cast<U*>(Get()));
+  }
 
   const std::shared_ptr<ObjectLife>& Life() const { return m_Life; }
   void Reset() {

@@ -28,7 +28,7 @@ struct Scene::Impl {
   // Every live component, sorted by (execution order, creation order) unless `unsorted`.
   std::vector<Component*> ordered;
   bool unsorted = false;
-  bool hasDead = false;           // destroyed entries still sit in the lists below
+  bool hasDead = false;  // destroyed entries still sit in the lists below
   std::vector<Component*> passScratch;
   std::deque<std::vector<GameObject*>> activeBuffers;  // deque: references survive growth
   std::size_t activeDepth = 0;
@@ -108,9 +108,7 @@ void Scene::RegisterTemplate(std::string i_Name, Template i_Template) {
   m_Templates[std::move(i_Name)] = std::move(i_Template);
 }
 
-bool Scene::HasTemplate(std::string_view i_Name) const {
-  return m_Templates.count(std::string(i_Name)) != 0;
-}
+bool Scene::HasTemplate(std::string_view i_Name) const { return m_Templates.count(std::string(i_Name)) != 0; }
 
 GameObject* Scene::Instantiate(std::string_view i_TemplateName, GameObject* i_Parent) {
   auto it = m_Templates.find(std::string(i_TemplateName));
@@ -297,8 +295,7 @@ void Scene::Wake(Component& i_Component) {
   if (i_Component.m_Awoken) return;
   i_Component.m_Awoken = true;
   i_Component.Awake();
-  if (IsAlive(&i_Component) && i_Component.IsActiveAndEnabled())
-    Enable(i_Component);
+  if (IsAlive(&i_Component) && i_Component.IsActiveAndEnabled()) Enable(i_Component);
 }
 
 void Scene::Enable(Component& i_Component) {

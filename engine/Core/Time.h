@@ -31,9 +31,9 @@ class ManualClock final : public Clock {
 
 // The clock values of one world, advanced by the frame loop.
 struct TimeState {
-  float deltaTime = 0.f;          // scaled frame time; the fixed step inside FixedUpdate
+  float deltaTime = 0.f;  // scaled frame time; the fixed step inside FixedUpdate
   float unscaledDeltaTime = 0.f;
-  double time = 0.0;              // scaled seconds since start
+  double time = 0.0;  // scaled seconds since start
   double unscaledTime = 0.0;
   double fixedTime = 0.0;
   float timeScale = 1.f;
@@ -50,7 +50,7 @@ class Time {
   static float DeltaTime();
   static float UnscaledDeltaTime();
   static float FixedDeltaTime();
-  static double TimeSinceStart();        // scaled
+  static double TimeSinceStart();  // scaled
   static double UnscaledTimeSinceStart();
   static float TimeScale();
   static void SetTimeScale(float i_Scale);  // clamped to >= 0

@@ -99,8 +99,8 @@ void Transform::Rotate(const Vector3& i_EulerDegrees) {
 void Transform::SetParent(Transform* i_Parent, bool i_WorldPositionStays) {
   if (i_Parent == m_Parent) return;
   if (i_Parent && i_Parent->IsChildOf(*this)) {
-    Log::Warn("SetParent: '{}' cannot become a child of its own descendant '{}'",
-              m_Owner->GetName(), i_Parent->GetGameObject().GetName());
+    Log::Warn("SetParent: '{}' cannot become a child of its own descendant '{}'", m_Owner->GetName(),
+              i_Parent->GetGameObject().GetName());
     return;
   }
   const Vector3 position = Position();
@@ -148,8 +148,7 @@ void Transform::SetSiblingIndex(int i_Index) {
 }
 
 void Transform::SetAsLastSibling() {
-  const std::size_t count = m_Parent ? m_Parent->m_Children.size()
-                                     : m_Owner->GetScene().RootObjects().size();
+  const std::size_t count = m_Parent ? m_Parent->m_Children.size() : m_Owner->GetScene().RootObjects().size();
   SetSiblingIndex(static_cast<int>(count) - 1);
 }
 

@@ -47,7 +47,7 @@ class Transform {
   Vector3 Up() const;       // +y
   Vector3 Right() const;    // +x
 
-  void Translate(const Vector3& i_Delta);  // world space
+  void Translate(const Vector3& i_Delta);      // world space
   void Rotate(const Vector3& i_EulerDegrees);  // local space
 
   // Hierarchy. SetParent keeps the world pose when i_WorldPositionStays.

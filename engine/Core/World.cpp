@@ -80,8 +80,8 @@ void World::RunFrame() {
 
 void World::RunFixedSteps() {
   // Time beyond the per-frame cap is dropped rather than caught up later.
-  m_FixedAccumulator = std::min(m_FixedAccumulator + m_Time.deltaTime,
-                                static_cast<double>(m_Time.maximumDeltaTime));
+  m_FixedAccumulator =
+      std::min(m_FixedAccumulator + m_Time.deltaTime, static_cast<double>(m_Time.maximumDeltaTime));
   const double step = m_Time.fixedDeltaTime;
   if (step <= 0.0) return;
   const float frameDelta = m_Time.deltaTime;

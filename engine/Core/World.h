@@ -21,7 +21,7 @@ class WorldSystem {
   virtual void BeginFrame(World&) {}        // platform events and input
   virtual void AfterFixedUpdate(World&) {}  // physics step and collision notifications
   virtual void Render(World&) {}
-  virtual void EndFrame(World&) {}          // after end-of-frame destruction (prefs commit)
+  virtual void EndFrame(World&) {}  // after end-of-frame destruction (prefs commit)
   virtual void OnApplicationPause(World&, bool /*i_Paused*/) {}
   virtual void OnApplicationQuit(World&) {}
 };

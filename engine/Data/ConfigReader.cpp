@@ -41,7 +41,8 @@ bool ParseInteger(const Json& i_Json, Int& o_Value, Failure& o_Failure, const ch
   }
   if (!i_Json.is_number_integer()) return Fails(o_Failure, i_Expected);
   const auto v = i_Json.get<std::int64_t>();
-  if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max()) return Fails(o_Failure, i_Expected);
+  if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max())
+    return Fails(o_Failure, i_Expected);
   o_Value = static_cast<Int>(v);
   return true;
 }
@@ -86,7 +87,8 @@ bool ParseNumbers(const Json& i_Json, std::size_t i_Min, std::size_t i_Max, floa
 bool Parse(const Json& i_Json, Color& o_Value, Failure& o_Failure) {
   constexpr const char* k_Expected = "a colour \"#rrggbb\", \"#rrggbbaa\" or [r,g,b(,a)]";
   if (i_Json.is_string()) {
-    return Color::FromHex(i_Json.get_ref<const std::string&>().c_str(), o_Value) || Fails(o_Failure, k_Expected);
+    return Color::FromHex(i_Json.get_ref<const std::string&>().c_str(), o_Value) ||
+           Fails(o_Failure, k_Expected);
   }
   float c[4] = {1.f, 1.f, 1.f, 1.f};
   if (!ParseNumbers(i_Json, 3, 4, c)) return Fails(o_Failure, k_Expected);
@@ -141,7 +143,8 @@ bool ParseKey(const Json& i_Json, Keyframe& o_Key, bool& o_Linear) {
   if (t == nullptr || v == nullptr || !t->is_number() || !v->is_number()) return false;
   o_Key = Keyframe{t->get<float>(), v->get<float>(), 0.f, 0.f};
   o_Linear = false;
-  return ParseTangent(Member(i_Json, "in"), o_Key.inTangent) && ParseTangent(Member(i_Json, "out"), o_Key.outTangent);
+  return ParseTangent(Member(i_Json, "in"), o_Key.inTangent) &&
+         ParseTangent(Member(i_Json, "out"), o_Key.outTangent);
 }
 
 float Slope(const Keyframe& i_A, const Keyframe& i_B) {
@@ -183,7 +186,8 @@ bool ParseGradientKeys(const Json* i_Json, const char* i_Name, std::vector<Key>&
     const Json& pair = (*i_Json)[i];
     Key key;
     Failure ignored;
-    if (!pair.is_array() || pair.size() != 2 || !pair[1].is_number() || !Parse(pair[0], key.*i_Member, ignored)) {
+    if (!pair.is_array() || pair.size() != 2 || !pair[1].is_number() ||
+        !Parse(pair[0], key.*i_Member, ignored)) {
       o_Failure.where = std::string(".") + i_Name + "s[" + std::to_string(i) + "]";
       return Fails(o_Failure, std::string("a [") + i_Name + ", time] pair");
     }
@@ -288,8 +292,8 @@ void ConfigReader::Read(std::string_view i_Field, T& io_Value) {
   Fail(m_File + ": field '" + FieldPath(i_Field) + failure.where + "' must be " + failure.expected);
 }
 
-#define POPFALL_CONFIG_TYPE(T)                                        \
-  template void ConfigReader::Read<T>(std::string_view, T&);          \
+#define POPFALL_CONFIG_TYPE(T)                               \
+  template void ConfigReader::Read<T>(std::string_view, T&); \
   template void ConfigReader::Read<std::vector<T>>(std::string_view, std::vector<T>&);
 POPFALL_CONFIG_TYPE(bool)
 POPFALL_CONFIG_TYPE(int)

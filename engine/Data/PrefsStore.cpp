@@ -124,8 +124,10 @@ struct PrefsStore::Impl {
   bool WritePending();
   void Set(std::string_view i_Key, Value i_Value) {
     const auto it = values.find(i_Key);
-    if (it == values.end()) values.emplace(std::string(i_Key), i_Value);
-    else it->second = i_Value;
+    if (it == values.end())
+      values.emplace(std::string(i_Key), i_Value);
+    else
+      it->second = i_Value;
     MarkDue(i_Key, std::move(i_Value));
   }
   void MarkDue(std::string_view i_Key, std::optional<Value> i_Value) {
@@ -193,8 +195,10 @@ std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
 }
 
 std::string PrefsStore::Impl::CreateSchema() {
-  const std::string create = "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
-                             "PRAGMA user_version=" + std::to_string(k_SchemaVersion) + "; COMMIT;";
+  const std::string create =
+      "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
+      "PRAGMA user_version=" +
+      std::to_string(k_SchemaVersion) + "; COMMIT;";
   if (Exec(db, create.c_str())) return "";
   const std::string why = sqlite3_errmsg(db);
   Exec(db, "ROLLBACK");
@@ -207,17 +211,23 @@ std::string PrefsStore::Impl::Load() {
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-    std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+    std::string key(keyText != nullptr ? keyText : "",
+                    static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
     switch (sqlite3_column_type(select.get(), 1)) {
-      case SQLITE_INTEGER: values.emplace(std::move(key), static_cast<long long>(sqlite3_column_int64(select.get(), 1))); break;
-      case SQLITE_FLOAT: values.emplace(std::move(key), sqlite3_column_double(select.get(), 1)); break;
+      case SQLITE_INTEGER:
+        values.emplace(std::move(key), static_cast<long long>(sqlite3_column_int64(select.get(), 1)));
+        break;
+      case SQLITE_FLOAT:
+        values.emplace(std::move(key), sqlite3_column_double(select.get(), 1));
+        break;
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1));
         values.emplace(std::move(key), text != nullptr ? std::string(text, size) : std::string());
         break;
       }
-      default: return "key '" + key + "' holds a value of no known type";
+      default:
+        return "key '" + key + "' holds a value of no known type";
     }
   }
   return step == SQLITE_DONE ? "" : sqlite3_errmsg(db);
@@ -284,7 +294,9 @@ void PrefsStore::SetString(std::string_view i_Key, std::string_view i_Value) {
   m_Impl->Set(i_Key, std::string(i_Value));
 }
 
-bool PrefsStore::HasKey(std::string_view i_Key) const { return m_Impl->values.find(i_Key) != m_Impl->values.end(); }
+bool PrefsStore::HasKey(std::string_view i_Key) const {
+  return m_Impl->values.find(i_Key) != m_Impl->values.end();
+}
 
 void PrefsStore::DeleteKey(std::string_view i_Key) {
   const auto it = m_Impl->values.find(i_Key);
@@ -300,7 +312,9 @@ void PrefsStore::DeleteAll() {
   m_Impl->clearAll = true;
 }
 
-const std::map<std::string, PrefsStore::Value, std::less<>>& PrefsStore::All() const { return m_Impl->values; }
+const std::map<std::string, PrefsStore::Value, std::less<>>& PrefsStore::All() const {
+  return m_Impl->values;
+}
 
 bool PrefsStore::Commit() {
   Impl& impl = *m_Impl;
@@ -309,11 +323,13 @@ bool PrefsStore::Commit() {
     impl.ClearDue();
     return true;
   }
-  const bool ok = Exec(impl.db, "BEGIN IMMEDIATE") && (!impl.clearAll || Exec(impl.db, "DELETE FROM prefs")) &&
-                  impl.WritePending() && Exec(impl.db, "COMMIT");
+  const bool ok = Exec(impl.db, "BEGIN IMMEDIATE") &&
+                  (!impl.clearAll || Exec(impl.db, "DELETE FROM prefs")) && impl.WritePending() &&
+                  Exec(impl.db, "COMMIT");
   if (!ok) {
     // Keep the changes pending so the next frame tries again; say so once per failing stretch.
-    if (!impl.writeFailing) Log::Warn("prefs: cannot write {} ({})", impl.file.string(), sqlite3_errmsg(impl.db));
+    if (!impl.writeFailing)
+      Log::Warn("prefs: cannot write {} ({})", impl.file.string(), sqlite3_errmsg(impl.db));
     Exec(impl.db, "ROLLBACK");
     impl.writeFailing = true;
     return false;

@@ -108,7 +108,8 @@ int InputSystem::FingerForSdl(std::int64_t i_SdlFinger, bool i_Create) {
   if (!i_Create) return -1;
   int free = 0;
   auto taken = [&](int i_Id) {
-    return std::any_of(m_SdlFingers.begin(), m_SdlFingers.end(), [&](auto& i_Pair) { return i_Pair.second == i_Id; });
+    return std::any_of(m_SdlFingers.begin(), m_SdlFingers.end(),
+                       [&](auto& i_Pair) { return i_Pair.second == i_Id; });
   };
   while (taken(free)) ++free;
   m_SdlFingers.emplace_back(i_SdlFinger, free);

@@ -96,7 +96,7 @@ class InputSystem final : public WorldSystem {
   std::vector<QueuedEvent> m_Queue;
   std::vector<QueuedEvent> m_Deferred;
   std::vector<QueuedEvent> m_Work;
-  std::vector<int> m_Blocked;  // fingers whose events wait for the next frame
+  std::vector<int> m_Blocked;          // fingers whose events wait for the next frame
   std::vector<FingerState> m_Fingers;  // in order of their press
   std::vector<Touch> m_Touches;
   std::vector<LastTap> m_LastTaps;

@@ -35,11 +35,11 @@ void Screen::Set(int i_Width, int i_Height, float i_Dpi, std::optional<Rect> i_S
   next.width = i_Width > 0 ? i_Width : 1;
   next.height = i_Height > 0 ? i_Height : 1;
   next.dpi = i_Dpi > 0.f ? i_Dpi : 0.f;
-  next.safeArea = i_SafeArea.value_or(
-      Rect{0.f, 0.f, static_cast<float>(next.width), static_cast<float>(next.height)});
+  next.safeArea =
+      i_SafeArea.value_or(Rect{0.f, 0.f, static_cast<float>(next.width), static_cast<float>(next.height)});
   ScreenState& state = State();
-  const bool changed = next.width != state.width || next.height != state.height ||
-                       next.dpi != state.dpi || !(next.safeArea == state.safeArea);
+  const bool changed = next.width != state.width || next.height != state.height || next.dpi != state.dpi ||
+                       !(next.safeArea == state.safeArea);
   state = next;
   if (changed) Changed().Raise();
 }

@@ -12,7 +12,7 @@ struct Touch {
   Vector2 position{0.f};
   Vector2 deltaPosition{0.f};  // movement since the previous frame
   TouchPhase phase = TouchPhase::Began;
-  int tapCount = 1;            // taps in quick succession at about the same place
+  int tapCount = 1;  // taps in quick succession at about the same place
 };
 
 }  // namespace Engine

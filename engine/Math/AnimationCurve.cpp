@@ -27,7 +27,8 @@ AnimationCurve AnimationCurve::Constant(float i_Value) {
 
 AnimationCurve AnimationCurve::Linear(float i_TimeStart, float i_ValueStart, float i_TimeEnd,
                                       float i_ValueEnd) {
-  const float slope = i_TimeStart == i_TimeEnd ? 0.f : (i_ValueEnd - i_ValueStart) / (i_TimeEnd - i_TimeStart);
+  const float slope =
+      i_TimeStart == i_TimeEnd ? 0.f : (i_ValueEnd - i_ValueStart) / (i_TimeEnd - i_TimeStart);
   return TwoKeyCurve(i_TimeStart, i_ValueStart, i_TimeEnd, i_ValueEnd, slope);
 }
 
@@ -46,7 +47,8 @@ float AnimationCurve::Evaluate(float i_Time) const {
   if (!(i_Time > m_Keys.front().time)) return m_Keys.front().value;
   if (i_Time >= m_Keys.back().time) return m_Keys.back().value;
 
-  const auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), Keyframe{i_Time, 0.f, 0.f, 0.f}, EarlierKey);
+  const auto next =
+      std::upper_bound(m_Keys.begin(), m_Keys.end(), Keyframe{i_Time, 0.f, 0.f, 0.f}, EarlierKey);
   const Keyframe& k1 = *next;
   const Keyframe& k0 = *(next - 1);
   if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;

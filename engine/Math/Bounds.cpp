@@ -18,10 +18,13 @@ bool Bounds::Contains(const Vector3& i_Point) const {
 }
 
 bool Bounds::Intersects(const Bounds& i_Other) const {
-  return glm::all(glm::lessThanEqual(Min(), i_Other.Max())) && glm::all(glm::greaterThanEqual(Max(), i_Other.Min()));
+  return glm::all(glm::lessThanEqual(Min(), i_Other.Max())) &&
+         glm::all(glm::greaterThanEqual(Max(), i_Other.Min()));
 }
 
-void Bounds::Encapsulate(const Vector3& i_Point) { SetMinMax(glm::min(Min(), i_Point), glm::max(Max(), i_Point)); }
+void Bounds::Encapsulate(const Vector3& i_Point) {
+  SetMinMax(glm::min(Min(), i_Point), glm::max(Max(), i_Point));
+}
 
 void Bounds::Encapsulate(const Bounds& i_Other) {
   SetMinMax(glm::min(Min(), i_Other.Min()), glm::max(Max(), i_Other.Max()));

@@ -36,7 +36,8 @@ Value Sample(const std::vector<Key>& i_Keys, float i_Time, GradientMode i_Mode, 
 
 template <typename Key>
 void SortKeys(std::vector<Key>& io_Keys) {
-  std::stable_sort(io_Keys.begin(), io_Keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  std::stable_sort(io_Keys.begin(), io_Keys.end(),
+                   [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
 }  // namespace
@@ -50,8 +51,11 @@ Gradient::Gradient(std::vector<GradientColorKey> i_ColorKeys, std::vector<Gradie
 }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> i_ColorKeys, std::vector<GradientAlphaKey> i_AlphaKeys) {
-  m_ColorKeys = i_ColorKeys.empty() ? std::vector<GradientColorKey>{{Color::White(), 0.f}, {Color::White(), 1.f}} : std::move(i_ColorKeys);
-  m_AlphaKeys = i_AlphaKeys.empty() ? std::vector<GradientAlphaKey>{{1.f, 0.f}, {1.f, 1.f}} : std::move(i_AlphaKeys);
+  m_ColorKeys = i_ColorKeys.empty()
+                    ? std::vector<GradientColorKey>{{Color::White(), 0.f}, {Color::White(), 1.f}}
+                    : std::move(i_ColorKeys);
+  m_AlphaKeys =
+      i_AlphaKeys.empty() ? std::vector<GradientAlphaKey>{{1.f, 0.f}, {1.f, 1.f}} : std::move(i_AlphaKeys);
   SortKeys(m_ColorKeys);
   SortKeys(m_AlphaKeys);
 }

@@ -38,8 +38,8 @@ struct Mathf {
   static float SmoothDamp(float i_Current, float i_Target, float& io_Velocity, float i_SmoothTime,
                           float i_DeltaTime, float i_MaxSpeed = k_Infinity);
   static bool Approximately(float i_A, float i_B) {
-    return std::fabs(i_B - i_A) <
-           std::max(1e-6f * std::max(std::fabs(i_A), std::fabs(i_B)), std::numeric_limits<float>::epsilon() * 8.f);
+    return std::fabs(i_B - i_A) < std::max(1e-6f * std::max(std::fabs(i_A), std::fabs(i_B)),
+                                           std::numeric_limits<float>::epsilon() * 8.f);
   }
   // 1 for zero and positive values, -1 for negative ones.
   static constexpr float Sign(float i_Value) { return i_Value >= 0.f ? 1.f : -1.f; }

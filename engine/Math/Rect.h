@@ -33,7 +33,8 @@ struct Rect {
   }
   // True when the two share an area; touching edges do not overlap.
   constexpr bool Overlaps(const Rect& i_Other) const {
-    return i_Other.XMax() > XMin() && i_Other.XMin() < XMax() && i_Other.YMax() > YMin() && i_Other.YMin() < YMax();
+    return i_Other.XMax() > XMin() && i_Other.XMin() < XMax() && i_Other.YMax() > YMin() &&
+           i_Other.YMin() < YMax();
   }
   constexpr bool operator==(const Rect&) const = default;
 };

@@ -8,8 +8,8 @@ namespace Engine::BroadphaseCull {
 // Whether a segment thickened by i_Radius can reach the proxy's box. Our sweep-and-prune
 // broadphase runs without Bullet's ray acceleration tree (it allocates as bodies move), so ray
 // and sweep queries visit every proxy and cull by box here.
-inline bool SegmentReaches(const btBroadphaseProxy& i_Proxy, const btVector3& i_From,
-                           const btVector3& i_To, btScalar i_Radius) {
+inline bool SegmentReaches(const btBroadphaseProxy& i_Proxy, const btVector3& i_From, const btVector3& i_To,
+                           btScalar i_Radius) {
   const btVector3 pad(i_Radius, i_Radius, i_Radius);
   btScalar param = 1.f;
   btVector3 normal;

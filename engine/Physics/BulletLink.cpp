@@ -20,7 +20,8 @@ void Bind(btCollisionObject& i_Object, Rigidbody& i_Body) {
 Collider* ColliderOf(const btCollisionObject* i_Object, int i_ChildIndex) {
   if (!i_Object) return nullptr;
   switch (i_Object->getUserIndex()) {
-    case k_Collider: return static_cast<Collider*>(i_Object->getUserPointer());
+    case k_Collider:
+      return static_cast<Collider*>(i_Object->getUserPointer());
     case k_Rigidbody: {
       const auto& children = static_cast<Rigidbody*>(i_Object->getUserPointer())->m_ShapeColliders;
       if (children.empty()) return nullptr;
@@ -28,16 +29,20 @@ Collider* ColliderOf(const btCollisionObject* i_Object, int i_ChildIndex) {
       const bool valid = i_ChildIndex >= 0 && i_ChildIndex < int(children.size());
       return children[valid ? i_ChildIndex : 0];
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
 Rigidbody* RigidbodyOf(const btCollisionObject* i_Object) {
   if (!i_Object) return nullptr;
   switch (i_Object->getUserIndex()) {
-    case k_Collider: return static_cast<Collider*>(i_Object->getUserPointer())->m_Rigidbody;
-    case k_Rigidbody: return static_cast<Rigidbody*>(i_Object->getUserPointer());
-    default: return nullptr;
+    case k_Collider:
+      return static_cast<Collider*>(i_Object->getUserPointer())->m_Rigidbody;
+    case k_Rigidbody:
+      return static_cast<Rigidbody*>(i_Object->getUserPointer());
+    default:
+      return nullptr;
   }
 }
 

@@ -36,9 +36,15 @@ void CapsuleCollider::BuildShape(std::unique_ptr<btCollisionShape>& io_Shape, co
   // Bullet's height is the distance between the cap centres.
   const float straight = std::max(m_Height * i_Scale[a] - 2.f * radius, 0.f);
   switch (a) {
-    case 0: ShapeStore::Store(io_Shape, btCapsuleShapeX(radius, straight)); return;
-    case 2: ShapeStore::Store(io_Shape, btCapsuleShapeZ(radius, straight)); return;
-    default: ShapeStore::Store(io_Shape, btCapsuleShape(radius, straight)); return;
+    case 0:
+      ShapeStore::Store(io_Shape, btCapsuleShapeX(radius, straight));
+      return;
+    case 2:
+      ShapeStore::Store(io_Shape, btCapsuleShapeZ(radius, straight));
+      return;
+    default:
+      ShapeStore::Store(io_Shape, btCapsuleShape(radius, straight));
+      return;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/Physics/Collider.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <atomic>
 
@@ -58,9 +58,7 @@ void Collider::OnShapeChanged() {
   if (m_World) m_World->ReplaceCollider(*this);
 }
 
-Rigidbody* Collider::GetAttachedRigidbody() const {
-  return m_Rigidbody ? m_Rigidbody : FindRigidbody();
-}
+Rigidbody* Collider::GetAttachedRigidbody() const { return m_Rigidbody ? m_Rigidbody : FindRigidbody(); }
 
 Rigidbody* Collider::FindRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
 
@@ -97,9 +95,9 @@ Bounds Collider::GetBounds() const {
 bool Collider::ContainsPoint(const Vector3& i_World) const {
   if (!IsInWorld() || !m_Shape->isConvex()) return false;
   btGjkEpaSolver2::sResults results;
-  const btScalar distance = btGjkEpaSolver2::SignedDistance(
-      BulletMath::ToBt(i_World), 0.f, static_cast<const btConvexShape*>(m_Shape.get()),
-      ShapeWorldTransform(), results);
+  const btScalar distance = btGjkEpaSolver2::SignedDistance(BulletMath::ToBt(i_World), 0.f,
+                                                            static_cast<const btConvexShape*>(m_Shape.get()),
+                                                            ShapeWorldTransform(), results);
   return distance <= 0.f;
 }
 

@@ -69,7 +69,7 @@ class Collider : public Component {
   btTransform ShapeWorldTransform() const;
   void ApplyMaterial(btCollisionObject& i_Object) const;
 
-  PhysicsWorld* m_World = nullptr;  // set while registered (active and enabled)
+  PhysicsWorld* m_World = nullptr;   // set while registered (active and enabled)
   Rigidbody* m_Rigidbody = nullptr;  // set while placed with a rigidbody
   ePlacement m_Placement = ePlacement::None;
   int m_CompoundIndex = -1;

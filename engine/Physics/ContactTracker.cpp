@@ -14,8 +14,7 @@ namespace Engine {
 
 namespace {
 
-bool KeyLess(const Collider* i_A1, const Collider* i_B1, const Collider* i_A2,
-             const Collider* i_B2) {
+bool KeyLess(const Collider* i_A1, const Collider* i_B1, const Collider* i_A2, const Collider* i_B2) {
   if (i_A1->GetId() != i_A2->GetId()) return i_A1->GetId() < i_A2->GetId();
   return i_B1->GetId() < i_B2->GetId();
 }
@@ -66,9 +65,8 @@ void ContactTracker::GatherContacts(btDispatcher& i_Dispatcher) {
       Collider* c0 = BulletLink::ColliderOf(manifold->getBody0(), point.m_index0);
       Collider* c1 = BulletLink::ColliderOf(manifold->getBody1(), point.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
-      const Vector3 middle =
-          0.5f * (BulletMath::ToGlm(point.getPositionWorldOnA()) +
-                  BulletMath::ToGlm(point.getPositionWorldOnB()));
+      const Vector3 middle = 0.5f * (BulletMath::ToGlm(point.getPositionWorldOnA()) +
+                                     BulletMath::ToGlm(point.getPositionWorldOnB()));
       // Bullet's normal lies on body 1 and points towards body 0.
       const Vector3 normal = BulletMath::ToGlm(point.m_normalWorldOnB);
       if (c0->GetId() < c1->GetId())
@@ -77,9 +75,8 @@ void ContactTracker::GatherContacts(btDispatcher& i_Dispatcher) {
         m_Contacts.push_back({c1, c0, middle, -normal, point.getDistance()});
     }
   }
-  std::sort(m_Contacts.begin(), m_Contacts.end(), [](const Contact& i_L, const Contact& i_R) {
-    return KeyLess(i_L.a, i_L.b, i_R.a, i_R.b);
-  });
+  std::sort(m_Contacts.begin(), m_Contacts.end(),
+            [](const Contact& i_L, const Contact& i_R) { return KeyLess(i_L.a, i_L.b, i_R.a, i_R.b); });
 }
 
 void ContactTracker::GroupPairs() {
@@ -103,15 +100,14 @@ void ContactTracker::DiffPairs() {
   while (o < m_Pairs.size() || n < m_NewPairs.size()) {
     const bool takeOld =
         n == m_NewPairs.size() ||
-        (o < m_Pairs.size() &&
-         KeyLess(m_Pairs[o].a, m_Pairs[o].b, m_NewPairs[n].a, m_NewPairs[n].b));
+        (o < m_Pairs.size() && KeyLess(m_Pairs[o].a, m_Pairs[o].b, m_NewPairs[n].a, m_NewPairs[n].b));
     if (takeOld) {
       m_Events.push_back({ePhase::Exit, std::uint32_t(m_Ended.size())});
       m_Ended.push_back(m_Pairs[o++]);
       continue;
     }
-    const bool same = o < m_Pairs.size() && m_Pairs[o].a == m_NewPairs[n].a &&
-                      m_Pairs[o].b == m_NewPairs[n].b;
+    const bool same =
+        o < m_Pairs.size() && m_Pairs[o].a == m_NewPairs[n].a && m_Pairs[o].b == m_NewPairs[n].b;
     // A pair whose trigger flag flipped is a different relation: end the old, start the new.
     if (same && m_Pairs[o].trigger != m_NewPairs[n].trigger) {
       m_Events.push_back({ePhase::Exit, std::uint32_t(m_Ended.size())});
@@ -157,9 +153,15 @@ void ContactTracker::Send(Collider& i_Self, Collider& i_Other, ePhase i_Phase, b
   if (i_Trigger) {
     ForEachReceiver(i_Self, [&](Component& i_Component) {
       switch (i_Phase) {
-        case ePhase::Enter: i_Component.OnTriggerEnter(i_Other); break;
-        case ePhase::Stay: i_Component.OnTriggerStay(i_Other); break;
-        case ePhase::Exit: i_Component.OnTriggerExit(i_Other); break;
+        case ePhase::Enter:
+          i_Component.OnTriggerEnter(i_Other);
+          break;
+        case ePhase::Stay:
+          i_Component.OnTriggerStay(i_Other);
+          break;
+        case ePhase::Exit:
+          i_Component.OnTriggerExit(i_Other);
+          break;
       }
     });
     return;
@@ -179,9 +181,15 @@ void ContactTracker::Send(Collider& i_Self, Collider& i_Other, ePhase i_Phase, b
   }
   ForEachReceiver(i_Self, [&](Component& i_Component) {
     switch (i_Phase) {
-      case ePhase::Enter: i_Component.OnCollisionEnter(io_Scratch); break;
-      case ePhase::Stay: i_Component.OnCollisionStay(io_Scratch); break;
-      case ePhase::Exit: i_Component.OnCollisionExit(io_Scratch); break;
+      case ePhase::Enter:
+        i_Component.OnCollisionEnter(io_Scratch);
+        break;
+      case ePhase::Stay:
+        i_Component.OnCollisionStay(io_Scratch);
+        break;
+      case ePhase::Exit:
+        i_Component.OnCollisionExit(io_Scratch);
+        break;
     }
   });
 }

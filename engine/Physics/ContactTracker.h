@@ -38,8 +38,8 @@ class ContactTracker {
     Collider* a;
     Collider* b;
     bool trigger;
-    bool announced;  // its enter has been delivered
-    bool ended;      // a side left the world; dropped when no delivery is running
+    bool announced;       // its enter has been delivered
+    bool ended;           // a side left the world; dropped when no delivery is running
     std::uint32_t begin;  // contacts [begin, end) of the step that found it
     std::uint32_t end;
   };
@@ -53,8 +53,8 @@ class ContactTracker {
   void DiffPairs();
   void DeliverEvent(const Event& i_Event);
   // i_Pair supplies the contact points; null for an exit.
-  void Send(Collider& i_Self, Collider& i_Other, ePhase i_Phase, bool i_Trigger,
-            const Pair* i_Pair, Collision& io_Scratch);
+  void Send(Collider& i_Self, Collider& i_Other, ePhase i_Phase, bool i_Trigger, const Pair* i_Pair,
+            Collision& io_Scratch);
   void DropEnded();
 
   std::vector<Contact> m_Contacts;

@@ -15,8 +15,8 @@ struct Sweep final : btCollisionWorld::ClosestConvexResultCallback {
   btScalar radius;
   btVector3 motion;
 
-  Sweep(const btVector3& i_From, const btVector3& i_To, btScalar i_Radius,
-        const btCollisionObject& i_Body, const PairFilter& i_Filter)
+  Sweep(const btVector3& i_From, const btVector3& i_To, btScalar i_Radius, const btCollisionObject& i_Body,
+        const PairFilter& i_Filter)
       : ClosestConvexResultCallback(i_From, i_To),
         body(i_Body),
         filter(i_Filter),
@@ -27,7 +27,8 @@ struct Sweep final : btCollisionWorld::ClosestConvexResultCallback {
     const auto* other = static_cast<const btCollisionObject*>(i_Proxy->m_clientObject);
     if (other == &body || !other->hasContactResponse()) return false;
     if (!BroadphaseCull::SegmentReaches(*i_Proxy, m_convexFromWorld, m_convexToWorld, radius)) return false;
-    return filter.needBroadphaseCollision(i_Proxy, const_cast<btBroadphaseProxy*>(body.getBroadphaseHandle()));
+    return filter.needBroadphaseCollision(i_Proxy,
+                                          const_cast<btBroadphaseProxy*>(body.getBroadphaseHandle()));
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& i_Result, bool i_NormalInWorld) override {

@@ -16,8 +16,7 @@ std::array<std::string, Layers::k_Count>& Names() {
     n[Layers::k_UI] = "UI";
     // The game's layers, from the first free user index on.
     int next = 8;
-    for (const char* name :
-         {"Balloon", "Bomb", "PowerUp", "Chest", "Knife", "DraggedDart", "Wall", "Dart"})
+    for (const char* name : {"Balloon", "Bomb", "PowerUp", "Chest", "Knife", "DraggedDart", "Wall", "Dart"})
       n[next++] = name;
     return n;
   }();

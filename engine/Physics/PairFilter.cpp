@@ -26,8 +26,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* i_A, btBroadphasePro
   const auto* a = static_cast<const btCollisionObject*>(i_A->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(i_B->m_clientObject);
   // Query objects (overlap tests, sweeps) are not bound to a component.
-  if (!a || !b || a->getUserIndex() == BulletLink::k_None ||
-      b->getUserIndex() == BulletLink::k_None)
+  if (!a || !b || a->getUserIndex() == BulletLink::k_None || b->getUserIndex() == BulletLink::k_None)
     return true;
   const Rigidbody* bodyA = BulletLink::RigidbodyOf(a);
   const Rigidbody* bodyB = BulletLink::RigidbodyOf(b);

@@ -51,8 +51,8 @@ bool Physics::SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3&
                          RaycastHit& o_Hit, float i_MaxDistance, std::uint32_t i_LayerMask,
                          bool i_HitTriggers) {
   PhysicsWorld* world = Require("SphereCast");
-  return world && world->SphereCast(i_Origin, i_Radius, i_Direction, o_Hit, i_MaxDistance,
-                                    i_LayerMask, i_HitTriggers);
+  return world &&
+         world->SphereCast(i_Origin, i_Radius, i_Direction, o_Hit, i_MaxDistance, i_LayerMask, i_HitTriggers);
 }
 
 void Physics::IgnoreLayerCollision(int i_A, int i_B, bool i_Ignore) {

@@ -24,9 +24,10 @@ class Physics {
   static bool Raycast(const Vector3& i_Origin, const Vector3& i_Direction, RaycastHit& o_Hit,
                       float i_MaxDistance = k_Infinity,
                       std::uint32_t i_LayerMask = LayerMask::k_DefaultRaycastLayers);
-  static std::vector<RaycastHit> RaycastAll(
-      const Vector3& i_Origin, const Vector3& i_Direction, float i_MaxDistance = k_Infinity,
-      std::uint32_t i_LayerMask = LayerMask::k_DefaultRaycastLayers, bool i_HitTriggers = true);
+  static std::vector<RaycastHit> RaycastAll(const Vector3& i_Origin, const Vector3& i_Direction,
+                                            float i_MaxDistance = k_Infinity,
+                                            std::uint32_t i_LayerMask = LayerMask::k_DefaultRaycastLayers,
+                                            bool i_HitTriggers = true);
   static std::vector<Collider*> OverlapSphere(const Vector3& i_Centre, float i_Radius,
                                               std::uint32_t i_LayerMask = LayerMask::k_Everything,
                                               bool i_HitTriggers = true);

@@ -27,9 +27,12 @@ bool ProxyMayMatch(const btBroadphaseProxy* i_Proxy, std::uint32_t i_Mask) {
   const auto* object = static_cast<const btCollisionObject*>(i_Proxy->m_clientObject);
   switch (object->getUserIndex()) {
     // A compound's children may sit on other layers than its body: decide per child.
-    case BulletLink::k_Rigidbody: return true;
-    case BulletLink::k_Collider: return (std::uint32_t(i_Proxy->m_collisionFilterGroup) & i_Mask) != 0;
-    default: return false;
+    case BulletLink::k_Rigidbody:
+      return true;
+    case BulletLink::k_Collider:
+      return (std::uint32_t(i_Proxy->m_collisionFilterGroup) & i_Mask) != 0;
+    default:
+      return false;
   }
 }
 
@@ -102,8 +105,8 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& i_Result, bool i_NormalInWorld) override {
-    Collider* collider = BulletLink::ColliderOf(i_Result.m_hitCollisionObject,
-                                                ChildIndex(i_Result.m_localShapeInfo));
+    Collider* collider =
+        BulletLink::ColliderOf(i_Result.m_hitCollisionObject, ChildIndex(i_Result.m_localShapeInfo));
     if (!Accepts(collider, filter) || collider->ContainsPoint(origin)) return m_closestHitFraction;
     if (i_Result.m_hitFraction < m_closestHitFraction) {
       m_closestHitFraction = i_Result.m_hitFraction;
@@ -144,8 +147,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-bool PhysicsQueries::CastRay(const Vector3& i_Origin, const Vector3& i_Direction,
-                             float i_MaxDistance, const Filter& i_Filter, RaycastHit* o_Nearest,
+bool PhysicsQueries::CastRay(const Vector3& i_Origin, const Vector3& i_Direction, float i_MaxDistance,
+                             const Filter& i_Filter, RaycastHit* o_Nearest,
                              std::vector<RaycastHit>* o_All) const {
   const Vector3 direction = glm::normalize(i_Direction);
   RayCollector collector(i_Origin, direction, i_MaxDistance, i_Filter, o_All);
@@ -154,14 +157,13 @@ bool PhysicsQueries::CastRay(const Vector3& i_Origin, const Vector3& i_Direction
   return collector.found;
 }
 
-bool PhysicsQueries::Raycast(const Vector3& i_Origin, const Vector3& i_Direction,
-                             float i_MaxDistance, const Filter& i_Filter, RaycastHit& o_Hit) const {
+bool PhysicsQueries::Raycast(const Vector3& i_Origin, const Vector3& i_Direction, float i_MaxDistance,
+                             const Filter& i_Filter, RaycastHit& o_Hit) const {
   return CastRay(i_Origin, i_Direction, i_MaxDistance, i_Filter, &o_Hit, nullptr);
 }
 
-std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vector3& i_Origin,
-                                                   const Vector3& i_Direction, float i_MaxDistance,
-                                                   const Filter& i_Filter) const {
+std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vector3& i_Origin, const Vector3& i_Direction,
+                                                   float i_MaxDistance, const Filter& i_Filter) const {
   std::vector<RaycastHit> hits;
   CastRay(i_Origin, i_Direction, i_MaxDistance, i_Filter, nullptr, &hits);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& i_L, const RaycastHit& i_R) {
@@ -171,9 +173,8 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vector3& i_Origin,
   return hits;
 }
 
-bool PhysicsQueries::SphereCast(const Vector3& i_Origin, float i_Radius,
-                                const Vector3& i_Direction, float i_MaxDistance,
-                                const Filter& i_Filter, RaycastHit& o_Hit) const {
+bool PhysicsQueries::SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
+                                float i_MaxDistance, const Filter& i_Filter, RaycastHit& o_Hit) const {
   const Vector3 end = i_Origin + glm::normalize(i_Direction) * i_MaxDistance;
   const float radius = std::max(i_Radius, 1e-4f);
   const btSphereShape sphere(radius);

@@ -10,8 +10,8 @@
 #include "engine/Physics/BulletLink.h"
 #include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
-#include "engine/Physics/ContinuousCollision.h"
 #include "engine/Physics/ContactTracker.h"
+#include "engine/Physics/ContinuousCollision.h"
 #include "engine/Physics/PairFilter.h"
 #include "engine/Physics/PhysicsQueries.h"
 #include "engine/Physics/PreallocatedSolver.h"
@@ -48,9 +48,9 @@ PhysicsWorld::PhysicsWorld()
       m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Configuration.get())),
       // Sweep and prune with preallocated handles: unlike the tree broadphase it allocates
       // nothing while bodies move.
-      m_Broadphase(std::make_unique<bt32BitAxisSweep3>(btVector3(-k_WorldExtent, -k_WorldExtent, -k_WorldExtent),
-                                                       btVector3(k_WorldExtent, k_WorldExtent, k_WorldExtent),
-                                                       k_MaxObjects, nullptr, true)),
+      m_Broadphase(std::make_unique<bt32BitAxisSweep3>(
+          btVector3(-k_WorldExtent, -k_WorldExtent, -k_WorldExtent),
+          btVector3(k_WorldExtent, k_WorldExtent, k_WorldExtent), k_MaxObjects, nullptr, true)),
       m_Solver(std::make_unique<PreallocatedSolver>()),
       m_Filter(std::make_unique<PairFilter>()),
       m_Dynamics(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
@@ -106,8 +106,10 @@ void PhysicsWorld::IgnoreLayerCollision(int i_A, int i_B, bool i_Ignore) {
     return;
   }
   auto set = [&](int i_Row, int i_Column) {
-    if (i_Ignore) m_CollisionMasks[i_Row] &= ~(1u << i_Column);
-    else m_CollisionMasks[i_Row] |= 1u << i_Column;
+    if (i_Ignore)
+      m_CollisionMasks[i_Row] &= ~(1u << i_Column);
+    else
+      m_CollisionMasks[i_Row] |= 1u << i_Column;
   };
   set(i_A, i_B);
   set(i_B, i_A);
@@ -124,16 +126,14 @@ std::uint32_t PhysicsWorld::GetCollisionMask(int i_Layer) const {
 }
 
 bool PhysicsWorld::Raycast(const Vector3& i_Origin, const Vector3& i_Direction, RaycastHit& o_Hit,
-                           float i_MaxDistance, std::uint32_t i_LayerMask,
-                           bool i_HitTriggers) const {
+                           float i_MaxDistance, std::uint32_t i_LayerMask, bool i_HitTriggers) const {
   if (!ValidDirection(i_Direction, "Raycast")) return false;
-  return m_Queries->Raycast(i_Origin, i_Direction, QueryLength(i_MaxDistance),
-                            {i_LayerMask, i_HitTriggers}, o_Hit);
+  return m_Queries->Raycast(i_Origin, i_Direction, QueryLength(i_MaxDistance), {i_LayerMask, i_HitTriggers},
+                            o_Hit);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& i_Origin,
-                                                 const Vector3& i_Direction, float i_MaxDistance,
-                                                 std::uint32_t i_LayerMask,
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& i_Origin, const Vector3& i_Direction,
+                                                 float i_MaxDistance, std::uint32_t i_LayerMask,
                                                  bool i_HitTriggers) const {
   if (!ValidDirection(i_Direction, "RaycastAll")) return {};
   return m_Queries->RaycastAll(i_Origin, i_Direction, QueryLength(i_MaxDistance),
@@ -141,8 +141,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& i_Origin,
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& i_Centre, float i_Radius,
-                                                   std::uint32_t i_LayerMask,
-                                                   bool i_HitTriggers) const {
+                                                   std::uint32_t i_LayerMask, bool i_HitTriggers) const {
   std::vector<Collider*> found;
   OverlapSphere(i_Centre, i_Radius, found, i_LayerMask, i_HitTriggers);
   return found;
@@ -275,7 +274,8 @@ void PhysicsWorld::Unplace(Collider& i_Collider) {
       body->DetachShape(i_Collider);
       if (body->IsInWorld()) ReaddBody(*body);
       break;
-    case Collider::ePlacement::None: return;
+    case Collider::ePlacement::None:
+      return;
   }
   if (body) std::erase(body->m_Colliders, &i_Collider);
   i_Collider.m_Rigidbody = nullptr;
@@ -385,8 +385,8 @@ void PhysicsWorld::SweepFastBodies() {
   for (Rigidbody* body : m_Rigidbodies) {
     if (!body->NeedsSweep()) continue;
     const float fraction = ContinuousCollision::FreeFraction(
-        *m_Dynamics, *m_Filter, *body->m_Body, body->m_CcdSweptSphereRadius,
-        ToBt(body->m_StepStartOrigin), body->m_Body->getWorldTransform().getOrigin());
+        *m_Dynamics, *m_Filter, *body->m_Body, body->m_CcdSweptSphereRadius, ToBt(body->m_StepStartOrigin),
+        body->m_Body->getWorldTransform().getOrigin());
     if (fraction < 1.f) body->ClampMotion(fraction);
   }
 }

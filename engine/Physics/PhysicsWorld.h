@@ -80,8 +80,8 @@ class PhysicsWorld final : public WorldSystem {
                             bool i_HitTriggers = true) const;
   // Nearest collider met by a sphere swept along the ray (colliders holding its start centre
   // are skipped).
-  bool SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction,
-                  RaycastHit& o_Hit, float i_MaxDistance = k_Infinity,
+  bool SphereCast(const Vector3& i_Origin, float i_Radius, const Vector3& i_Direction, RaycastHit& o_Hit,
+                  float i_MaxDistance = k_Infinity,
                   std::uint32_t i_LayerMask = LayerMask::k_DefaultRaycastLayers,
                   bool i_HitTriggers = true) const;
 
@@ -124,7 +124,7 @@ class PhysicsWorld final : public WorldSystem {
   std::unique_ptr<PhysicsQueries> m_Queries;
 
   std::array<std::uint32_t, Layers::k_Count> m_CollisionMasks;
-  std::vector<Collider*> m_Colliders;    // registered, in registration order
+  std::vector<Collider*> m_Colliders;     // registered, in registration order
   std::vector<Rigidbody*> m_Rigidbodies;  // in the world, in registration order
   std::vector<Collider*> m_Detaching;     // colliders of the bodies being removed, kept for reuse
   Vector3 m_Gravity{0.f, -9.81f, 0.f};

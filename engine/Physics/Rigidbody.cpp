@@ -46,8 +46,7 @@ Matrix4 RelativeMatrix(const Transform& i_Collider, const Transform& i_Body) {
 
 btVector3 Factors(eRigidbodyConstraints i_Set, eRigidbodyConstraints i_X, eRigidbodyConstraints i_Y,
                   eRigidbodyConstraints i_Z) {
-  return {HasFlag(i_Set, i_X) ? 0.f : 1.f, HasFlag(i_Set, i_Y) ? 0.f : 1.f,
-          HasFlag(i_Set, i_Z) ? 0.f : 1.f};
+  return {HasFlag(i_Set, i_X) ? 0.f : 1.f, HasFlag(i_Set, i_Y) ? 0.f : 1.f, HasFlag(i_Set, i_Z) ? 0.f : 1.f};
 }
 
 }  // namespace
@@ -87,8 +86,10 @@ void Rigidbody::SetKinematic(bool i_Kinematic) {
   if (m_Kinematic == i_Kinematic) return;
   m_Kinematic = i_Kinematic;
   // The body's role in the pair filter changes, so it rejoins the broadphase.
-  if (m_World) m_World->ReplaceRigidbody(*this);
-  else ApplySettings();
+  if (m_World)
+    m_World->ReplaceRigidbody(*this);
+  else
+    ApplySettings();
 }
 
 void Rigidbody::SetUseGravity(bool i_UseGravity) {
@@ -157,9 +158,15 @@ void Rigidbody::AddForce(const Vector3& i_Force, eForceMode i_Mode) {
   if (!CanMove()) return;
   const btVector3 force = ToBt(i_Force);
   switch (i_Mode) {
-    case eForceMode::Force: m_Body->applyCentralForce(force); break;
-    case eForceMode::Acceleration: m_Body->applyCentralForce(force * m_Mass); break;
-    case eForceMode::Impulse: m_Body->applyCentralImpulse(force); break;
+    case eForceMode::Force:
+      m_Body->applyCentralForce(force);
+      break;
+    case eForceMode::Acceleration:
+      m_Body->applyCentralForce(force * m_Mass);
+      break;
+    case eForceMode::Impulse:
+      m_Body->applyCentralImpulse(force);
+      break;
     case eForceMode::VelocityChange:
       m_Body->setLinearVelocity(m_Body->getLinearVelocity() + force * m_Body->getLinearFactor());
       break;
@@ -171,10 +178,16 @@ void Rigidbody::AddTorque(const Vector3& i_Torque, eForceMode i_Mode) {
   if (!CanMove()) return;
   const btVector3 torque = ToBt(i_Torque);
   switch (i_Mode) {
-    case eForceMode::Force: m_Body->applyTorque(torque); break;
+    case eForceMode::Force:
+      m_Body->applyTorque(torque);
+      break;
     // Applied over the coming step, whatever the body's inertia.
-    case eForceMode::Acceleration: m_PendingAngularAcceleration += i_Torque; break;
-    case eForceMode::Impulse: m_Body->applyTorqueImpulse(torque); break;
+    case eForceMode::Acceleration:
+      m_PendingAngularAcceleration += i_Torque;
+      break;
+    case eForceMode::Impulse:
+      m_Body->applyTorqueImpulse(torque);
+      break;
     case eForceMode::VelocityChange:
       m_Body->setAngularVelocity(m_Body->getAngularVelocity() + torque * m_Body->getAngularFactor());
       break;
@@ -206,9 +219,7 @@ void Rigidbody::WakeUp() {
   if (CanMove()) m_Body->activate(true);
 }
 
-bool Rigidbody::IsSleeping() const {
-  return !m_Kinematic && m_Body->getActivationState() == ISLAND_SLEEPING;
-}
+bool Rigidbody::IsSleeping() const { return !m_Kinematic && m_Body->getActivationState() == ISLAND_SLEEPING; }
 
 void Rigidbody::ApplySettings() {
   ApplyMassProperties();
@@ -224,7 +235,8 @@ void Rigidbody::ApplySettings() {
   }
   using C = eRigidbodyConstraints;
   m_Body->setLinearFactor(Factors(m_Constraints, C::FreezePositionX, C::FreezePositionY, C::FreezePositionZ));
-  m_Body->setAngularFactor(Factors(m_Constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
+  m_Body->setAngularFactor(
+      Factors(m_Constraints, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ));
   // A compound has one surface: its first solid collider's material stands for all.
   if (!m_ShapeColliders.empty()) m_ShapeColliders.front()->ApplyMaterial(*m_Body);
   float ccd = 0.f;

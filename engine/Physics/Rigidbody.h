@@ -109,7 +109,7 @@ class Rigidbody final : public Component {
   void ApplyDamping(float i_DeltaTime);
   // Shapes: one solid collider is the body's shape itself (the body then sits at the shape's
   // pose, offset from the Transform); several go into a compound.
-  void RebuildShapes();  // from the Transforms
+  void RebuildShapes();                                                        // from the Transforms
   void LayoutShapes(const Vector3& i_Position, const Quaternion& i_Rotation);  // from cached offsets
   void AttachShape(Collider& i_Collider);
   void DetachShape(Collider& i_Collider);
@@ -122,7 +122,7 @@ class Rigidbody final : public Component {
   bool ShapesOutOfDate() const;
   void PrepareStep(float i_DeltaTime);
   void WriteBack();
-  bool NeedsSweep() const;  // moved further than the continuous-detection threshold this step
+  bool NeedsSweep() const;             // moved further than the continuous-detection threshold this step
   void ClampMotion(float i_Fraction);  // keeps only that part of this step's move
   bool CanMove() const { return m_Body && !m_Kinematic; }
 
@@ -130,7 +130,7 @@ class Rigidbody final : public Component {
   std::unique_ptr<btRigidBody> m_Body;
   std::vector<Collider*> m_Colliders;       // every attached collider, triggers included
   std::vector<Collider*> m_ShapeColliders;  // solid colliders; compound children by index
-  Vector3 m_OffsetPosition{0.f};  // the body's pose relative to the Transform's
+  Vector3 m_OffsetPosition{0.f};            // the body's pose relative to the Transform's
   Quaternion m_OffsetRotation = glm::identity<Quaternion>();
   PhysicsWorld* m_World = nullptr;
 

@@ -32,7 +32,7 @@ struct Application::Impl {
   ApplicationOptions options;
   bool sdl = false;
   bool ready = false;
-  ManualClock* manualClock = nullptr;  // headless only
+  ManualClock* manualClock = nullptr;    // headless only
   std::unique_ptr<UIRenderPass> uiPass;  // outlives the world, which draws it
   std::unique_ptr<World> world;
   InputSystem* input = nullptr;

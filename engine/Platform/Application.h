@@ -15,12 +15,12 @@ class VirtualPointer;
 class PlatformServices;
 
 struct ApplicationOptions {
-  bool headless = false;         // no window, no audio device, 1/60 s frames as fast as possible
-  Vector2Int size{540, 960};     // window or offscreen frame size in pixels
-  long frames = -1;              // stop after this many frames (-1: until quit)
-  std::string screenshotPath;    // write the last frame as PNG when set
-  std::filesystem::path dataDir; // where the preferences store lives (empty: memory only)
-  bool dev = false;              // development build behaviour
+  bool headless = false;          // no window, no audio device, 1/60 s frames as fast as possible
+  Vector2Int size{540, 960};      // window or offscreen frame size in pixels
+  long frames = -1;               // stop after this many frames (-1: until quit)
+  std::string screenshotPath;     // write the last frame as PNG when set
+  std::filesystem::path dataDir;  // where the preferences store lives (empty: memory only)
+  bool dev = false;               // development build behaviour
   std::string title = "Popfall";
 };
 

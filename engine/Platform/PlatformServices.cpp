@@ -45,9 +45,8 @@ bool IsWebUrl(std::string_view i_Url) {
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const bool scheme = lower.starts_with("http://") || lower.starts_with("https://");
-  const bool clean = std::none_of(i_Url.begin(), i_Url.end(), [](unsigned char c) {
-    return std::iscntrl(c) || std::isspace(c);
-  });
+  const bool clean = std::none_of(i_Url.begin(), i_Url.end(),
+                                  [](unsigned char c) { return std::iscntrl(c) || std::isspace(c); });
   const std::size_t hostStart = i_Url.find("//") + 2;
   return scheme && clean && i_Url.size() > hostStart;
 }
@@ -101,11 +100,18 @@ void PlatformServices::HandleSdlEvent(World& i_World, const SDL_Event& i_Event) 
       if (i_Event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
       if (i_Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
       break;
-    case SDL_APP_WILLENTERBACKGROUND: setPaused(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setPaused(false);
+      break;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: i_World.Quit(); break;
-    default: break;
+    case SDL_APP_TERMINATING:
+      i_World.Quit();
+      break;
+    default:
+      break;
   }
 }
 
@@ -144,8 +150,8 @@ bool PlatformServices::OpenURL(std::string_view i_Url) {
 void PlatformServices::PlayHaptic(int i_DurationMs, float i_Strength) {
   const int duration = std::max(0, i_DurationMs);
   const float strength = std::clamp(i_Strength, 0.f, 1.f);
-  const bool rumbled = m_Rumble && SDL_HapticRumblePlay(m_Rumble, strength,
-                                                        static_cast<Uint32>(duration)) == 0;
+  const bool rumbled =
+      m_Rumble && SDL_HapticRumblePlay(m_Rumble, strength, static_cast<Uint32>(duration)) == 0;
   m_Haptics.push_back({duration, strength, rumbled});
 }
 

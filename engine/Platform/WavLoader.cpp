@@ -20,8 +20,7 @@ std::shared_ptr<const AudioClip> WavLoader::Load(const std::filesystem::path& i_
   }
   const Uint8 channels = spec.channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
-                        spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0) {
     Log::Warn("sound '{}' has a format that cannot be converted: {}", i_Path.string(), SDL_GetError());
     SDL_FreeWAV(data);
     return nullptr;
@@ -38,8 +37,7 @@ std::shared_ptr<const AudioClip> WavLoader::Load(const std::filesystem::path& i_
   const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
   std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
   std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
-  return std::make_shared<const AudioClip>(i_Path.stem().string(), channels, spec.freq,
-                                           std::move(samples));
+  return std::make_shared<const AudioClip>(i_Path.stem().string(), channels, spec.freq, std::move(samples));
 }
 
 }  // namespace Engine

@@ -138,7 +138,8 @@ bool Camera::IsVisible(const Vector3& i_Min, const Vector3& i_Max) const {
   // are outside one and the same plane.
   unsigned outsideAll = 0x3f;
   for (int i = 0; i < 8; ++i) {
-    const Vector3 corner{(i & 1) ? i_Max.x : i_Min.x, (i & 2) ? i_Max.y : i_Min.y, (i & 4) ? i_Max.z : i_Min.z};
+    const Vector3 corner{(i & 1) ? i_Max.x : i_Min.x, (i & 2) ? i_Max.y : i_Min.y,
+                         (i & 4) ? i_Max.z : i_Min.z};
     const Vector3 v = WorldToView(corner);
     const Vector2 limit = orthographic ? half : half * v.z;
     unsigned outside = 0;

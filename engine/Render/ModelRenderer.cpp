@@ -21,7 +21,8 @@ void ModelRenderer::ResolveTextures(RenderDevice& i_Device) {
 }
 
 Color ModelRenderer::PartColor(const ModelPart& i_Part) const {
-  const bool hasMaterial = i_Part.material >= 0 && static_cast<std::size_t>(i_Part.material) < materials.size();
+  const bool hasMaterial =
+      i_Part.material >= 0 && static_cast<std::size_t>(i_Part.material) < materials.size();
   return FinalColor(hasMaterial ? materials[static_cast<std::size_t>(i_Part.material)] : i_Part.color);
 }
 
@@ -70,7 +71,8 @@ void ModelRenderer::Draw(RenderContext& i_Context) {
       // Before the near plane: leave the part's vertices unreferenced.
       continue;
     }
-    for (int k = 1; k + 1 < static_cast<int>(part.points.size()); ++k) i_Context.AddTriangle(first, first + k, first + k + 1);
+    for (int k = 1; k + 1 < static_cast<int>(part.points.size()); ++k)
+      i_Context.AddTriangle(first, first + k, first + k + 1);
     if (texture != 0) i_Context.Flush(texture);
   }
   i_Context.Flush(0);

@@ -13,9 +13,9 @@ namespace Engine {
 struct ModelPart {
   std::vector<Vector2> points;
   Color color = Color::White();
-  int material = -1;     // index into the renderer's materials; replaces color when in range
-  std::string texture;   // optional image path (relative to the render asset root)
-  float depth = 0.f;     // local z
+  int material = -1;    // index into the renderer's materials; replaces color when in range
+  std::string texture;  // optional image path (relative to the render asset root)
+  float depth = 0.f;    // local z
 };
 
 // A flat model drawn part by part in order (later parts on top). Shared by every renderer

@@ -124,7 +124,8 @@ Vector3 ParticleSystem::ToWorld(const Vector3& i_Position) const {
 }
 
 float ParticleSystem::SizeOf(const Particle& i_Particle) const {
-  const float scale = sizeOverLifetime.Empty() ? 1.f : sizeOverLifetime.Evaluate(i_Particle.age / i_Particle.lifetime);
+  const float scale =
+      sizeOverLifetime.Empty() ? 1.f : sizeOverLifetime.Evaluate(i_Particle.age / i_Particle.lifetime);
   return i_Particle.size * scale;
 }
 

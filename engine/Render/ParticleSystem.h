@@ -83,8 +83,8 @@ class ParticleSystem : public Renderer {
 
   explicit ParticleSystem(std::size_t i_MaxParticles = k_DefaultMaxParticles, std::uint32_t i_Seed = 0);
 
-  void Play();  // restarts the cycle (also on enable when playOnAwake)
-  void Stop();  // ends emission; live particles play out
+  void Play();   // restarts the cycle (also on enable when playOnAwake)
+  void Stop();   // ends emission; live particles play out
   void Clear();  // removes live particles
   void Emit(int i_Count);
   void Simulate(float i_DeltaTime);  // one step; Update calls it with the frame's delta time

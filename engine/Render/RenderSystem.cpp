@@ -46,7 +46,8 @@ std::string RenderSystem::ResolveAssetPath(const std::string& i_Path) {
 }
 
 void RenderSystem::AddPass(RenderPass* i_Pass) {
-  if (i_Pass && std::find(m_Passes.begin(), m_Passes.end(), i_Pass) == m_Passes.end()) m_Passes.push_back(i_Pass);
+  if (i_Pass && std::find(m_Passes.begin(), m_Passes.end(), i_Pass) == m_Passes.end())
+    m_Passes.push_back(i_Pass);
 }
 
 void RenderSystem::RemovePass(RenderPass* i_Pass) {
@@ -122,7 +123,8 @@ void RenderSystem::DrawPasses(Camera* i_Camera) {
   for (std::size_t i = 1; i < m_SortedPasses.size(); ++i) {
     RenderPass* pass = m_SortedPasses[i];
     std::size_t j = i;
-    for (; j > 0 && m_SortedPasses[j - 1]->Order() > pass->Order(); --j) m_SortedPasses[j] = m_SortedPasses[j - 1];
+    for (; j > 0 && m_SortedPasses[j - 1]->Order() > pass->Order(); --j)
+      m_SortedPasses[j] = m_SortedPasses[j - 1];
     m_SortedPasses[j] = pass;
   }
   for (RenderPass* pass : m_SortedPasses) {

@@ -20,7 +20,11 @@ class RenderContext {
  public:
   RenderContext(RenderDevice& i_Device, const Camera& i_Camera, TextRenderer& i_Text,
                 std::vector<RenderVertex>& i_Vertices, std::vector<int>& i_Indices)
-      : m_Device(i_Device), m_Camera(i_Camera), m_Text(i_Text), m_Vertices(i_Vertices), m_Indices(i_Indices) {}
+      : m_Device(i_Device),
+        m_Camera(i_Camera),
+        m_Text(i_Text),
+        m_Vertices(i_Vertices),
+        m_Indices(i_Indices) {}
 
   RenderDevice& Device() const { return m_Device; }
   const Camera& GetCamera() const { return m_Camera; }

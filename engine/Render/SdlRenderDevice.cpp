@@ -40,15 +40,16 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(Vector2Int i_Si
     Log::Warn("render: cannot start SDL video: {}", SDL_GetError());
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("Popfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        i_Size.x, i_Size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Popfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, i_Size.x,
+                                        i_Size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     Log::Warn("render: cannot create window: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   bool software = false;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) {
     software = true;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -85,7 +86,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateOffscreen(Vector2Int i_S
 
 SdlRenderDevice::SdlRenderDevice(SDL_Window* i_Window, SDL_Surface* i_Surface, SDL_Renderer* i_Renderer,
                                  Vector2Int i_LogicalSize, bool i_Software)
-    : m_Window(i_Window), m_Surface(i_Surface), m_Renderer(i_Renderer), m_LogicalSize(i_LogicalSize),
+    : m_Window(i_Window),
+      m_Surface(i_Surface),
+      m_Renderer(i_Renderer),
+      m_LogicalSize(i_LogicalSize),
       m_Software(i_Software) {
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
@@ -102,13 +106,12 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::BeginFrame(const Color& i_Clear) {
   SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_SetRenderDrawColor(m_Renderer, ToByte(i_Clear.r), ToByte(i_Clear.g), ToByte(i_Clear.b), ToByte(i_Clear.a));
+  SDL_SetRenderDrawColor(m_Renderer, ToByte(i_Clear.r), ToByte(i_Clear.g), ToByte(i_Clear.b),
+                         ToByte(i_Clear.a));
   SDL_RenderClear(m_Renderer);
 }
 
-void SdlRenderDevice::EndFrame() {
-  SDL_RenderPresent(m_Renderer);
-}
+void SdlRenderDevice::EndFrame() { SDL_RenderPresent(m_Renderer); }
 
 TextureId SdlRenderDevice::Register(SDL_Texture* i_Texture) {
   int w = 0, h = 0;
@@ -225,8 +228,8 @@ bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& o_Rgba, Vector2Int& 
 bool SdlRenderDevice::SavePng(const std::string& i_Path) {
   Vector2Int size{0};
   if (!ReadPixels(m_ReadBuffer, size)) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(m_ReadBuffer.data(), size.x, size.y, 32, size.x * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(m_ReadBuffer.data(), size.x, size.y, 32,
+                                                            size.x * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     Log::Warn("render: cannot wrap pixels for '{}': {}", i_Path, SDL_GetError());
     return false;

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-SpriteRenderer& SpriteRenderer::AddTo(GameObject& i_Object, std::string_view i_Path, Vector2 i_Size, int i_SortingOrder) {
+SpriteRenderer& SpriteRenderer::AddTo(GameObject& i_Object, std::string_view i_Path, Vector2 i_Size,
+                                      int i_SortingOrder) {
   auto* sprite = i_Object.AddComponent<SpriteRenderer>();
   sprite->SetSprite(i_Path);
   sprite->size = i_Size;

@@ -14,7 +14,8 @@ namespace Engine {
 class SpriteRenderer : public Renderer {
  public:
   // Adds a sprite renderer showing i_Path at i_Size world units, drawn in i_SortingOrder.
-  static SpriteRenderer& AddTo(GameObject& i_Object, std::string_view i_Path, Vector2 i_Size, int i_SortingOrder);
+  static SpriteRenderer& AddTo(GameObject& i_Object, std::string_view i_Path, Vector2 i_Size,
+                               int i_SortingOrder);
 
   float pixelsPerUnit = 100.f;
   std::optional<Vector2> size;  // world units; else the image's pixels / pixelsPerUnit

@@ -85,8 +85,9 @@ bool TextRenderer::Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle
   TTF_Font* font = FontFor(i_PixelSize, i_Style);
   if (!font || i_Utf8.empty()) return false;
   m_TextScratch.assign(i_Utf8);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, m_TextScratch.c_str(), SDL_Color{255, 255, 255, 255},
-                                                         i_WrapWidth > 0 ? static_cast<Uint32>(i_WrapWidth) : 0);
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Blended_Wrapped(font, m_TextScratch.c_str(), SDL_Color{255, 255, 255, 255},
+                                     i_WrapWidth > 0 ? static_cast<Uint32>(i_WrapWidth) : 0);
   if (!rendered) {
     Log::Warn("text: cannot render '{}': {}", m_TextScratch, TTF_GetError());
     return false;
@@ -100,7 +101,8 @@ bool TextRenderer::Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(o_Rgba.data() + row * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch, row);
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                row);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return true;
@@ -109,12 +111,14 @@ bool TextRenderer::Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle
 void TextRenderer::BuildKey(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth) {
   m_Key.clear();
   char head[32];
-  const int n = std::snprintf(head, sizeof head, "%d/%d/%d|", i_PixelSize, static_cast<int>(i_Style), i_WrapWidth);
+  const int n =
+      std::snprintf(head, sizeof head, "%d/%d/%d|", i_PixelSize, static_cast<int>(i_Style), i_WrapWidth);
   m_Key.append(head, static_cast<std::size_t>(n));
   m_Key.append(i_Utf8);
 }
 
-TextTexture TextRenderer::Render(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth) {
+TextTexture TextRenderer::Render(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style,
+                                 int i_WrapWidth) {
   if (i_Utf8.empty() || !HasFont()) return {};
   BuildKey(i_Utf8, i_PixelSize, i_Style, i_WrapWidth);
   if (auto it = m_Index.find(m_Key); it != m_Index.end()) {

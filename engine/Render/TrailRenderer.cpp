@@ -45,7 +45,8 @@ void TrailRenderer::LateUpdate() {
   }
   if (!emitting) return;
   const Vector3 position = GetTransform().Position();
-  if (m_Count == 0 || glm::distance(position, At(m_Count - 1).position) >= minVertexDistance) Push(position, now);
+  if (m_Count == 0 || glm::distance(position, At(m_Count - 1).position) >= minVertexDistance)
+    Push(position, now);
 }
 
 void TrailRenderer::GatherPath() {
@@ -77,7 +78,8 @@ bool TrailRenderer::GetWorldBox(Vector3& o_Min, Vector3& o_Max) const {
     o_Min = glm::min(o_Min, head);
     o_Max = glm::max(o_Max, head);
   }
-  const float pad = 0.5f * std::max({std::abs(WidthAt(0.f)), std::abs(WidthAt(1.f)), std::abs(widthMultiplier)});
+  const float pad =
+      0.5f * std::max({std::abs(WidthAt(0.f)), std::abs(WidthAt(1.f)), std::abs(widthMultiplier)});
   o_Min -= Vector3{pad};
   o_Max += Vector3{pad};
   return true;

@@ -23,7 +23,8 @@ Vector2 WorldText::LocalSize() const {
 
 bool WorldText::Corners(const Vector2& i_Size, Vector3 (&o_Corners)[4]) const {
   if (i_Size.x <= 0.f || i_Size.y <= 0.f) return false;
-  const float pivotX = alignment == TextAlignment::eLeft ? 0.f : (alignment == TextAlignment::eRight ? 1.f : 0.5f);
+  const float pivotX =
+      alignment == TextAlignment::eLeft ? 0.f : (alignment == TextAlignment::eRight ? 1.f : 0.5f);
   const float x0 = -pivotX * i_Size.x, x1 = x0 + i_Size.x;
   const float y0 = -0.5f * i_Size.y, y1 = y0 + i_Size.y;
   const Transform& t = GetTransform();

@@ -25,7 +25,7 @@ class Tween {
   bool IsActive() const;   // alive: not killed, not completed with auto-kill
   bool IsPlaying() const;  // alive, not paused and not complete
   bool IsComplete() const;
-  float Elapsed(bool i_IncludeLoops = true) const;  // seconds played, delay excluded
+  float Elapsed(bool i_IncludeLoops = true) const;    // seconds played, delay excluded
   float Duration(bool i_IncludeLoops = false) const;  // infinite for endless loops
   int CompletedLoops() const;
 
@@ -59,8 +59,7 @@ class Tween {
   Tween& OnKill(std::function<void()> i_Callback);
 
   bool operator==(const Tween& i_Other) const {
-    return m_Manager == i_Other.m_Manager && m_Slot == i_Other.m_Slot &&
-           m_Generation == i_Other.m_Generation;
+    return m_Manager == i_Other.m_Manager && m_Slot == i_Other.m_Slot && m_Generation == i_Other.m_Generation;
   }
 
   // Sequences place other tweens' records.

@@ -301,9 +301,12 @@ void TweenManager::RewindChildren(TweenRecord& io_Sequence) {
 float TweenManager::EaseAt(const TweenRecord& i_Tween, float i_T) const {
   const TweenSettings& s = i_Tween.settings;
   switch (s.easeSource) {
-    case eEaseSource::Curve: return i_Tween.curve.Evaluate(i_T);
-    case eEaseSource::Function: return s.easeFunction ? s.easeFunction(i_T) : i_T;
-    case eEaseSource::Preset: break;
+    case eEaseSource::Curve:
+      return i_Tween.curve.Evaluate(i_T);
+    case eEaseSource::Function:
+      return s.easeFunction ? s.easeFunction(i_T) : i_T;
+    case eEaseSource::Preset:
+      break;
   }
   return Evaluate(s.ease, i_T);
 }

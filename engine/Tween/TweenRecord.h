@@ -74,8 +74,8 @@ struct TweenRecord {
   std::uint32_t generation = 0;
   bool alive = false;
   TweenSettings settings;
-  AnimationCurve curve;                  // kept apart so its keys' storage is reused
-  std::vector<SequenceChild> children;   // the same
+  AnimationCurve curve;                 // kept apart so its keys' storage is reused
+  std::vector<SequenceChild> children;  // the same
 
   bool TargetGone() const { return settings.targetLife && !settings.targetLife->alive; }
 };

@@ -144,10 +144,9 @@ struct AxisRotationTrack {
   }
 };
 
-using TweenTrack =
-    std::variant<std::monostate, ValueTrack<float>, ValueTrack<long long>, ValueTrack<Vector2>,
-                 ValueTrack<Vector3>, ValueTrack<Vector4>, ValueTrack<Color>, ValueTrack<Quaternion>,
-                 PunchTrack, JumpTrack, AxisRotationTrack>;
+using TweenTrack = std::variant<std::monostate, ValueTrack<float>, ValueTrack<long long>, ValueTrack<Vector2>,
+                                ValueTrack<Vector3>, ValueTrack<Vector4>, ValueTrack<Color>,
+                                ValueTrack<Quaternion>, PunchTrack, JumpTrack, AxisRotationTrack>;
 
 // The track type that tweens values of type T; numbers of any integer type share one track.
 template <typename T>

@@ -83,10 +83,10 @@ Tween Tweens::PunchPosition(Transform& i_Transform, const Vector3& i_Punch, floa
 Tween Tweens::PunchRotation(Transform& i_Transform, const Vector3& i_Punch, float i_Duration, int i_Vibrato,
                             float i_Elasticity) {
   Transform* t = &i_Transform;
-  return Make(AxisRotationTrack{[t] { return t->LocalRotation(); },
-                                [t](Quaternion q) { t->SetLocalRotation(q); }, glm::identity<Quaternion>(),
-                                i_Punch, true, i_Vibrato, i_Elasticity},
-              i_Duration, &t->GetGameObject());
+  return Make(
+      AxisRotationTrack{[t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); },
+                        glm::identity<Quaternion>(), i_Punch, true, i_Vibrato, i_Elasticity},
+      i_Duration, &t->GetGameObject());
 }
 
 Tween Tweens::Jump(Transform& i_Transform, const Vector3& i_End, float i_JumpPower, int i_NumJumps,
@@ -142,21 +142,23 @@ int Tweens::TotalPlaying() {
   return manager ? manager->TotalPlaying() : 0;
 }
 
-Tween Tweens::RotateTo(Transform& i_Transform, const Vector3& i_Degrees, float i_Duration,
-                       eRotateMode i_Mode, bool i_Local) {
+Tween Tweens::RotateTo(Transform& i_Transform, const Vector3& i_Degrees, float i_Duration, eRotateMode i_Mode,
+                       bool i_Local) {
   Transform* t = &i_Transform;
   std::function<Quaternion()> get = [t, i_Local] { return i_Local ? t->LocalRotation() : t->Rotation(); };
   std::function<void(Quaternion)> set = [t, i_Local](Quaternion q) {
-    if (i_Local) t->SetLocalRotation(q);
-    else t->SetRotation(q);
+    if (i_Local)
+      t->SetLocalRotation(q);
+    else
+      t->SetRotation(q);
   };
   if (i_Mode == eRotateMode::LocalAxisAdd) {
     return Make(AxisRotationTrack{std::move(get), std::move(set), glm::identity<Quaternion>(), i_Degrees},
-                  i_Duration, &t->GetGameObject());
+                i_Duration, &t->GetGameObject());
   }
   return Make(ValueTrack<Quaternion>{std::move(get), std::move(set), glm::identity<Quaternion>(),
-                                       Transform::EulerToQuaternion(i_Degrees)},
-                i_Duration, &t->GetGameObject());
+                                     Transform::EulerToQuaternion(i_Degrees)},
+              i_Duration, &t->GetGameObject());
 }
 
 }  // namespace Engine

@@ -27,10 +27,10 @@ class Tweens {
   static Tween To(Getter&& i_Getter, Setter&& i_Setter, const T& i_End, float i_Duration) {
     using V = typename TrackValueOf<T>::Type;
     static_assert(std::is_constructible_v<TweenTrack, ValueTrack<V>>, "this type cannot be tweened");
-    return Make(ValueTrack<V>{std::function<V()>(std::forward<Getter>(i_Getter)),
-                              std::function<void(V)>(std::forward<Setter>(i_Setter)), V{},
-                              static_cast<V>(i_End)},
-                i_Duration, nullptr);
+    return Make(
+        ValueTrack<V>{std::function<V()>(std::forward<Getter>(i_Getter)),
+                      std::function<void(V)>(std::forward<Setter>(i_Setter)), V{}, static_cast<V>(i_End)},
+        i_Duration, nullptr);
   }
   // A float from i_From to i_To, handed to i_Setter.
   static Tween Float(float i_From, float i_To, float i_Duration, std::function<void(float)> i_Setter);

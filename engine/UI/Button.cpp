@@ -20,11 +20,21 @@ Button::State Button::CurrentState() const {
 Color Button::StateColor(State i_State) const {
   Color tint = colors.normalColor;
   switch (i_State) {
-    case State::Normal: tint = colors.normalColor; break;
-    case State::Highlighted: tint = colors.highlightedColor; break;
-    case State::Pressed: tint = colors.pressedColor; break;
-    case State::Selected: tint = colors.selectedColor; break;
-    case State::Disabled: tint = colors.disabledColor; break;
+    case State::Normal:
+      tint = colors.normalColor;
+      break;
+    case State::Highlighted:
+      tint = colors.highlightedColor;
+      break;
+    case State::Pressed:
+      tint = colors.pressedColor;
+      break;
+    case State::Selected:
+      tint = colors.selectedColor;
+      break;
+    case State::Disabled:
+      tint = colors.disabledColor;
+      break;
   }
   return tint * colors.colorMultiplier;
 }

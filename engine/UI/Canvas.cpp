@@ -21,9 +21,12 @@ std::uint64_t g_NextEnableOrder = 0;
 
 int ModeRank(Canvas::RenderMode i_Mode) {
   switch (i_Mode) {
-    case Canvas::RenderMode::WorldSpace: return 0;
-    case Canvas::RenderMode::ScreenSpaceCamera: return 1;
-    case Canvas::RenderMode::ScreenSpaceOverlay: return 2;
+    case Canvas::RenderMode::WorldSpace:
+      return 0;
+    case Canvas::RenderMode::ScreenSpaceCamera:
+      return 1;
+    case Canvas::RenderMode::ScreenSpaceOverlay:
+      return 2;
   }
   return 2;
 }
@@ -63,7 +66,8 @@ Camera* Canvas::ProjectionCamera() const {
 
 RectNode Canvas::RootNode() const {
   const RectLayout& layout = RectTransform::LayoutOf(GetGameObject());
-  const Vector2 size = renderMode == RenderMode::WorldSpace ? layout.sizeDelta : Screen::Size() / ScaleFactor();
+  const Vector2 size =
+      renderMode == RenderMode::WorldSpace ? layout.sizeDelta : Screen::Size() / ScaleFactor();
   const Vector2 min = -layout.pivot * size;
   RectNode node;
   node.rect = Rect{min.x, min.y, size.x, size.y};

@@ -11,9 +11,9 @@ class CanvasScaler : public Component {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-  float scaleFactor = 1.f;                  // constant pixel size
+  float scaleFactor = 1.f;                    // constant pixel size
   Vector2 referenceResolution{800.f, 600.f};  // scale with screen size
-  float matchWidthOrHeight = 0.f;           // 0 width, 1 height
+  float matchWidthOrHeight = 0.f;             // 0 width, 1 height
 
   float ComputeScaleFactor(Vector2 i_ScreenSize) const;
   // 2^lerp(log2(screen w / ref w), log2(screen h / ref h), match).

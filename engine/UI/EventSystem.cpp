@@ -155,11 +155,13 @@ void EventSystem::Press(Pointer& io_Pointer, double i_Now) {
 
   GameObject* pressed = FindHandler<IPointerDownHandler>(target);
   if (pressed)
-    Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& i_Handler) { i_Handler.OnPointerDown(data); });
+    Execute<IPointerDownHandler>(pressed,
+                                 [&](IPointerDownHandler& i_Handler) { i_Handler.OnPointerDown(data); });
   else
     pressed = FindHandler<IPointerClickHandler>(target);
 
-  const bool repeat = pressed && data.pointerPress.Get() == pressed && i_Now - data.clickTime < k_MultiClickSeconds;
+  const bool repeat =
+      pressed && data.pointerPress.Get() == pressed && i_Now - data.clickTime < k_MultiClickSeconds;
   data.clickCount = repeat ? data.clickCount + 1 : 1;
   data.clickTime = i_Now;
   data.pointerPress = pressed;
@@ -194,7 +196,8 @@ void EventSystem::Release(Pointer& io_Pointer, bool i_Canceled) {
   Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& i_Handler) { i_Handler.OnPointerUp(data); });
   const GameObject* clickTarget = FindHandler<IPointerClickHandler>(data.pointerEnter.Get());
   if (!i_Canceled && pressed && pressed == clickTarget && data.eligibleForClick)
-    Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& i_Handler) { i_Handler.OnPointerClick(data); });
+    Execute<IPointerClickHandler>(pressed,
+                                  [&](IPointerClickHandler& i_Handler) { i_Handler.OnPointerClick(data); });
   if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
     Execute<IEndDragHandler>(drag, [&](IEndDragHandler& i_Handler) { i_Handler.OnEndDrag(data); });
   data.eligibleForClick = false;
@@ -216,12 +219,14 @@ void EventSystem::UpdateHover(Pointer& io_Pointer, GameObject* i_Target) {
 
   for (const Ref<GameObject>& old : io_Pointer.hovered) {
     if (Contains(m_NewHover, old.Get())) break;
-    Execute<IPointerExitHandler>(old.Get(), [&](IPointerExitHandler& i_Handler) { i_Handler.OnPointerExit(data); });
+    Execute<IPointerExitHandler>(old.Get(),
+                                 [&](IPointerExitHandler& i_Handler) { i_Handler.OnPointerExit(data); });
   }
   data.pointerEnter = i_Target;
   for (const Ref<GameObject>& entered : m_NewHover) {
     if (Contains(io_Pointer.hovered, entered.Get())) break;
-    Execute<IPointerEnterHandler>(entered.Get(), [&](IPointerEnterHandler& i_Handler) { i_Handler.OnPointerEnter(data); });
+    Execute<IPointerEnterHandler>(entered.Get(),
+                                  [&](IPointerEnterHandler& i_Handler) { i_Handler.OnPointerEnter(data); });
   }
   io_Pointer.hovered.swap(m_NewHover);
 }

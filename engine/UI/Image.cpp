@@ -18,10 +18,14 @@ Vector2 SquarePoint(float i_Degrees) {
 
 float StartAngle(Image::FillOrigin i_Origin) {
   switch (i_Origin) {
-    case 1: return 0.f;    // right
-    case 2: return 90.f;   // top
-    case 3: return 180.f;  // left
-    default: return -90.f;  // bottom
+    case 1:
+      return 0.f;  // right
+    case 2:
+      return 90.f;  // top
+    case 3:
+      return 180.f;  // left
+    default:
+      return -90.f;  // bottom
   }
 }
 
@@ -106,14 +110,15 @@ void Image::DrawRadial(UIDrawContext& io_Context, const RectNode& i_Node, const 
   while (travelled < total - 1e-4f) {
     // Corners sit at 45 + 90k degrees; go to the next one in the fill direction, or the end.
     const float sector = (angle - 45.f) / 90.f;
-    const float nextCorner = 45.f + 90.f * (direction > 0.f ? std::floor(sector + 1e-4f) + 1.f
-                                                            : std::ceil(sector - 1e-4f) - 1.f);
+    const float nextCorner =
+        45.f + 90.f * (direction > 0.f ? std::floor(sector + 1e-4f) + 1.f : std::ceil(sector - 1e-4f) - 1.f);
     const float step = std::min(std::abs(nextCorner - angle), total - travelled);
     angle += direction * step;
     travelled += step;
     addPoint(SquarePoint(angle));
   }
-  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+    indices.insert(indices.end(), {0, i, i + 1});
   io_Context.Flush(i_Texture);
 }
 

@@ -30,8 +30,8 @@ class Image : public Graphic {
   Rect DrawRect(const Rect& i_Rect, Vector2Int i_TextureSize) const;
 
  private:
-  void DrawRadial(UIDrawContext& io_Context, const RectNode& i_Node, const Rect& i_Area,
-                  const Color& i_Color, TextureId i_Texture);
+  void DrawRadial(UIDrawContext& io_Context, const RectNode& i_Node, const Rect& i_Area, const Color& i_Color,
+                  TextureId i_Texture);
 };
 
 }  // namespace Engine

@@ -11,11 +11,11 @@ class Graphic;
 // What the event system knows about one pointer, handed to every pointer handler.
 struct PointerEventData {
   int pointerId = 0;
-  Vector2 position{0.f};       // screen pixels, (0,0) bottom-left
+  Vector2 position{0.f};  // screen pixels, (0,0) bottom-left
   Vector2 delta{0.f};
   Vector2 pressPosition{0.f};
   int clickCount = 0;
-  double clickTime = 0.0;      // unscaled time of the last press
+  double clickTime = 0.0;  // unscaled time of the last press
   bool dragging = false;
   bool eligibleForClick = false;
 

@@ -92,7 +92,8 @@ RectNode RectTransform::ComputeNode() const { return NodeOf(GetGameObject()); }
 Canvas* RectTransform::GetCanvas() const {
   Canvas* found = nullptr;
   for (const Transform* t = &GetTransform(); t; t = t->Parent())
-    if (auto* canvas = t->GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsEnabled()) found = canvas;
+    if (auto* canvas = t->GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsEnabled())
+      found = canvas;
   return found;
 }
 

@@ -22,7 +22,9 @@ struct RectLayout {
   Vector2 sizeDelta{100.f};       // size minus the anchors' span of the parent
 
   // Stretches over the whole parent (used for objects without a RectTransform).
-  static constexpr RectLayout Stretch() { return {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}}; }
+  static constexpr RectLayout Stretch() {
+    return {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}};
+  }
 };
 
 // A laid-out rectangle: its local rect (pivot at the origin) and its local-to-canvas transform.
@@ -45,7 +47,10 @@ class RectTransform : public Component {
   Vector2 SizeDelta() const { return layout.sizeDelta; }
   void SetAnchorMin(Vector2 i_Value) { layout.anchorMin = i_Value; }
   void SetAnchorMax(Vector2 i_Value) { layout.anchorMax = i_Value; }
-  void SetAnchors(Vector2 i_Min, Vector2 i_Max) { layout.anchorMin = i_Min; layout.anchorMax = i_Max; }
+  void SetAnchors(Vector2 i_Min, Vector2 i_Max) {
+    layout.anchorMin = i_Min;
+    layout.anchorMax = i_Max;
+  }
   void SetPivot(Vector2 i_Value) { layout.pivot = i_Value; }
   void SetAnchoredPosition(Vector2 i_Value) { layout.anchoredPosition = i_Value; }
   void SetSizeDelta(Vector2 i_Value) { layout.sizeDelta = i_Value; }
@@ -83,7 +88,8 @@ class RectTransform : public Component {
   void SetScreenPosition(Vector2 i_Screen);
 
   // One layout step: the node of a child with i_Layout under i_Parent.
-  static RectNode ChildNode(const RectNode& i_Parent, const RectLayout& i_Layout, const Transform& i_Transform);
+  static RectNode ChildNode(const RectNode& i_Parent, const RectLayout& i_Layout,
+                            const Transform& i_Transform);
   // The node of an object inside its canvas (objects without a RectTransform stretch).
   static RectNode NodeOf(const GameObject& i_Object);
   static const RectLayout& LayoutOf(const GameObject& i_Object);

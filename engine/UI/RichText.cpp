@@ -13,7 +13,8 @@ struct Style {
 };
 
 bool ParseColor(std::string_view i_Value, Color& o_Color) {
-  if (i_Value.size() >= 2 && (i_Value.front() == '"' || i_Value.front() == '\'') && i_Value.back() == i_Value.front())
+  if (i_Value.size() >= 2 && (i_Value.front() == '"' || i_Value.front() == '\'') &&
+      i_Value.back() == i_Value.front())
     i_Value = i_Value.substr(1, i_Value.size() - 2);
   const std::string hex(i_Value);
   return Color::FromHex(hex.c_str(), o_Color);

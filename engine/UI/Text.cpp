@@ -29,7 +29,8 @@ void Text::SetText(std::string i_Text) {
 
 int Text::RunPixelSize(const TextRun& i_Run, int i_PixelSize) const {
   if (!i_Run.size || fontSize <= 0) return i_PixelSize;
-  const float scaled = static_cast<float>(*i_Run.size) * static_cast<float>(i_PixelSize) / static_cast<float>(fontSize);
+  const float scaled =
+      static_cast<float>(*i_Run.size) * static_cast<float>(i_PixelSize) / static_cast<float>(fontSize);
   return std::clamp(static_cast<int>(std::lround(scaled)), 1, k_MaxPixelSize);
 }
 
@@ -79,7 +80,8 @@ void Text::Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha
                              k_MaxPixelSize);
   Vector2 block = Layout(io_Context, pixelSize, wrapPixels);
   if (bestFit) {
-    const int minPixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(minSize) * m_PixelsPerUnit)));
+    const int minPixels =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(minSize) * m_PixelsPerUnit)));
     while ((block.x > rectPixels.x || block.y > rectPixels.y) && pixelSize > minPixels) {
       pixelSize = std::max(minPixels, pixelSize * 9 / 10);
       block = Layout(io_Context, pixelSize, wrapPixels);

@@ -50,11 +50,12 @@ TextureId UIDrawContext::Texture(const std::string& i_Path) {
   return texture;
 }
 
-void UIDrawContext::DrawQuad(const RectNode& i_Node, const Rect& i_Area, const Rect& i_Uv, const Color& i_Color,
-                             TextureId i_Texture) {
+void UIDrawContext::DrawQuad(const RectNode& i_Node, const Rect& i_Area, const Rect& i_Uv,
+                             const Color& i_Color, TextureId i_Texture) {
   m_Vertices.clear();
   m_Indices.clear();
-  const std::array<Vector2, 4> corners{Vector2{0.f, 0.f}, Vector2{0.f, 1.f}, Vector2{1.f, 1.f}, Vector2{1.f, 0.f}};
+  const std::array<Vector2, 4> corners{Vector2{0.f, 0.f}, Vector2{0.f, 1.f}, Vector2{1.f, 1.f},
+                                       Vector2{1.f, 0.f}};
   for (const Vector2& corner : corners) {
     const Vector2 local = i_Area.Min() + corner * i_Area.Size();
     m_Vertices.push_back({ToDevice(i_Node, local), i_Color, DeviceUv(i_Uv.Min() + corner * i_Uv.Size())});

@@ -20,18 +20,18 @@
 #include "game/Gameplay/Grid/MergeGrid.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/Chest.h"
-#include "game/Input/InputManager.h"
 #include "game/Input/ButtonKeys.h"
+#include "game/Input/InputManager.h"
 
 namespace Popfall {
 
 namespace {
 
-constexpr float k_CellReach = 0.05f;      // a dart this close to its cell has landed
+constexpr float k_CellReach = 0.05f;  // a dart this close to its cell has landed
 constexpr float k_SteerSpeedPerUnit = 1.5f;
-constexpr float k_MaxSteerSpeed = 6.f;    // units per second sideways
+constexpr float k_MaxSteerSpeed = 6.f;  // units per second sideways
 constexpr float k_StallProgress = 0.5f;
-constexpr float k_StallHalfWidth = 4.f;   // random aim across the column when stuck
+constexpr float k_StallHalfWidth = 4.f;  // random aim across the column when stuck
 constexpr float k_ChestColumnWeight = 0.5f;
 
 bool IsInItsCell(const DartController& i_Dart) {
@@ -180,7 +180,8 @@ Engine::Vector3 Autoplayer::SteeringTarget(const Level& i_Board, const Engine::V
     const Engine::Vector3 p = balloon->GetTransform().Position();
     if (p.y >= i_Dart.y) continue;
     const Engine::Vector3 d = p - i_Dart;
-    const float score = std::sqrt(d.x * d.x + d.y * d.y) + k_ChestColumnWeight * std::fabs(p.x - chestPoint.x);
+    const float score =
+        std::sqrt(d.x * d.x + d.y * d.y) + k_ChestColumnWeight * std::fabs(p.x - chestPoint.x);
     if (!nearest || score < nearestScore) {
       nearest = balloon.Get();
       nearestScore = score;
@@ -214,7 +215,9 @@ void Autoplayer::QueueDrag(const Engine::Vector3& i_From, const Engine::Vector3&
   m_Gestures.push_back({Gesture::Kind::Release, i_To, 1});
 }
 
-void Autoplayer::QueueWait(int i_Frames) { m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), i_Frames}); }
+void Autoplayer::QueueWait(int i_Frames) {
+  m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), i_Frames});
+}
 
 bool Autoplayer::StepGesture() {
   if (m_Gestures.empty()) return false;
@@ -234,8 +237,10 @@ bool Autoplayer::StepGesture() {
     ReleaseIfDown();  // the target left the screen: give this gesture up
     return true;
   }
-  if (gesture.kind == Gesture::Kind::Press) pointer->Press(*screen);
-  else pointer->MoveTo(*screen);
+  if (gesture.kind == Gesture::Kind::Press)
+    pointer->Press(*screen);
+  else
+    pointer->MoveTo(*screen);
   return true;
 }
 

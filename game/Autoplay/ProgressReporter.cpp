@@ -31,8 +31,8 @@ void ProgressReporter::OnLevelCompleted() {
   StorageManager& storage = StorageManager::Instance();
   const double seconds = Engine::Time::TimeSinceStart() - m_LevelLoadTime;
   std::ostream& out = m_Output ? *m_Output : std::cout;
-  out << fmt::format("level {} completed rounds={} coins={} t={:.1f}s\n", storage.CurrentLevel(), m_RoundsThisLevel,
-                     storage.CoinsAmount(), seconds)
+  out << fmt::format("level {} completed rounds={} coins={} t={:.1f}s\n", storage.CurrentLevel(),
+                     m_RoundsThisLevel, storage.CoinsAmount(), seconds)
       << std::flush;
 }
 

@@ -9,9 +9,9 @@
 #include "engine/Core/Time.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Render/Camera.h"
-#include "game/Input/BoardView.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
+#include "game/Input/BoardView.h"
 #include "game/Input/InputManager.h"
 
 namespace Popfall {
@@ -24,7 +24,8 @@ void CameraManager::SetRefs() {
   m_Dolly = rig.FindDescendant("Dolly");
   m_MergePoint = rig.FindDescendant("MergePoint");
   m_MainCamera = rig.GetComponentInChildren<Engine::Camera>(true);
-  if (Engine::GameObject* ui = rig.GetScene().Find("Camera UI")) m_UICamera = ui->GetComponent<Engine::Camera>();
+  if (Engine::GameObject* ui = rig.GetScene().Find("Camera UI"))
+    m_UICamera = ui->GetComponent<Engine::Camera>();
 }
 
 void CameraManager::OnEnableEvent() {
@@ -81,8 +82,9 @@ Engine::Vector3 CameraManager::GetDartPoint() const {
     return (min + max) * 0.5f;
   }
   // The first of equal heights wins.
-  const auto lowest = std::min_element(positions.begin(), positions.end(),
-                                       [](const Engine::Vector3& a, const Engine::Vector3& b) { return a.y < b.y; });
+  const auto lowest =
+      std::min_element(positions.begin(), positions.end(),
+                       [](const Engine::Vector3& a, const Engine::Vector3& b) { return a.y < b.y; });
   return *lowest;
 }
 
@@ -98,8 +100,10 @@ void CameraManager::UpdateCamera(bool i_Immediate) {
   const float offset = mergePhase ? config.MergeMenuCameraHeightOffset : config.GameCameraHeightOffset;
   float target = std::max(point.y - offset, BoardView::CameraMinimumHeight());
   if (config.AllowOnlyDownwardMovement) {
-    if (target > m_MinHeight) target = m_MinHeight;
-    else m_MinHeight = target;
+    if (target > m_MinHeight)
+      target = m_MinHeight;
+    else
+      m_MinHeight = target;
   }
   const Engine::Vector3 rig = GetTransform().Position();
   m_TargetPosition = {rig.x, target, rig.z};

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "sdk/Config/GameConfigBase.h"
-#include "sdk/GameFlow/SingletonAsset.h"
 #include "game/Config/CameraVariablesEditor.h"
 #include "game/Config/GamePlayVariablesEditor.h"
 #include "game/Config/InputVariablesEditor.h"
 #include "game/Config/LevelsVariablesEditor.h"
+#include "sdk/Config/GameConfigBase.h"
+#include "sdk/GameFlow/SingletonAsset.h"
 
 namespace Popfall {
 

@@ -8,8 +8,8 @@
 namespace Popfall {
 
 bool LoadGameConfiguration(std::string& o_Error) {
-  return GameConfig::Load(o_Error) && BrindleSDKSlim::GameSettings::Load(o_Error) && PoolsConfig::Load(o_Error) &&
-         LevelLibrary::Instance().Load(o_Error);
+  return GameConfig::Load(o_Error) && BrindleSDKSlim::GameSettings::Load(o_Error) &&
+         PoolsConfig::Load(o_Error) && LevelLibrary::Instance().Load(o_Error);
 }
 
 }  // namespace Popfall

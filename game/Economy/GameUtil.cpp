@@ -60,8 +60,9 @@ float GameUtil::Normalize(float i_Value, float i_MinValue, float i_MaxValue, flo
 float GameUtil::NormalizeAndClamp(float i_Value, float i_MinValue, float i_MaxValue, float i_MinNewValue,
                                   float i_MaxNewValue, float i_ClampMin, float i_ClampMax) {
   // Not std::clamp: a reversed range must not be undefined behaviour.
-  return std::min(std::max(Normalize(i_Value, i_MinValue, i_MaxValue, i_MinNewValue, i_MaxNewValue), i_ClampMin),
-                  i_ClampMax);
+  return std::min(
+      std::max(Normalize(i_Value, i_MinValue, i_MaxValue, i_MinNewValue, i_MaxNewValue), i_ClampMin),
+      i_ClampMax);
 }
 
 int GameUtil::WholePart(float i_Value) {

@@ -14,7 +14,8 @@ class GameUtil {
   // The whole part of a tuning value read off a curve. Curves interpolate in floats, so a key
   // value of 30 may come back as 29.99999; a tolerance keeps that from dropping a whole unit.
   static int WholePart(float i_Value);
-  static float Normalize(float i_Value, float i_MinValue, float i_MaxValue, float i_MinNewValue, float i_MaxNewValue);
+  static float Normalize(float i_Value, float i_MinValue, float i_MaxValue, float i_MinNewValue,
+                         float i_MaxNewValue);
   static float NormalizeAndClamp(float i_Value, float i_MinValue, float i_MaxValue, float i_MinNewValue,
                                  float i_MaxNewValue, float i_ClampMin, float i_ClampMax);
 };

@@ -5,9 +5,7 @@
 
 namespace Popfall {
 
-GameManager& GameManager::Instance() {
-  return dynamic_cast<GameManager&>(GameManagerBase::Instance());
-}
+GameManager& GameManager::Instance() { return dynamic_cast<GameManager&>(GameManagerBase::Instance()); }
 
 void GameManager::OnAwakeEvent() {
   GameManagerBase::OnAwakeEvent();

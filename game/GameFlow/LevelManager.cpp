@@ -9,9 +9,7 @@
 
 namespace Popfall {
 
-LevelManager& LevelManager::Instance() {
-  return dynamic_cast<LevelManager&>(LevelManagerBase::Instance());
-}
+LevelManager& LevelManager::Instance() { return dynamic_cast<LevelManager&>(LevelManagerBase::Instance()); }
 
 int LevelManager::LevelIndex(int i_LevelNumber, int i_LevelCount) {
   if (i_LevelCount <= 0) return -1;
@@ -46,7 +44,8 @@ void LevelManager::setNextLevelAndDataImpl() {
   }
   const auto it = m_Levels.find(names[static_cast<std::size_t>(index)]);
   if (it == m_Levels.end() || !it->second) {
-    Engine::Log::Warn("level '{}' has no level object; nothing enabled", names[static_cast<std::size_t>(index)]);
+    Engine::Log::Warn("level '{}' has no level object; nothing enabled",
+                      names[static_cast<std::size_t>(index)]);
     return;
   }
   m_CurrentLevel = it->second;

@@ -36,7 +36,9 @@ void IdleClickManager::OnTouchDown() {
 }
 
 void IdleClickManager::Update() {
-  if (GameClock() - m_LastClickTime <= GameConfig::Instance().GamePlay.InitialClickThreshold + k_ClockTolerance) return;
+  if (GameClock() - m_LastClickTime <=
+      GameConfig::Instance().GamePlay.InitialClickThreshold + k_ClockTolerance)
+    return;
   m_IsClicking = false;
   m_CurrentClickCount = 0;
   Engine::Time::SetTimeScale(1.f);

@@ -37,9 +37,10 @@ void InputManager::RefreshScreenData() {
   const float dpi = Engine::Screen::Dpi();
   m_ScreenData.Refresh({Engine::Screen::Width(), Engine::Screen::Height()}, dpi, dpi);
   if (LogScreenData)
-    Engine::Log::Info("InputManager: screen {}x{} px, DPI {} (used {}), {}x{} in", m_ScreenData.m_OriginalRes.x,
-                      m_ScreenData.m_OriginalRes.y, m_ScreenData.m_OriginalDPI, m_ScreenData.FinalDPI,
-                      m_ScreenData.m_ScreenSizeInch.x, m_ScreenData.m_ScreenSizeInch.y);
+    Engine::Log::Info("InputManager: screen {}x{} px, DPI {} (used {}), {}x{} in",
+                      m_ScreenData.m_OriginalRes.x, m_ScreenData.m_OriginalRes.y, m_ScreenData.m_OriginalDPI,
+                      m_ScreenData.FinalDPI, m_ScreenData.m_ScreenSizeInch.x,
+                      m_ScreenData.m_ScreenSizeInch.y);
 }
 
 Engine::Vector2 InputManager::PointerPixels() const { return Engine::Input::MousePosition(); }
@@ -90,7 +91,8 @@ void InputManager::CollectTouches(std::vector<TouchPoint>& o_Touches) const {
   const int count = Engine::Input::TouchCount();
   for (int i = 0; i < count; ++i) {
     const Engine::Touch touch = Engine::Input::GetTouch(i);
-    if (IsLiveTouch(touch.phase)) o_Touches.push_back({touch.fingerId, m_ScreenData.ToInches(touch.position)});
+    if (IsLiveTouch(touch.phase))
+      o_Touches.push_back({touch.fingerId, m_ScreenData.ToInches(touch.position)});
   }
 }
 
@@ -131,7 +133,8 @@ void InputManager::ComputeJoystick() {
   m_JoystickDirection = (PointerInches() - m_JoystickPosition / dpi) / joystick.Radius;
   if (glm::length(m_JoystickDirection) > 1.f) {
     m_JoystickDirection = glm::normalize(m_JoystickDirection);
-    if (!joystick.IsStatic) m_JoystickPosition = PointerPixels() - m_JoystickDirection * joystick.Radius * dpi;
+    if (!joystick.IsStatic)
+      m_JoystickPosition = PointerPixels() - m_JoystickDirection * joystick.Radius * dpi;
   }
   m_JoystickHandleLocalPosition = m_JoystickDirection;
 }

@@ -8,11 +8,11 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Gameplay/Grid/MergeGridTemplate.h"
+#include "game/Input/ButtonKeys.h"
 #include "game/Input/IdleClickManager.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/InputPanel.h"
 #include "game/Input/JoystickUI.h"
-#include "game/Input/ButtonKeys.h"
 #include "game/Input/TapHandler.h"
 #include "game/Input/TouchHandler.h"
 

@@ -32,15 +32,18 @@ JoystickUI& JoystickUI::Build(Engine::Scene& i_Scene) {
   Engine::CanvasScaler& scaler = BuildScreenCanvas(i_Scene, "Joystick Canvas", k_SortingOrder);
   Engine::GameObject* canvasObject = &scaler.GetGameObject();
   // The outline is placed in pixels from the bottom-left corner, like the pointer.
-  Engine::RectTransform& outline = AddPart(i_Scene, "Outline", canvasObject, k_OutlineSprite, Engine::Vector2{0.f});
-  Engine::RectTransform& handle = AddPart(i_Scene, "Handle", &outline.GetGameObject(), k_HandleSprite, Engine::Vector2{0.5f});
+  Engine::RectTransform& outline =
+      AddPart(i_Scene, "Outline", canvasObject, k_OutlineSprite, Engine::Vector2{0.f});
+  Engine::RectTransform& handle =
+      AddPart(i_Scene, "Handle", &outline.GetGameObject(), k_HandleSprite, Engine::Vector2{0.5f});
   outline.GetGameObject().SetActive(false);
   auto* ui = canvasObject->AddComponent<JoystickUI>();
   ui->SetParts(&scaler, &outline, &handle);
   return *ui;
 }
 
-void JoystickUI::SetParts(Engine::CanvasScaler* i_Scaler, Engine::RectTransform* i_Outline, Engine::RectTransform* i_Handle) {
+void JoystickUI::SetParts(Engine::CanvasScaler* i_Scaler, Engine::RectTransform* i_Outline,
+                          Engine::RectTransform* i_Handle) {
   m_Scaler = i_Scaler;
   m_Outline = i_Outline;
   m_Handle = i_Handle;
@@ -51,7 +54,8 @@ void JoystickUI::Resize() {
   const Engine::Vector2 reference = m_Scaler->referenceResolution;
   const float size = Engine::Mathf::Lerp(reference.x, reference.y, match);
   m_Outline->SetSizeDelta(Engine::Vector2{size});
-  m_Handle->SetSizeDelta(Engine::Vector2{size * GameConfig::Instance().Input.Joystick.HandleRadiusMultiplier});
+  m_Handle->SetSizeDelta(
+      Engine::Vector2{size * GameConfig::Instance().Input.Joystick.HandleRadiusMultiplier});
   m_SizedFor = Engine::Screen::Size();
   m_SizedMatch = match;
 }
@@ -67,7 +71,8 @@ void JoystickUI::LateUpdate() {
 
   const float match = m_Scaler->matchWidthOrHeight;
   const Engine::Vector2 screenInches = manager.GetScreenData().ToInches(Engine::Screen::Size());
-  const float scale = 2.f * input.Joystick.Radius / Engine::Mathf::Lerp(screenInches.x, screenInches.y, match);
+  const float scale =
+      2.f * input.Joystick.Radius / Engine::Mathf::Lerp(screenInches.x, screenInches.y, match);
   m_Outline->GetTransform().SetLocalScale(Engine::Vector3{scale, scale, 1.f});
   const float canvasScale = m_Scaler->ComputeScaleFactor(Engine::Screen::Size());
   m_Outline->SetAnchoredPosition(manager.JoystickPosition() / canvasScale);

@@ -22,7 +22,8 @@ class JoystickUI : public Engine::Component {
   // The canvas with the outline and its handle, hidden until the pointer goes down.
   static JoystickUI& Build(Engine::Scene& i_Scene);
 
-  void SetParts(Engine::CanvasScaler* i_Scaler, Engine::RectTransform* i_Outline, Engine::RectTransform* i_Handle);
+  void SetParts(Engine::CanvasScaler* i_Scaler, Engine::RectTransform* i_Outline,
+                Engine::RectTransform* i_Handle);
   void LateUpdate() override;
 
  private:

@@ -35,7 +35,8 @@ void TapHandler::OnRelease() {
   const Engine::Camera* camera = Engine::Camera::Main();
   if (camera && m_PreventTapMask != 0) {
     const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::MousePosition());
-    if (Engine::Physics::Raycast(ray.origin, ray.direction, k_PreventRayLength, m_PreventTapMask, m_Hit)) return;
+    if (Engine::Physics::Raycast(ray.origin, ray.direction, k_PreventRayLength, m_PreventTapMask, m_Hit))
+      return;
   }
   OnTap.Raise();
 }

@@ -8,8 +8,8 @@
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Dart/DartController.h"
 #include "game/Gameplay/Grid/MergeCell.h"
-#include "game/Input/InputManager.h"
 #include "game/Input/BoardView.h"
+#include "game/Input/InputManager.h"
 
 namespace Popfall {
 
@@ -39,7 +39,8 @@ void TouchHandler::TrackTouch() {
   const Engine::Camera* camera = Engine::Camera::Main();
   if (!camera) return;
   const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::MousePosition());
-  if (!Engine::Physics::Raycast(ray.origin, ray.direction, k_TouchRayLength, m_TouchSurfaceLayer, m_RaycastHit))
+  if (!Engine::Physics::Raycast(ray.origin, ray.direction, k_TouchRayLength, m_TouchSurfaceLayer,
+                                m_RaycastHit))
     return;
   m_LastTouchPoint = m_RaycastHit.point;
   if (!m_SelectedDart) {
@@ -55,7 +56,8 @@ void TouchHandler::TrackTouch() {
 
 void TouchHandler::OnDrag() {
   if (!m_SelectedDart) return;
-  if (glm::distance(m_LastTouchPoint, m_DartSelectionPoint) > GameConfig::Instance().GamePlay.DartDragStartThreshold)
+  if (glm::distance(m_LastTouchPoint, m_DartSelectionPoint) >
+      GameConfig::Instance().GamePlay.DartDragStartThreshold)
     m_DartDragStarted = true;
 }
 
@@ -89,8 +91,10 @@ void TouchHandler::Drop(DartController& i_Dart) {
     const bool merges = other && other != &i_Dart && !other->IsPerformingMerge() &&
                         other->Level() == i_Dart.Level() &&
                         i_Dart.Level() < GameConfig::Instance().GamePlay.MaxDartLevel;
-    if (merges) i_Dart.MergeWith(other);
-    else i_Dart.FlyToPoint(homePoint);
+    if (merges)
+      i_Dart.MergeWith(other);
+    else
+      i_Dart.FlyToPoint(homePoint);
     return;
   }
   home->EmptyCell();

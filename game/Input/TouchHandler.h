@@ -6,8 +6,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/Ref.h"
-#include "engine/Physics/Physics.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Physics/RaycastHit.h"
 #include "sdk/GameFlow/Singleton.h"
 

@@ -15,7 +15,9 @@ namespace {
 constexpr float k_SamePosition = 1e-3f;
 }  // namespace
 
-void HeartBalloons::OnEnable() { m_Subscriptions.Add(GameManager::OnMergeMenuStarted, [this] { ApplyModels(); }); }
+void HeartBalloons::OnEnable() {
+  m_Subscriptions.Add(GameManager::OnMergeMenuStarted, [this] { ApplyModels(); });
+}
 
 void HeartBalloons::OnDisable() { m_Subscriptions.Clear(); }
 
@@ -24,7 +26,8 @@ void HeartBalloons::ApplyModels() {
   if (!level) return;
   for (const Engine::Ref<Balloon>& balloon : level->Balloons()) {
     if (!balloon) continue;
-    const eObstacles model = IsHeart(balloon->GetValues().Position) ? eObstacles::HeartBalloon : eObstacles::RegularBalloon;
+    const eObstacles model =
+        IsHeart(balloon->GetValues().Position) ? eObstacles::HeartBalloon : eObstacles::RegularBalloon;
     balloon->setObstacleModel(static_cast<int>(model));
   }
 }

@@ -14,7 +14,9 @@ namespace Popfall {
 // model its designed position calls for.
 class HeartBalloons : public Engine::Component {
  public:
-  void SetHeartPositions(std::vector<Engine::Vector3> i_Positions) { m_HeartPositions = std::move(i_Positions); }
+  void SetHeartPositions(std::vector<Engine::Vector3> i_Positions) {
+    m_HeartPositions = std::move(i_Positions);
+  }
   const std::vector<Engine::Vector3>& HeartPositions() const { return m_HeartPositions; }
 
   void OnEnable() override;

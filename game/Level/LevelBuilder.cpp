@@ -41,14 +41,15 @@ GameObject& Child(Engine::Scene& i_Scene, GameObject& i_Parent, const std::strin
   return *i_Scene.CreateGameObject(i_Name, &i_Parent);
 }
 
-void Paint(GameObject& i_Object, const char* i_Sprite, const Vector2& i_Size, int i_Order, ePaletteObject i_Palette) {
+void Paint(GameObject& i_Object, const char* i_Sprite, const Vector2& i_Size, int i_Order,
+           ePaletteObject i_Palette) {
   Engine::SpriteRenderer::AddTo(i_Object, i_Sprite, i_Size, i_Order);
   i_Object.AddComponent<PalettePainter>()->m_PaletteObjectType = i_Palette;
 }
 
 // A static box collider with its picture, turned about z.
-GameObject& SolidBox(Engine::Scene& i_Scene, GameObject& i_Parent, const std::string& i_Name, const LevelBox& i_Box,
-                     const BoxLook& i_Look) {
+GameObject& SolidBox(Engine::Scene& i_Scene, GameObject& i_Parent, const std::string& i_Name,
+                     const LevelBox& i_Box, const BoxLook& i_Look) {
   GameObject& object = Child(i_Scene, i_Parent, i_Name);
   object.SetLayer(Engine::Layers::NameToLayer(LevelBuilder::k_WallLayerName));
   object.GetTransform().SetLocalPosition(i_Box.Center);
@@ -98,7 +99,8 @@ void BuildWalls(Engine::Scene& i_Scene, GameObject& i_Level, const LevelFile& i_
 
 void BuildTargets(Engine::Scene& i_Scene, GameObject& i_Level, const LevelFile& i_File) {
   for (const Vector3& bomb : i_File.Bombs) BuildBomb(i_Scene, &i_Level, bomb);
-  for (const LevelPowerUp& powerUp : i_File.PowerUps) BuildPowerUp(i_Scene, &i_Level, powerUp.Position, powerUp.Kind);
+  for (const LevelPowerUp& powerUp : i_File.PowerUps)
+    BuildPowerUp(i_Scene, &i_Level, powerUp.Position, powerUp.Kind);
   BuildChest(i_Scene, &i_Level, i_File.Chest);
 }
 

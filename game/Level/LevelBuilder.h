@@ -21,7 +21,8 @@ class LevelBuilder {
   // Height of one background tile; tiles are stacked to cover the play area.
   static constexpr float k_BackgroundTileHeight = 20.f;
 
-  static Engine::GameObject* Build(Engine::Scene& i_Scene, Engine::GameObject* i_Parent, const LevelFile& i_File);
+  static Engine::GameObject* Build(Engine::Scene& i_Scene, Engine::GameObject* i_Parent,
+                                   const LevelFile& i_File);
 };
 
 }  // namespace Popfall

@@ -90,7 +90,8 @@ void ReadBalloon(LevelParser& io_Parser, Engine::ConfigReader& i_Reader, const s
   io_Parser.Required(i_Reader, i_Path, "Position", o_Balloon.Position);
   io_Parser.Required(i_Reader, i_Path, "Health", o_Balloon.Health);
   io_Parser.Optional(i_Reader, "Heart", o_Balloon.Heart);
-  if (io_Parser.Ok() && (o_Balloon.Health < LevelFile::k_MinHealth || o_Balloon.Health > LevelFile::k_MaxHealth))
+  if (io_Parser.Ok() &&
+      (o_Balloon.Health < LevelFile::k_MinHealth || o_Balloon.Health > LevelFile::k_MaxHealth))
     io_Parser.Fail(i_Path + ".Health", "must be a whole number from 1 to 11");
 }
 
@@ -101,13 +102,15 @@ void ReadPowerUp(LevelParser& io_Parser, Engine::ConfigReader& i_Reader, const s
   io_Parser.Required(i_Reader, i_Path, "Kind", kind);
   if (!io_Parser.Ok()) return;
   const std::optional<ePowerUpKind> parsed = PowerUpKindFromName(kind);
-  if (!parsed) return io_Parser.Fail(i_Path + ".Kind", "must be AddDart, ExtraCurrency, FireDarts or RandomReward");
+  if (!parsed)
+    return io_Parser.Fail(i_Path + ".Kind", "must be AddDart, ExtraCurrency, FireDarts or RandomReward");
   o_PowerUp.Kind = *parsed;
 }
 
 }  // namespace
 
-std::optional<LevelFile> LevelFile::Parse(const Engine::Json& i_Json, std::string_view i_File, std::string& o_Error) {
+std::optional<LevelFile> LevelFile::Parse(const Engine::Json& i_Json, std::string_view i_File,
+                                          std::string& o_Error) {
   if (!i_Json.is_object()) {
     o_Error = std::string(i_File) + ": must be a JSON object";
     return std::nullopt;

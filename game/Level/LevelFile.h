@@ -48,7 +48,8 @@ struct LevelFile {
   // field or holds a bad value gives none, with o_Error naming the file and the field.
   static std::optional<LevelFile> Load(std::string_view i_Relative, std::string& o_Error);
   // The same for a parsed document; i_File only names it in errors.
-  static std::optional<LevelFile> Parse(const Engine::Json& i_Json, std::string_view i_File, std::string& o_Error);
+  static std::optional<LevelFile> Parse(const Engine::Json& i_Json, std::string_view i_File,
+                                        std::string& o_Error);
 };
 
 }  // namespace Popfall

@@ -17,7 +17,8 @@ namespace {
 std::vector<std::string> LevelFilePaths() {
   std::vector<std::string> paths;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(Engine::Assets::Path(LevelLibrary::k_Folder), error))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Engine::Assets::Path(LevelLibrary::k_Folder), error))
     if (entry.is_regular_file() && entry.path().extension() == ".json")
       paths.push_back(std::string(LevelLibrary::k_Folder) + "/" + entry.path().filename().string());
   std::sort(paths.begin(), paths.end());

@@ -36,9 +36,11 @@ Engine::RectTransform& AddTopStrip(Engine::Scene& i_Scene, Engine::GameObject* i
 }  // namespace
 
 StandInHud& StandInHud::Build(Engine::Scene& i_Scene) {
-  Engine::GameObject* canvasObject = &BuildScreenCanvas(i_Scene, "Stand-in HUD", k_SortingOrder).GetGameObject();
+  Engine::GameObject* canvasObject =
+      &BuildScreenCanvas(i_Scene, "Stand-in HUD", k_SortingOrder).GetGameObject();
   Engine::RectTransform& strip = AddTopStrip(i_Scene, canvasObject);
-  auto* labelRect = i_Scene.CreateGameObject("Label", &strip.GetGameObject())->AddComponent<Engine::RectTransform>();
+  auto* labelRect =
+      i_Scene.CreateGameObject("Label", &strip.GetGameObject())->AddComponent<Engine::RectTransform>();
   labelRect->SetAnchors(Engine::Vector2{0.f}, Engine::Vector2{1.f});
   labelRect->SetSizeDelta(Engine::Vector2{-24.f, 0.f});
   auto* label = labelRect->GetGameObject().AddComponent<Engine::Text>();

@@ -22,21 +22,34 @@ void StorageManager::SetPopulationCount(int i_Value) { Prefs::SetInt("Population
 int StorageManager::MergeCount() const { return static_cast<int>(Prefs::GetInt("MergeCount", 0)); }
 void StorageManager::SetMergeCount(int i_Value) { Prefs::SetInt("MergeCount", i_Value); }
 
-bool StorageManager::TutorialCompletedBuyDart() const { return ReadStoredBool("TutorialCompletedBuyDart", false); }
-void StorageManager::SetTutorialCompletedBuyDart(bool i_Value) { WriteStoredBool("TutorialCompletedBuyDart", i_Value); }
-bool StorageManager::TutorialCompletedDragToMove() const { return ReadStoredBool("TutorialCompletedDragToMove", false); }
+bool StorageManager::TutorialCompletedBuyDart() const {
+  return ReadStoredBool("TutorialCompletedBuyDart", false);
+}
+void StorageManager::SetTutorialCompletedBuyDart(bool i_Value) {
+  WriteStoredBool("TutorialCompletedBuyDart", i_Value);
+}
+bool StorageManager::TutorialCompletedDragToMove() const {
+  return ReadStoredBool("TutorialCompletedDragToMove", false);
+}
 void StorageManager::SetTutorialCompletedDragToMove(bool i_Value) {
   WriteStoredBool("TutorialCompletedDragToMove", i_Value);
 }
-bool StorageManager::TutorialCompletedMerge() const { return ReadStoredBool("TutorialCompletedMerge", false); }
-void StorageManager::SetTutorialCompletedMerge(bool i_Value) { WriteStoredBool("TutorialCompletedMerge", i_Value); }
+bool StorageManager::TutorialCompletedMerge() const {
+  return ReadStoredBool("TutorialCompletedMerge", false);
+}
+void StorageManager::SetTutorialCompletedMerge(bool i_Value) {
+  WriteStoredBool("TutorialCompletedMerge", i_Value);
+}
 bool StorageManager::TutorialCompletedGo() const { return ReadStoredBool("TutorialCompletedGo", false); }
 void StorageManager::SetTutorialCompletedGo(bool i_Value) { WriteStoredBool("TutorialCompletedGo", i_Value); }
 
 bool StorageManager::TutorialCompletedAll() const {
-  return TutorialCompletedBuyDart() && TutorialCompletedDragToMove() && TutorialCompletedMerge() && TutorialCompletedGo();
+  return TutorialCompletedBuyDart() && TutorialCompletedDragToMove() && TutorialCompletedMerge() &&
+         TutorialCompletedGo();
 }
-void StorageManager::SetTutorialCompletedAll(bool i_Value) { WriteStoredBool("TutorialCompletedAll", i_Value); }
+void StorageManager::SetTutorialCompletedAll(bool i_Value) {
+  WriteStoredBool("TutorialCompletedAll", i_Value);
+}
 
 std::string StorageManager::StoredDartData() const { return Prefs::GetString("DartData", ""); }
 void StorageManager::StoreDartData(const std::string& i_Json) {

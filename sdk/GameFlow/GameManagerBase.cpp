@@ -55,7 +55,8 @@ void GameManagerBase::OnEnableEvent() {
 }
 
 void GameManagerBase::OnDisableEvent() {
-  if (!ShortcutsManager::IsInstanceNull()) ShortcutsManager::Instance().SetGameManagerShortcutsEvents({}, {}, {}, {}, {}, {}, {});
+  if (!ShortcutsManager::IsInstanceNull())
+    ShortcutsManager::Instance().SetGameManagerShortcutsEvents({}, {}, {}, {}, {}, {}, {});
 }
 
 void GameManagerBase::ResetState() {

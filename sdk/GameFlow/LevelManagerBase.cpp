@@ -66,12 +66,14 @@ void LevelManagerBase::StartClock() {
 
 void LevelManagerBase::BankPlayTime() {
   if (!m_ClockRunning) return;
-  m_LevelCumulativeDuration += static_cast<int>(std::max(0.0, Now() - m_StartLevelTime) + k_TruncationTolerance);
+  m_LevelCumulativeDuration +=
+      static_cast<int>(std::max(0.0, Now() - m_StartLevelTime) + k_TruncationTolerance);
   m_ClockRunning = false;
 }
 
 void LevelManagerBase::WriteEndData(int i_Progress) {
-  CurrentLevelData().SetMandatoryDataOnEnd(m_LevelCumulativeDuration, std::clamp(i_Progress, 0, 100), m_ContinueAmount);
+  CurrentLevelData().SetMandatoryDataOnEnd(m_LevelCumulativeDuration, std::clamp(i_Progress, 0, 100),
+                                           m_ContinueAmount);
 }
 
 bool LevelManagerBase::ApplyPauseStatus(bool i_Paused) {

@@ -29,7 +29,7 @@ class SingletonAsset {
 
   static void SetInstance(std::unique_ptr<T> i_Asset) {
     s_Instance = std::move(i_Asset);
-    if constexpr (requires(T* i_Ptr) { T::OnAssetInstalled(i_Ptr); }) T::OnAssetInstalled(s_Instance.get());
+    if constexpr (requires(T * i_Ptr) { T::OnAssetInstalled(i_Ptr); }) T::OnAssetInstalled(s_Instance.get());
   }
 
   // Loads the asset file. A missing file logs one line and installs the defaults; a file that
@@ -37,8 +37,7 @@ class SingletonAsset {
   static bool Load(std::string& o_Error) {
     auto asset = std::make_unique<T>();
     if (!std::filesystem::exists(Engine::Assets::Path(T::k_AssetFile))) {
-      Engine::Log::Warn("{} not found; {} uses its defaults", T::k_AssetFile,
-                        SingletonTypeName(typeid(T)));
+      Engine::Log::Warn("{} not found; {} uses its defaults", T::k_AssetFile, SingletonTypeName(typeid(T)));
       SetInstance(std::move(asset));
       return true;
     }

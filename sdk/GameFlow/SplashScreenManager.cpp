@@ -49,7 +49,8 @@ void SplashScreenManager::RunSplash() {
   if (m_SplashLogo) sequence.Append(FadeOut(*m_SplashLogo, LogoFadeDuration));
   sequence.AppendInterval(BackgroundFadeDelay);
   if (m_SplashBackground) sequence.Append(FadeOut(*m_SplashBackground, BackgroundFadeDuration));
-  const float finishedAt = LogoFadeDelay + LogoFadeDuration + BackgroundFadeDelay + 0.5f * BackgroundFadeDuration;
+  const float finishedAt =
+      LogoFadeDelay + LogoFadeDuration + BackgroundFadeDelay + 0.5f * BackgroundFadeDuration;
   sequence.InsertCallback(finishedAt, [this] { IsFinished = true; });
   sequence.SetTarget(this).SetUpdate(true);
   sequence.OnComplete([this] { EndSplash(); });

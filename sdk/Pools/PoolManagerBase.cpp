@@ -20,11 +20,13 @@ constexpr const char* k_IncubatorName = "Pool Incubator";
 std::string PoolName(ePoolType i_Type) { return std::string(PoolTypeName(i_Type)) + " Pool "; }
 
 bool Contains(const PoolManagerBase::ObjectList& i_List, const Engine::GameObject* i_Object) {
-  return std::any_of(i_List.begin(), i_List.end(), [i_Object](const auto& i_Ref) { return i_Ref == i_Object; });
+  return std::any_of(i_List.begin(), i_List.end(),
+                     [i_Object](const auto& i_Ref) { return i_Ref == i_Object; });
 }
 
 void Remove(PoolManagerBase::ObjectList& io_List, const Engine::GameObject* i_Object) {
-  const auto it = std::find_if(io_List.begin(), io_List.end(), [i_Object](const auto& i_Ref) { return i_Ref == i_Object; });
+  const auto it = std::find_if(io_List.begin(), io_List.end(),
+                               [i_Object](const auto& i_Ref) { return i_Ref == i_Object; });
   if (it != io_List.end()) io_List.erase(it);
 }
 
@@ -119,14 +121,16 @@ void PoolManagerBase::RebuildLists() {
 
 Engine::GameObject& PoolManagerBase::Incubator() {
   if (!m_Incubator) {
-    Engine::GameObject* incubator = GetGameObject().GetScene().CreateGameObject(k_IncubatorName, &GetGameObject());
+    Engine::GameObject* incubator =
+        GetGameObject().GetScene().CreateGameObject(k_IncubatorName, &GetGameObject());
     incubator->SetActive(false);
     m_Incubator = incubator;
   }
   return *m_Incubator;
 }
 
-Engine::GameObject* PoolManagerBase::NewInactiveCopy(const std::string& i_Template, Engine::GameObject& i_Holder) {
+Engine::GameObject* PoolManagerBase::NewInactiveCopy(const std::string& i_Template,
+                                                     Engine::GameObject& i_Holder) {
   Engine::Scene& scene = GetGameObject().GetScene();
   if (!scene.HasTemplate(i_Template)) {
     Engine::Log::Warn("pool template '{}' does not exist", i_Template);
@@ -140,7 +144,8 @@ Engine::GameObject* PoolManagerBase::NewInactiveCopy(const std::string& i_Templa
   return copy;
 }
 
-Engine::GameObject* PoolManagerBase::MakeObject(ePoolType i_Type, const PoolConfig& i_Config, std::string i_Name) {
+Engine::GameObject* PoolManagerBase::MakeObject(ePoolType i_Type, const PoolConfig& i_Config,
+                                                std::string i_Name) {
   std::string templateName = i_Config.Template;
   if (i_Config.UseList) {
     if (i_Config.TemplateList.empty()) return nullptr;
@@ -167,7 +172,8 @@ Engine::GameObject* PoolManagerBase::DequeueObject(ePoolType i_Type) {
   Engine::GameObject* object = nullptr;
   if (!available.empty()) {
     const int count = static_cast<int>(available.size());
-    const auto index = static_cast<std::size_t>(config->second.UseList ? Engine::Random::Global().Range(0, count) : count - 1);
+    const auto index = static_cast<std::size_t>(
+        config->second.UseList ? Engine::Random::Global().Range(0, count) : count - 1);
     object = available[index].Get();
     available.erase(available.begin() + static_cast<std::ptrdiff_t>(index));
   } else {
@@ -180,8 +186,8 @@ Engine::GameObject* PoolManagerBase::DequeueObject(ePoolType i_Type) {
 
 Engine::GameObject* PoolManagerBase::Dequeue(ePoolType i_Type, std::optional<Engine::Vector3> i_Position,
                                              std::optional<Engine::Quaternion> i_Rotation,
-                                             std::optional<Engine::Vector3> i_Scale, Engine::Transform* i_Parent,
-                                             bool i_Enabled) {
+                                             std::optional<Engine::Vector3> i_Scale,
+                                             Engine::Transform* i_Parent, bool i_Enabled) {
   Engine::GameObject* object = DequeueObject(i_Type);
   if (!object) return nullptr;
   Engine::Transform& transform = object->GetTransform();
@@ -196,7 +202,8 @@ Engine::GameObject* PoolManagerBase::Dequeue(ePoolType i_Type, std::optional<Eng
 void PoolManagerBase::Queue(ePoolType i_Type, Engine::GameObject* i_Object) {
   if (!i_Object) return;
   if (!PoolItemsDefinition.contains(i_Type)) {
-    Engine::Log::Warn("pool type {} has no configuration; '{}' not returned", PoolTypeName(i_Type), i_Object->GetName());
+    Engine::Log::Warn("pool type {} has no configuration; '{}' not returned", PoolTypeName(i_Type),
+                      i_Object->GetName());
     return;
   }
   Remove(ActiveObjects[i_Type], i_Object);

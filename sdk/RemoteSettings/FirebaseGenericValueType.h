@@ -14,7 +14,8 @@ namespace BrindleSDKSlim {
 template <typename T>
 class FirebaseGenericValueType {
  public:
-  FirebaseGenericValueType(std::string i_Key, T i_Default) : Key(std::move(i_Key)), m_DefaultValue(std::move(i_Default)) {}
+  FirebaseGenericValueType(std::string i_Key, T i_Default)
+      : Key(std::move(i_Key)), m_DefaultValue(std::move(i_Default)) {}
   virtual ~FirebaseGenericValueType() = default;
 
   std::string Key;

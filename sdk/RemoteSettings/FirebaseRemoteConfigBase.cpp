@@ -62,7 +62,8 @@ void FirebaseRemoteConfigBase::ApplyFlushRule() {
 }
 
 std::string FirebaseRemoteConfigBase::DefaultValuesListing() const {
-  std::string text = "Firebase-RemoteConfig-DefaultValues (Vars: " + std::to_string(ConfigDefaults.size()) + "):\n";
+  std::string text =
+      "Firebase-RemoteConfig-DefaultValues (Vars: " + std::to_string(ConfigDefaults.size()) + "):\n";
   for (const auto& [key, value] : ConfigDefaults) text += key + " = " + ValueText(value) + "\n";
   return text;
 }

@@ -36,7 +36,9 @@ class FirebaseRemoteConfigBase {
   // Key -> current value, in insertion order; rebuilt at every preparation.
   std::vector<std::pair<std::string, ConfigValue>> ConfigDefaults;
 
-  bool IsInterstitialTimeBased() const { return RewardVideoCoolDown.Value() > 0 || InterstitialCoolDown.Value() > 0; }
+  bool IsInterstitialTimeBased() const {
+    return RewardVideoCoolDown.Value() > 0 || InterstitialCoolDown.Value() > 0;
+  }
   bool IsInterstitialOrRewardVideoDisabled() const {
     return RewardVideoCoolDown.Value() <= 0 || InterstitialCoolDown.Value() <= 0;
   }

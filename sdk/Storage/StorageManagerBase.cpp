@@ -36,10 +36,14 @@ void StorageManagerBase::OnAwakeEvent() {
 int StorageManagerBase::GameLaunchCount() const { return GetStoredInt("GameLaunchCount", 0); }
 void StorageManagerBase::SetGameLaunchCount(int i_Value) { Prefs::SetInt("GameLaunchCount", i_Value); }
 std::string StorageManagerBase::InstallationID() const { return Prefs::GetString("InstallationID", ""); }
-void StorageManagerBase::SetInstallationID(const std::string& i_Value) { Prefs::SetString("InstallationID", i_Value); }
+void StorageManagerBase::SetInstallationID(const std::string& i_Value) {
+  Prefs::SetString("InstallationID", i_Value);
+}
 std::string StorageManagerBase::DeviceID() const { return Engine::Platform::DeviceId(); }
 bool StorageManagerBase::IsGDPRConsentGiven() const { return ReadStoredBool("IsGDPRConsentGiven", false); }
-void StorageManagerBase::SetIsGDPRConsentGiven(bool i_Value) { WriteStoredBool("IsGDPRConsentGiven", i_Value); }
+void StorageManagerBase::SetIsGDPRConsentGiven(bool i_Value) {
+  WriteStoredBool("IsGDPRConsentGiven", i_Value);
+}
 bool StorageManagerBase::IsMusicMuted() const { return ReadStoredBool("IsMusicMuted", false); }
 void StorageManagerBase::SetIsMusicMuted(bool i_Value) { WriteStoredBool("IsMusicMuted", i_Value); }
 bool StorageManagerBase::IsSFXMuted() const { return ReadStoredBool("IsSFXMuted", false); }
@@ -48,7 +52,9 @@ bool StorageManagerBase::IsVibrationOn() const { return ReadStoredBool("IsVibrat
 void StorageManagerBase::SetIsVibrationOn(bool i_Value) { WriteStoredBool("IsVibrationOn", i_Value); }
 int StorageManagerBase::TotalVideosWatched() const { return GetStoredInt("TotalVideosWatched", 0); }
 void StorageManagerBase::SetTotalVideosWatched(int i_Value) { Prefs::SetInt("TotalVideosWatched", i_Value); }
-int StorageManagerBase::TotalInterstitialsWatched() const { return GetStoredInt("TotalInterstitialsWatched", 0); }
+int StorageManagerBase::TotalInterstitialsWatched() const {
+  return GetStoredInt("TotalInterstitialsWatched", 0);
+}
 void StorageManagerBase::SetTotalInterstitialsWatched(int i_Value) {
   Prefs::SetInt("TotalInterstitialsWatched", i_Value);
 }
@@ -87,7 +93,9 @@ void StorageManagerBase::SubtractCollectable(eCollectableType i_Type, long long 
 }
 
 int StorageManagerBase::CurrentLevelAttempts() const { return GetStoredInt("CurrentLevelAttempts", 0); }
-void StorageManagerBase::SetCurrentLevelAttempts(int i_Value) { Prefs::SetInt("CurrentLevelAttempts", i_Value); }
+void StorageManagerBase::SetCurrentLevelAttempts(int i_Value) {
+  Prefs::SetInt("CurrentLevelAttempts", i_Value);
+}
 int StorageManagerBase::TotalAttempts() const { return GetStoredInt("TotalAttempts", 0); }
 void StorageManagerBase::SetTotalAttempts(int i_Value) { Prefs::SetInt("TotalAttempts", i_Value); }
 int StorageManagerBase::TotalGameWins() const { return GetStoredInt("TotalGameWins", 0); }

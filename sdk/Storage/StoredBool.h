@@ -10,6 +10,8 @@ namespace BrindleSDKSlim {
 inline bool ReadStoredBool(std::string_view i_Key, bool i_Default) {
   return Engine::Prefs::GetInt(i_Key, i_Default ? 1 : 0) == 1;
 }
-inline void WriteStoredBool(std::string_view i_Key, bool i_Value) { Engine::Prefs::SetInt(i_Key, i_Value ? 1 : 0); }
+inline void WriteStoredBool(std::string_view i_Key, bool i_Value) {
+  Engine::Prefs::SetInt(i_Key, i_Value ? 1 : 0);
+}
 
 }  // namespace BrindleSDKSlim

@@ -11,7 +11,8 @@ enum class eCollectableType : std::int32_t { Coin = 0 };
 // The value's name, which is also the store key of its amount.
 constexpr std::string_view CollectableTypeName(eCollectableType i_Type) {
   switch (i_Type) {
-    case eCollectableType::Coin: return "Coin";
+    case eCollectableType::Coin:
+      return "Coin";
   }
   return "";
 }

@@ -16,8 +16,9 @@ void Call(const ShortcutsManager::Action& i_Action) {
 }  // namespace
 
 void ShortcutsManager::SetGameManagerShortcutsEvents(Action i_LevelCompleted, Action i_LevelFailedWithRevive,
-                                                     Action i_LevelFailed, Action i_PrevLevel, Action i_NextLevel,
-                                                     Action i_ResetLevel, Action i_ResetGame) {
+                                                     Action i_LevelFailed, Action i_PrevLevel,
+                                                     Action i_NextLevel, Action i_ResetLevel,
+                                                     Action i_ResetGame) {
   m_OnSimulateLevelCompleted = std::move(i_LevelCompleted);
   m_OnSimulateLevelFailedWithRevive = std::move(i_LevelFailedWithRevive);
   m_OnSimulateLevelFailed = std::move(i_LevelFailed);

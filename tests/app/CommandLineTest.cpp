@@ -19,9 +19,8 @@ struct Argv {
 };
 
 TEST(CommandLine, ReadsEveryOption) {
-  Argv argv({"--headless", "--autoplay", "--levels", "3", "--frames", "600", "--seed", "7",
-             "--data-dir", "d", "--screenshot", "s.png", "--size", "720x1280", "--dev",
-             "--log-level", "off"});
+  Argv argv({"--headless", "--autoplay", "--levels", "3", "--frames", "600", "--seed", "7", "--data-dir", "d",
+             "--screenshot", "s.png", "--size", "720x1280", "--dev", "--log-level", "off"});
   int code = -1;
   const auto options = ParseCommandLine(argv.Count(), argv.pointers.data(), code);
   ASSERT_TRUE(options);
@@ -49,7 +48,7 @@ TEST(CommandLine, DefaultsPutDataUnderXdgDataHome) {
 
 TEST(CommandLine, BadArgumentsExitWithTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--no-such-option"}, {"--frames", "ten"}, {"--frames", "0"}, {"--levels", "-1"},
+      {"--no-such-option"}, {"--frames", "ten"}, {"--frames", "0"},       {"--levels", "-1"},
       {"--size", "540"},    {"--size", "10x10"}, {"--log-level", "loud"}, {"stray"},
   };
   for (const auto& args : cases) {

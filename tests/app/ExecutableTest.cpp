@@ -113,11 +113,12 @@ TEST_F(Executable, ABrokenAssetNamesTheFileAndFieldAndExitsOne) {
     ASSERT_NE(f, nullptr);
     std::fputs(broken.text, f);
     std::fclose(f);
-    const Result run = RunPopfall("--headless --frames 5 --assets " + assets.string() + " --data-dir " +
-                                      (m_Dir / "data").string(),
-                                  true);
+    const Result run = RunPopfall(
+        "--headless --frames 5 --assets " + assets.string() + " --data-dir " + (m_Dir / "data").string(),
+        true);
     EXPECT_EQ(run.exitCode, 1) << broken.file;
-    EXPECT_NE(run.out.find(std::filesystem::path(broken.file).filename().string()), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(std::filesystem::path(broken.file).filename().string()), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find(broken.field), std::string::npos) << run.out;
   }
 }

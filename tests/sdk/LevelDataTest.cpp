@@ -13,11 +13,12 @@ TEST(LevelData, JsonHasTheTwelveFieldsInOrderCompactly) {
   data.m_LevelProgress = 100;
   data.m_ContinueAmount = 1;
   data.m_LevelCount = 7;
-  EXPECT_EQ(data.ToJsonText(),
-            "{\"m_OverrideDefaultLevelData\":false,\"m_LevelName\":\"Level 3\",\"m_LevelDifficulty\":\"normal\","
-            "\"m_LevelType\":\"normal\",\"m_GameMode\":\"normal\",\"m_LevelNumber\":23,\"m_LevelRandom\":false,"
-            "\"m_LevelLoop\":1,\"m_LevelDuration\":90,\"m_LevelProgress\":100,\"m_ContinueAmount\":1,"
-            "\"m_LevelCount\":7}");
+  EXPECT_EQ(
+      data.ToJsonText(),
+      "{\"m_OverrideDefaultLevelData\":false,\"m_LevelName\":\"Level 3\",\"m_LevelDifficulty\":\"normal\","
+      "\"m_LevelType\":\"normal\",\"m_GameMode\":\"normal\",\"m_LevelNumber\":23,\"m_LevelRandom\":false,"
+      "\"m_LevelLoop\":1,\"m_LevelDuration\":90,\"m_LevelProgress\":100,\"m_ContinueAmount\":1,"
+      "\"m_LevelCount\":7}");
   EXPECT_EQ(LevelData::FromJsonText(data.ToJsonText()), data);
 }
 

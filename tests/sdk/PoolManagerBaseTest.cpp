@@ -66,7 +66,8 @@ TEST_F(PoolTest, WakeBuildsInactiveHoldersAndCopiesThatNeverWakeWhileWaiting) {
 TEST_F(PoolTest, DequeuePlacesBeforeActivatingAndAnEmptyPoolGrows) {
   Build({{ePoolType::Balloon, {false, "Probe", {}, 0}}});
   const Engine::Vector3 where(3.f, -7.f, 0.f);
-  Engine::GameObject* balloon = Pools().Dequeue(ePoolType::Balloon, where, std::nullopt, Engine::Vector3(2.f));
+  Engine::GameObject* balloon =
+      Pools().Dequeue(ePoolType::Balloon, where, std::nullopt, Engine::Vector3(2.f));
   ASSERT_NE(balloon, nullptr);
   EXPECT_EQ(balloon->GetName(), "Balloon Pool ");
   EXPECT_TRUE(balloon->ActiveInHierarchy());
@@ -120,7 +121,8 @@ TEST_F(PoolTest, HoldersPreparedInTheSceneAreAdoptedWithoutDuplicates) {
     Engine::GameObject* holder = i_Scene.CreateGameObject("Pool Holder", manager);
     Engine::GameObject* darts = i_Scene.CreateGameObject("Dart", holder);
     for (int i = 0; i < 2; ++i) MakeProbe(i_Scene, darts)->SetActive(false);
-    manager->AddComponent<PoolManagerBase>()->PoolItemsDefinition = {{ePoolType::Dart, {false, "Probe", {}, 5}}};
+    manager->AddComponent<PoolManagerBase>()->PoolItemsDefinition = {
+        {ePoolType::Dart, {false, "Probe", {}, 5}}};
   });
   EXPECT_EQ(Available(ePoolType::Dart), 2u);
   EXPECT_EQ(world.Scene().Find("Dart")->GetTransform().ChildCount(), 2u);

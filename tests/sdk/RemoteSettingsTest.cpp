@@ -11,11 +11,21 @@ namespace {
 
 using Testing::SdkTestWorld;
 
-const std::vector<std::string> k_Keys{
-    "ConfigVersion", "MaxContinueAmount", "ABTestVersion", "IsAdsEnabled", "IsBannerEnabled",
-    "IsInterstitialEnabled", "InterstitalSessionStartEnabled", "InterstitialLevelCompleteCounter",
-    "InterstitialLevelFailedCounter", "InterstitialMinLevel", "IsRewardVideosEnabled", "RewardVideoCoolDown",
-    "InterstitialCoolDown", "IsTestSuiteEnabled", "IsRateUsEnabled"};
+const std::vector<std::string> k_Keys{"ConfigVersion",
+                                      "MaxContinueAmount",
+                                      "ABTestVersion",
+                                      "IsAdsEnabled",
+                                      "IsBannerEnabled",
+                                      "IsInterstitialEnabled",
+                                      "InterstitalSessionStartEnabled",
+                                      "InterstitialLevelCompleteCounter",
+                                      "InterstitialLevelFailedCounter",
+                                      "InterstitialMinLevel",
+                                      "IsRewardVideosEnabled",
+                                      "RewardVideoCoolDown",
+                                      "InterstitialCoolDown",
+                                      "IsTestSuiteEnabled",
+                                      "IsRateUsEnabled"};
 
 FirebaseRemoteConfigBase& Load(SdkTestWorld& io_World) {
   io_World.Load([](Engine::Scene& i_Scene) {
@@ -78,7 +88,8 @@ TEST(RemoteSettings, CompletionIsReportedOnce) {
   Load(world);
   std::vector<bool> reports;
   Engine::SubscriptionSet sub;
-  sub.Add(RemoteSettingsManager::OnFirebaseRemotConfigUpdated, [&](bool i_Updated) { reports.push_back(i_Updated); });
+  sub.Add(RemoteSettingsManager::OnFirebaseRemotConfigUpdated,
+          [&](bool i_Updated) { reports.push_back(i_Updated); });
   RemoteSettingsManager::Instance().onFirebaseRemotConfigUpdatedCompletionDelayed();
   RemoteSettingsManager::Instance().onFirebaseRemotConfigUpdatedCompletion(true);
   EXPECT_EQ(reports, std::vector<bool>{false});

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"

@@ -26,8 +26,9 @@ class ShortcutsTest : public ::testing::Test {
     std::vector<std::string> ran;
     auto record = [&ran](const char* i_Name) { return [&ran, i_Name] { ran.push_back(i_Name); }; };
     ShortcutsManager& shortcuts = ShortcutsManager::Instance();
-    shortcuts.SetGameManagerShortcutsEvents(record("completed"), record("revive"), record("failed"), record("prev"),
-                                            record("next"), record("reset level"), record("reset game"));
+    shortcuts.SetGameManagerShortcutsEvents(record("completed"), record("revive"), record("failed"),
+                                            record("prev"), record("next"), record("reset level"),
+                                            record("reset game"));
     for (const auto& name : i_Names) shortcuts.TriggerShortcut(name);
     return ran;
   }
@@ -41,7 +42,8 @@ TEST_F(ShortcutsTest, NamesDispatchExactlyInADevelopmentBuildWithDebugMode) {
   const std::vector<std::string> ran =
       Dispatch({A::LevelComplete, A::LevelFailedWithRevive, A::LevelFailed, A::PrevLevel, A::NextLevel,
                 A::ResetLevel, A::ResetGame, std::nullopt, "level complete", "Undefined", A::OpenGameConfig});
-  const std::vector<std::string> expected{"completed", "revive", "failed", "prev", "next", "reset level", "reset game"};
+  const std::vector<std::string> expected{"completed", "revive",      "failed",    "prev",
+                                          "next",      "reset level", "reset game"};
   EXPECT_EQ(ran, expected);
 }
 

@@ -102,7 +102,7 @@ TEST(Singleton, ManagersWakeInExecutionOrder) {
     i_Scene.CreateGameObject("Storage", root)->AddComponent<WakeProbe<StorageManagerBase>>();
   });
   const std::vector<std::string> expected{"StorageManagerBase", "PoolManagerBase", "GameManagerBase",
-                                          "LevelManagerBase", "ManagersBase", "RemoteSettingsManager"};
+                                          "LevelManagerBase",   "ManagersBase",    "RemoteSettingsManager"};
   EXPECT_EQ(g_WakeOrder, expected);
 }
 

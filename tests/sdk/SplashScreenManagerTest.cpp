@@ -29,8 +29,10 @@ SplashScreenManager* BuildSplash(SdkTestWorld& io_World, bool i_Show, bool i_Wit
     canvas->AddComponent<Engine::Canvas>();
     i_Scene.CreateGameObject("SplashBackground", canvas)->AddComponent<Engine::Image>();
     if (i_WithLogo) i_Scene.CreateGameObject("SplashLogo", canvas)->AddComponent<Engine::Image>();
-    o_Probe.subscriptions.Add(splash->OnSplashScreenShownStart, [&o_Probe] { o_Probe.events.push_back("start"); });
-    o_Probe.subscriptions.Add(splash->OnSplashScreenShownFinished, [&o_Probe] { o_Probe.events.push_back("finished"); });
+    o_Probe.subscriptions.Add(splash->OnSplashScreenShownStart,
+                              [&o_Probe] { o_Probe.events.push_back("start"); });
+    o_Probe.subscriptions.Add(splash->OnSplashScreenShownFinished,
+                              [&o_Probe] { o_Probe.events.push_back("finished"); });
   });
   return splash;
 }

@@ -69,8 +69,9 @@ class CollectableTest : public ::testing::Test {
     m_Config.HUD.CollectableData[eCollectableType::Coin].InitialValue = 250;
     GameConfigBase::OnAssetInstalled(&m_Config);
     world.Load(&BuildStorage);
-    m_Subscriptions.Add(StorageManagerBase::OnCollectableAmountChanged,
-                        [this](eCollectableType, int i_Earn, int i_Result) { events.emplace_back(i_Earn, i_Result); });
+    m_Subscriptions.Add(
+        StorageManagerBase::OnCollectableAmountChanged,
+        [this](eCollectableType, int i_Earn, int i_Result) { events.emplace_back(i_Earn, i_Result); });
   }
   void TearDown() override { GameConfigBase::OnAssetInstalled(nullptr); }
   StorageManagerBase& Storage() { return StorageManagerBase::Instance(); }
@@ -88,7 +89,8 @@ TEST_F(CollectableTest, AmountDefaultsToTheInitialValueAndChangesRaiseEarnAndRes
   Storage().AddCollectable(eCollectableType::Coin, 0);
   Storage().SubtractCollectable(eCollectableType::Coin, 120);
   Storage().SetCoinsAmount(1000);
-  const std::vector<std::tuple<int, int>> expected{{550, 800}, {-300, 500}, {0, 500}, {-120, 380}, {620, 1000}};
+  const std::vector<std::tuple<int, int>> expected{
+      {550, 800}, {-300, 500}, {0, 500}, {-120, 380}, {620, 1000}};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(world.Prefs().GetInt("Coin"), 1000);
 }

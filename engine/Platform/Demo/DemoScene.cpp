@@ -80,8 +80,8 @@ ParticleSystem& AddSparks(Scene& i_Scene) {
   sparks->startSize = {0.1f, 0.22f};
   sparks->startColor = {Color::FromRgba8(0xff, 0xf2, 0x9e), Color::FromRgba8(0xff, 0x9a, 0x3c)};
   sparks->gravityModifier = 0.4f;
-  sparks->colorOverLifetime = Gradient({{Color::White(), 0.f}, {Color::White(), 1.f}},
-                                       {{1.f, 0.f}, {0.f, 1.f}});
+  sparks->colorOverLifetime =
+      Gradient({{Color::White(), 0.f}, {Color::White(), 1.f}}, {{1.f, 0.f}, {0.f, 1.f}});
   sparks->texture = "engine/demo/spark.svg";
   sparks->sortingOrder = 5;
   return *sparks;
@@ -131,7 +131,8 @@ void AddSpriteRow(Scene& i_Scene) {
   for (int i = 0; i < 7; ++i) {
     GameObject* tile = i_Scene.CreateGameObject("Tile", row);
     tile->GetTransform().SetPosition({-3.6f + i * 1.2f, -6.6f, 0.f});
-    AddSprite(*tile, "engine/demo/tile.svg", 1.f, k_Palette[static_cast<std::size_t>(i) % k_Palette.size()], 0);
+    AddSprite(*tile, "engine/demo/tile.svg", 1.f, k_Palette[static_cast<std::size_t>(i) % k_Palette.size()],
+              0);
   }
 }
 
@@ -166,17 +167,17 @@ void AddPanel(Scene& i_Scene) {
   background->color = Color(0.f, 0.f, 0.f, 0.45f);
   background->raycastTarget = false;
 
-  RectTransform& buttonRect = AddRect(i_Scene, "Level Button", &panel.GetGameObject(), {0.5f, 0.5f},
-                                      {0.f, 22.f}, {240.f, 72.f});
+  RectTransform& buttonRect =
+      AddRect(i_Scene, "Level Button", &panel.GetGameObject(), {0.5f, 0.5f}, {0.f, 22.f}, {240.f, 72.f});
   auto* face = buttonRect.GetGameObject().AddComponent<Image>();
   face->color = Color::FromRgba8(0xff, 0x8a, 0x3d);
   auto* button = buttonRect.GetGameObject().AddComponent<Button>();
-  RectTransform& caption = AddRect(i_Scene, "Caption", &buttonRect.GetGameObject(), {0.5f, 0.5f},
-                                   {0.f, 0.f}, {240.f, 72.f});
+  RectTransform& caption =
+      AddRect(i_Scene, "Caption", &buttonRect.GetGameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {240.f, 72.f});
   AddText(caption.GetGameObject(), "关卡 1", 40, Color::White()).bold = true;
 
-  RectTransform& clicks = AddRect(i_Scene, "Clicks", &panel.GetGameObject(), {0.5f, 0.5f},
-                                  {0.f, -45.f}, {400.f, 40.f});
+  RectTransform& clicks =
+      AddRect(i_Scene, "Clicks", &panel.GetGameObject(), {0.5f, 0.5f}, {0.f, -45.f}, {400.f, 40.f});
   Text& label = AddText(clicks.GetGameObject(), "", 26, Color::Gray(0.9f));
   auto* counter = panel.GetGameObject().AddComponent<DemoClickCounter>();
   counter->button = button;

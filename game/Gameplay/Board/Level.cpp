@@ -86,7 +86,8 @@ void Level::SetRefs() {
   m_Bombs.clear();
   for (Bomb* bomb : self.GetComponentsInChildren<Bomb>(true)) m_Bombs.emplace_back(bomb);
   m_PowerUps.clear();
-  for (PowerUpBase* powerUp : self.GetComponentsInChildren<PowerUpBase>(true)) m_PowerUps.emplace_back(powerUp);
+  for (PowerUpBase* powerUp : self.GetComponentsInChildren<PowerUpBase>(true))
+    m_PowerUps.emplace_back(powerUp);
   Engine::GameObject* area = self.FindDescendant(k_LevelAreaName);
   m_LevelArea = area ? area->GetComponent<Engine::BoxCollider>() : self.GetComponent<Engine::BoxCollider>();
 }
@@ -200,8 +201,10 @@ void Level::BuildStartingLayout() {
 
 void Level::PlaceSavedLayout(const DartSaveData& i_Saved) {
   const auto& rows = m_MergeGrid->AllRows();
-  const int rowCount = std::min({i_Saved.RowCount, static_cast<int>(i_Saved.MergeRows.size()), static_cast<int>(rows.size())});
-  if (rowCount < i_Saved.RowCount) Engine::Log::Warn("saved DartData has rows beyond the grid; they are ignored");
+  const int rowCount =
+      std::min({i_Saved.RowCount, static_cast<int>(i_Saved.MergeRows.size()), static_cast<int>(rows.size())});
+  if (rowCount < i_Saved.RowCount)
+    Engine::Log::Warn("saved DartData has rows beyond the grid; they are ignored");
   m_MergeGrid->UpdateRows(std::min(i_Saved.RowCount, static_cast<int>(rows.size())));
   const int maxLevel = GamePlay().MaxDartLevel;
   for (int i = 0; i < rowCount; ++i) {
@@ -210,7 +213,8 @@ void Level::PlaceSavedLayout(const DartSaveData& i_Saved) {
     row->GetGameObject().SetActive(true);
     const auto& savedCells = i_Saved.MergeRows[static_cast<std::size_t>(i)].MergeCells;
     const auto& cells = row->Cells();
-    if (savedCells.size() > cells.size()) Engine::Log::Warn("saved DartData row {} has cells beyond the grid", i);
+    if (savedCells.size() > cells.size())
+      Engine::Log::Warn("saved DartData row {} has cells beyond the grid", i);
     for (std::size_t j = 0; j < std::min(savedCells.size(), cells.size()); ++j) {
       const CellSaveData& cell = savedCells[j];
       if (!cell.IsOccupied) continue;
@@ -238,8 +242,9 @@ DartController* Level::AddDart(int i_DartLevel) {
 
 DartController* Level::AddDart(int i_DartLevel, MergeCell* i_Cell) {
   if (!CanAddDart() || !i_Cell) return nullptr;
-  Engine::GameObject* object = PoolManager::Instance().Dequeue(
-      ePoolType::Dart, i_Cell->GetTransform().Position(), Engine::Transform::EulerToQuaternion(k_DartInCellEuler));
+  Engine::GameObject* object =
+      PoolManager::Instance().Dequeue(ePoolType::Dart, i_Cell->GetTransform().Position(),
+                                      Engine::Transform::EulerToQuaternion(k_DartInCellEuler));
   DartController* dart = object ? object->GetComponent<DartController>() : nullptr;
   if (!dart) {
     Engine::Log::Warn("Level '{}': the dart pool gave no dart", GetName());
@@ -258,7 +263,9 @@ void Level::AddPopulation() {
   storage.SetPopulationCount(storage.PopulationCount() + 1);
 }
 
-bool Level::CanAddPopulation() const { return StorageManager::Instance().PopulationCount() < GamePlay().MaxPopulation; }
+bool Level::CanAddPopulation() const {
+  return StorageManager::Instance().PopulationCount() < GamePlay().MaxPopulation;
+}
 
 void Level::AddToDartList(DartController* i_Dart) {
   if (!i_Dart) return;
@@ -288,7 +295,8 @@ void Level::CheckDeepestDart() {
   DartController* deepest = nullptr;
   for (const auto& dart : m_Darts) {
     if (!dart || dart->IsPerformingMerge()) continue;
-    if (!deepest || dart->GetTransform().Position().y < deepest->GetTransform().Position().y) deepest = dart.Get();
+    if (!deepest || dart->GetTransform().Position().y < deepest->GetTransform().Position().y)
+      deepest = dart.Get();
   }
   m_DeepestDart = deepest;
 }

@@ -214,7 +214,8 @@ void DartController::FixedUpdate() {
 void DartController::ApplyVelocityLimits() {
   const auto& tuning = GamePlay();
   const Engine::Vector3 velocity = m_Body->GetVelocity();
-  const Engine::Vector3 limited(tuning.LimitXVelocity.Clamp(velocity.x), tuning.LimitYVelocity.Clamp(velocity.y),
+  const Engine::Vector3 limited(tuning.LimitXVelocity.Clamp(velocity.x),
+                                tuning.LimitYVelocity.Clamp(velocity.y),
                                 tuning.LimitZVelocity.Clamp(velocity.z));
   if (limited != velocity) m_Body->SetVelocity(limited);
 }
@@ -224,7 +225,8 @@ void DartController::CheckCollisions() {
   const Engine::Transform& model = MeshNode() ? *MeshNode() : GetTransform();
   const Engine::Vector3 forward = model.Forward();
   const Engine::Vector3 origin = model.Position() + forward * k_RayStartDistance;
-  if (Engine::Physics::Raycast(origin, forward, k_RayLength, m_CollisionLayer, m_RaycastHit) && m_RaycastHit.collider)
+  if (Engine::Physics::Raycast(origin, forward, k_RayLength, m_CollisionLayer, m_RaycastHit) &&
+      m_RaycastHit.collider)
     OnCollision(&m_RaycastHit.collider->GetGameObject(), m_RaycastHit.point, m_RaycastHit.normal, false);
   if (!m_IsOnBoost) return;
   const Engine::Vector3 centre = model.Position() + forward * k_BoostSphereDistance;
@@ -249,7 +251,8 @@ void DartController::FaceMovement() {
   const Engine::Vector3 position = GetTransform().Position();
   const Engine::Vector3 movement = position - m_PreviousPoint;
   Engine::Transform* model = MeshNode();
-  if (model && movement.x * movement.x + movement.y * movement.y > 1e-12f) model->SetRotation(FacingInPlane(movement));
+  if (model && movement.x * movement.x + movement.y * movement.y > 1e-12f)
+    model->SetRotation(FacingInPlane(movement));
   m_PreviousPoint = position;
 }
 
@@ -261,7 +264,8 @@ void DartController::TickHitCooldowns(float i_DeltaTime) {
   }
   for (const HitInteraction& expired : m_PendingInteractionsToDelete) {
     Engine::GameObject* object = expired.InteractedObject();
-    std::erase_if(m_HitInteractions, [object](const HitInteraction& i_Hit) { return i_Hit.InteractedObject() == object; });
+    std::erase_if(m_HitInteractions,
+                  [object](const HitInteraction& i_Hit) { return i_Hit.InteractedObject() == object; });
     std::erase(m_HitObjects, object);
   }
 }
@@ -276,7 +280,8 @@ void DartController::TickBoost(float i_DeltaTime) {
 
 void DartController::OnCollisionEnter(const Engine::Collision& i_Collision) {
   if (!m_CanCollide || i_Collision.contacts.empty()) return;
-  Engine::GameObject* other = i_Collision.collider ? &i_Collision.collider->GetGameObject() : i_Collision.gameObject;
+  Engine::GameObject* other =
+      i_Collision.collider ? &i_Collision.collider->GetGameObject() : i_Collision.gameObject;
   const Engine::ContactPoint& contact = i_Collision.contacts.front();
   OnCollision(other, contact.point, contact.normal, false);
 }
@@ -313,7 +318,8 @@ void DartController::HitBalloon(Engine::GameObject& i_Object, bool i_PierceThrou
   if (i_PierceThrough) {
     health.DecreaseHealth(k_PierceDamage, m_DartAdditionalIncome);
   } else {
-    const float hit = GamePlay().DartIncrementalDamage ? std::min(health.CurrentValue(), m_CurrentDamage) : 1.f;
+    const float hit =
+        GamePlay().DartIncrementalDamage ? std::min(health.CurrentValue(), m_CurrentDamage) : 1.f;
     health.DecreaseHealth(hit, m_DartAdditionalIncome);
     m_CurrentDamage -= hit;
   }
@@ -346,8 +352,9 @@ void DartController::Bounce(const Engine::GameObject& i_Object, const Engine::Ve
     const float speed = std::max(glm::length(m_Body->GetVelocity()), tuning.MinBorderSideVelocity);
     m_Body->SetVelocity(-glm::normalize(reflected) * speed);
     m_AllowHorizontalDrag = false;
-    Engine::Tweens::DelayedCall(tuning.HorizontalDragIgnoreTime, [this] { m_AllowHorizontalDrag = true; })
-        .SetTarget(&GetGameObject());
+    Engine::Tweens::DelayedCall(tuning.HorizontalDragIgnoreTime, [this] {
+      m_AllowHorizontalDrag = true;
+    }).SetTarget(&GetGameObject());
     return;
   }
   m_Body->SetVelocity(Engine::Vector3(0.f));
@@ -371,7 +378,8 @@ void DartController::OnDrag(const Engine::Vector2& i_DeltaAmount) {
   Engine::Vector3 velocity = m_Body->GetVelocity();
   velocity.x *= tuning.DragOldVelocityCoef;
   m_Body->SetVelocity(velocity);
-  m_Body->AddForce(Engine::Vector3(i_DeltaAmount.x * tuning.DragNewForce, 0.f, 0.f), Engine::eForceMode::Impulse);
+  m_Body->AddForce(Engine::Vector3(i_DeltaAmount.x * tuning.DragNewForce, 0.f, 0.f),
+                   Engine::eForceMode::Impulse);
 }
 
 void DartController::DartFlightAnimationAtRoundStart() {
@@ -394,7 +402,8 @@ void DartController::FlyToPoint(const Engine::Vector3& i_Point) {
 // ---- merging ----
 
 bool DartController::MergeWith(DartController* i_OtherDart) {
-  if (!i_OtherDart || i_OtherDart == this || m_IsPerformingMerge || i_OtherDart->IsPerformingMerge()) return false;
+  if (!i_OtherDart || i_OtherDart == this || m_IsPerformingMerge || i_OtherDart->IsPerformingMerge())
+    return false;
   if (i_OtherDart->Level() != m_Level || m_Level >= GamePlay().MaxDartLevel) return false;
   const Engine::Vector3 masterPosition = i_OtherDart->GetTransform().Position();
   MergeAnimation(false, masterPosition);
@@ -408,10 +417,13 @@ void DartController::MergeAnimation(bool i_IsMaster, const Engine::Vector3& i_Ma
   if (m_DartTrail) m_DartTrail->CloseTrail();
   if (m_Cell) m_Cell->ClearText();
   Engine::Transform& transform = GetTransform();
-  const Engine::Vector3 aside = i_MasterPosition + Engine::Vector3(i_IsMaster ? k_MergeSideOffset : -k_MergeSideOffset, 0.f, 0.f);
+  const Engine::Vector3 aside =
+      i_MasterPosition + Engine::Vector3(i_IsMaster ? k_MergeSideOffset : -k_MergeSideOffset, 0.f, 0.f);
   Engine::TweenSequence sequence = Engine::Tweens::Sequence();
   sequence.Append(Engine::Tweens::Move(transform, aside, k_MergeMoveTime).SetEase(Engine::Ease::InSine));
-  sequence.Insert(k_MergeMoveTime, Engine::Tweens::Move(transform, i_MasterPosition, k_MergeMoveTime).SetEase(Engine::Ease::InSine));
+  sequence.Insert(
+      k_MergeMoveTime,
+      Engine::Tweens::Move(transform, i_MasterPosition, k_MergeMoveTime).SetEase(Engine::Ease::InSine));
   sequence.SetTarget(&GetGameObject());
   sequence.OnComplete([this, i_IsMaster] { PerformMerge(i_IsMaster); });
 }
@@ -433,8 +445,9 @@ void DartController::PerformMerge(bool i_IsMaster) {
   Engine::Tween settle = Engine::Tweens::Scale(transform, m_OriginalScale, tuning.MAWaitTime);
   if (!tuning.MAWaitingScaleCurve.Empty()) settle.SetEase(tuning.MAWaitingScaleCurve);
   Engine::TweenSequence sequence = Engine::Tweens::Sequence();
-  sequence.Append(Engine::Tweens::Scale(transform, m_OriginalScale * tuning.MAMergeEndScale, tuning.MAMergeTime)
-                      .SetEase(Engine::Ease::OutBounce));
+  sequence.Append(
+      Engine::Tweens::Scale(transform, m_OriginalScale * tuning.MAMergeEndScale, tuning.MAMergeTime)
+          .SetEase(Engine::Ease::OutBounce));
   sequence.Insert(tuning.MAMergeTime, settle);
   sequence.SetTarget(&GetGameObject());
   sequence.OnComplete([this] { FinishMerge(); });

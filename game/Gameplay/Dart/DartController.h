@@ -82,8 +82,8 @@ class DartController : public CellOccupier {
   void OnSelect();
   void OnDeselect();
   void OnDrag(const Engine::Vector2& i_DeltaAmount);
-  void OnCollision(Engine::GameObject* i_Object, const Engine::Vector3& i_Point, const Engine::Vector3& i_Normal,
-                   bool i_PierceThrough);
+  void OnCollision(Engine::GameObject* i_Object, const Engine::Vector3& i_Point,
+                   const Engine::Vector3& i_Normal, bool i_PierceThrough);
   void DartFlightAnimationAtRoundStart();
 
   void Awake() override;
@@ -106,7 +106,8 @@ class DartController : public CellOccupier {
   bool IsIgnoring(const Engine::GameObject* i_Object) const;
   void HitBalloon(Engine::GameObject& i_Object, bool i_PierceThrough, bool& o_StopHere);
   void HitSpecialObject(Engine::GameObject& i_Object, int i_Layer);
-  void Bounce(const Engine::GameObject& i_Object, const Engine::Vector3& i_Point, const Engine::Vector3& i_Normal);
+  void Bounce(const Engine::GameObject& i_Object, const Engine::Vector3& i_Point,
+              const Engine::Vector3& i_Normal);
   void Die();
   void SetCollisionLayer(int i_Layer);
   void KillTweens();

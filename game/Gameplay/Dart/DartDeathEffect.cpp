@@ -9,7 +9,9 @@ namespace Popfall {
 void DartDeathEffect::Awake() {
   auto* particles = GetGameObject().GetComponent<Engine::ParticleSystem>();
   if (!particles) return;
-  particles->stopAction = [this] { PoolManager::Instance().Queue(BrindleSDKSlim::ePoolType::DartDeathVFX, &GetGameObject()); };
+  particles->stopAction = [this] {
+    PoolManager::Instance().Queue(BrindleSDKSlim::ePoolType::DartDeathVFX, &GetGameObject());
+  };
 }
 
 }  // namespace Popfall

@@ -3,12 +3,12 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
+#include "engine/Core/World.h"
 #include "engine/Physics/Layers.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
-#include "engine/Physics/PhysicsWorld.h"
-#include "engine/Core/World.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/TrailRenderer.h"
@@ -34,7 +34,8 @@ void AddBody(Engine::GameObject& i_Dart) {
   auto* body = i_Dart.AddComponent<Engine::Rigidbody>();
   body->SetMass(1.f);
   body->SetKinematic(true);
-  body->SetConstraints(Engine::eRigidbodyConstraints::FreezePositionZ | Engine::eRigidbodyConstraints::FreezeRotationX |
+  body->SetConstraints(Engine::eRigidbodyConstraints::FreezePositionZ |
+                       Engine::eRigidbodyConstraints::FreezeRotationX |
                        Engine::eRigidbodyConstraints::FreezeRotationY);
   body->SetCollisionDetectionMode(Engine::eCollisionDetectionMode::Continuous);
   // On the root, not on the turning model, so the shape never has to follow the model's turns.
@@ -119,7 +120,8 @@ void RegisterDartTemplates(Engine::Scene& i_Scene) {
   i_Scene.RegisterTemplate(k_DartTemplate, &BuildDart);
   i_Scene.RegisterTemplate(k_DartDeathVFXTemplate, &BuildDartDeathVFX);
   // Darts fall through each other, and a dragged dart touches nothing.
-  if (Engine::World* world = Engine::World::CurrentOrNull(); world && world->GetSystem<Engine::PhysicsWorld>()) {
+  if (Engine::World* world = Engine::World::CurrentOrNull();
+      world && world->GetSystem<Engine::PhysicsWorld>()) {
     const int knife = Layer("Knife");
     const int dragged = Layer("DraggedDart");
     Engine::Physics::IgnoreLayerCollision(knife, knife);

@@ -10,7 +10,9 @@ DartTrail::~DartTrail() = default;
 
 Engine::TrailRenderer* DartTrail::TrailRenderer() const { return m_TrailRenderer.Get(); }
 
-void DartTrail::Awake() { m_TrailRenderer = GetGameObject().GetComponentInChildren<Engine::TrailRenderer>(true); }
+void DartTrail::Awake() {
+  m_TrailRenderer = GetGameObject().GetComponentInChildren<Engine::TrailRenderer>(true);
+}
 
 void DartTrail::OpenTrail() {
   if (!m_TrailRenderer) return;

@@ -21,8 +21,9 @@ constexpr int k_MinRowsForDarts = 2;
 
 template <typename T>
 void EraseRef(std::vector<Engine::Ref<T>>& io_List, const T* i_Item) {
-  io_List.erase(std::remove_if(io_List.begin(), io_List.end(), [i_Item](const auto& i_Ref) { return i_Ref == i_Item; }),
-                io_List.end());
+  io_List.erase(
+      std::remove_if(io_List.begin(), io_List.end(), [i_Item](const auto& i_Ref) { return i_Ref == i_Item; }),
+      io_List.end());
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void MergeGrid::ResetCells() {
 
 void MergeGrid::AddRow(MergeRow* i_Row) {
   if (!i_Row) return;
-  if (std::any_of(m_ActiveRows.begin(), m_ActiveRows.end(), [i_Row](const auto& i_Ref) { return i_Ref == i_Row; }))
+  if (std::any_of(m_ActiveRows.begin(), m_ActiveRows.end(),
+                  [i_Row](const auto& i_Ref) { return i_Ref == i_Row; }))
     return;
   m_ActiveRows.emplace_back(i_Row);
   for (const auto& cell : i_Row->Cells()) m_ActiveCells.push_back(cell);

@@ -10,7 +10,7 @@
 namespace Engine {
 class Renderer;
 class SpriteRenderer;
-}
+}  // namespace Engine
 
 namespace Popfall {
 

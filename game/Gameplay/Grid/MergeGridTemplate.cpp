@@ -39,7 +39,8 @@ void BuildCell(Engine::Scene& i_Scene, Engine::GameObject& i_Row, int i_Index, f
   cell->AddComponent<MergeCell>();
 
   Engine::GameObject* background = i_Scene.CreateGameObject(MergeCell::k_BackgroundName, cell);
-  Engine::SpriteRenderer& sprite = Engine::SpriteRenderer::AddTo(*background, "art/grid/cell.svg", k_CellSize, k_CellSortingOrder);
+  Engine::SpriteRenderer& sprite =
+      Engine::SpriteRenderer::AddTo(*background, "art/grid/cell.svg", k_CellSize, k_CellSortingOrder);
   sprite.color = GameConfig::Instance().GamePlay.DefaultCellColor;
 
   // Bottom right of the cell, a little towards the camera so it reads over the dart.
@@ -55,7 +56,8 @@ void BuildRow(Engine::Scene& i_Scene, Engine::GameObject& i_Grid, int i_Index, i
   row->GetTransform().SetLocalPosition(Vector3{0.f, static_cast<float>(i_Index) * k_RowSpacing, 0.f});
   row->AddComponent<MergeRow>();
   const float first = -0.5f * static_cast<float>(i_CellsPerRow - 1) * k_CellSpacing;
-  for (int j = 0; j < i_CellsPerRow; ++j) BuildCell(i_Scene, *row, j, first + static_cast<float>(j) * k_CellSpacing);
+  for (int j = 0; j < i_CellsPerRow; ++j)
+    BuildCell(i_Scene, *row, j, first + static_cast<float>(j) * k_CellSpacing);
   row->SetActive(false);
 }
 

@@ -10,8 +10,8 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/ParticleSystem.h"
 #include "game/Config/GameConfig.h"
-#include "game/Economy/GameUtil.h"
 #include "game/Economy/EconomyHandler.h"
+#include "game/Economy/GameUtil.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
 #include "game/Gameplay/Targets/BalloonPop.h"
@@ -56,7 +56,8 @@ void Balloon::ResetValues() {
   m_GameBounds.reset();
   if (Level* level = CurrentLevelBoard("Balloon::ResetValues"))
     if (Engine::BoxCollider* area = level->LevelArea()) m_GameBounds = area->GetBounds();
-  m_Income = GameUtil::WholePart(GameConfig::Instance().GamePlay.BalloonIncome.Evaluate(m_Health->CurrentValue()));
+  m_Income =
+      GameUtil::WholePart(GameConfig::Instance().GamePlay.BalloonIncome.Evaluate(m_Health->CurrentValue()));
   GetGameObject().SetActive(true);
 }
 

@@ -68,8 +68,9 @@ void BalloonPainter::ApplyFlash() {
   flash->color = gamePlay.BalloonFlashColor;
   // The tween's target is the flash's object, so it dies with it; a plain pointer keeps the
   // callbacks small enough not to allocate on every hit.
-  Engine::Tweens::To([flash] { return flash->color; }, [flash](Engine::Color i_Color) { flash->color = i_Color; },
-                     k_TransparentWhite, gamePlay.BalloonFlashTime)
+  Engine::Tweens::To([flash] { return flash->color; },
+                     [flash](Engine::Color i_Color) { flash->color = i_Color; }, k_TransparentWhite,
+                     gamePlay.BalloonFlashTime)
       .SetEase(Engine::Ease::Linear)
       .SetDelay(gamePlay.BalloonFlashDelay)
       .SetTarget(&flash->GetGameObject());

@@ -20,7 +20,8 @@ void Bomb::Awake() {
   m_SpriteRenderer = GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
   m_Collider = GetGameObject().GetComponent<Engine::Collider>();
   m_Body = GetGameObject().GetComponent<Engine::Rigidbody>();
-  if (Engine::GameObject* vfx = GetGameObject().FindDescendant("BombExplosion")) m_BombVFX = vfx->GetComponent<BalloonPop>();
+  if (Engine::GameObject* vfx = GetGameObject().FindDescendant("BombExplosion"))
+    m_BombVFX = vfx->GetComponent<BalloonPop>();
   if (!m_SpriteRenderer || !m_Collider || !m_Body || !m_BombVFX)
     Engine::Log::Warn("Bomb '{}' lacks its sprite, collider, body or explosion effect", GetName());
   m_Placement.Record(GetTransform());
@@ -47,9 +48,10 @@ void Bomb::Explode(int i_ExtraIncome) {
   const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
   GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
   m_ScaleTween.Kill();
-  m_ScaleTween = Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
-                                            gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
-                     .OnComplete([this] { OnPunchComplete(); });
+  m_ScaleTween =
+      Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
+                                 gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
+          .OnComplete([this] { OnPunchComplete(); });
 }
 
 void Bomb::OnPunchComplete() {
@@ -73,7 +75,8 @@ Engine::Coroutine Bomb::ExplosionWave(int i_ExtraIncome) {
     const float distance = glm::distance(centre, collider->GetTransform().Position());
     if (Health* health = collider->GetGameObject().GetComponentInParent<Health>()) {
       const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
-      const float steps = radius > 0.f ? distance / radius * static_cast<float>(gamePlay.ExplosionSteps) : 0.f;
+      const float steps =
+          radius > 0.f ? distance / radius * static_cast<float>(gamePlay.ExplosionSteps) : 0.f;
       health->DecreaseHealth(k_WaveDamage, i_ExtraIncome, steps * gamePlay.ExplosionTimeStep);
     }
     if (i % k_ObjectsPerFrame == 0) co_await Engine::WaitForNextFrame{};

@@ -34,8 +34,8 @@ void Chest::OpenChest() {
 }
 
 Engine::Coroutine Chest::Opening() {
-  Engine::Tweens::PunchScale(GetTransform(), GameConfig::Instance().GamePlay.ChestOpenPunchSize, k_PunchDuration,
-                             k_PunchVibrato, k_PunchElasticity);
+  Engine::Tweens::PunchScale(GetTransform(), GameConfig::Instance().GamePlay.ChestOpenPunchSize,
+                             k_PunchDuration, k_PunchVibrato, k_PunchElasticity);
   co_await Engine::WaitForSeconds{k_OpenDelay};
   if (m_LockedChest) m_LockedChest->SetActive(false);
   if (m_UnlockedChest) m_UnlockedChest->SetActive(true);

@@ -53,9 +53,9 @@ void ExplodingObjectBase::Explode(const Engine::Vector3& i_ExplosionCenter) {
     piece->SetKinematic(false);
     piece->SetVelocity(Engine::Vector3{0.f});
     piece->SetAngularVelocity(Engine::Vector3{0.f});
-    piece->AddExplosionForce(random.Range(ExplosionForceRange.x, ExplosionForceRange.y), i_ExplosionCenter,
-                             ExplosionRadius, random.Range(ExplosionUpModifierRange.x, ExplosionUpModifierRange.y),
-                             Engine::eForceMode::Impulse);
+    piece->AddExplosionForce(
+        random.Range(ExplosionForceRange.x, ExplosionForceRange.y), i_ExplosionCenter, ExplosionRadius,
+        random.Range(ExplosionUpModifierRange.x, ExplosionUpModifierRange.y), Engine::eForceMode::Impulse);
     piece->AddForce(Engine::Vector3{random.Range(-HorizontalForce, HorizontalForce), 0.f, 0.f},
                     Engine::eForceMode::Impulse);
     piece->AddTorque(Engine::Vector3{random.Range(-Torque, Torque), random.Range(-Torque, Torque),

@@ -36,9 +36,10 @@ void PowerUpBase::ApplyPowerUp() {
   GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
   if (m_Collider) m_Collider->SetEnabled(false);
   m_ScaleTween.Kill();
-  m_ScaleTween = Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
-                                            gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
-                     .OnComplete([this] { OnPunchComplete(); });
+  m_ScaleTween =
+      Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
+                                 gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
+          .OnComplete([this] { OnPunchComplete(); });
 }
 
 void PowerUpBase::OnPunchComplete() {

@@ -37,7 +37,6 @@ class PowerUpBase : public Engine::Component {
 
  private:
   void OnPunchComplete();
-
 };
 
 }  // namespace Popfall

@@ -10,9 +10,15 @@ namespace Popfall {
 
 void PowerUpRandomReward::OnPowerUp() {
   switch (Engine::Random::Global().Range(1, 4)) {
-    case k_FireDarts: PowerUpFireDarts::BoostAllDarts(); break;
-    case k_ExtraCurrency: PowerUpExtraCurrency::GiveReward(GetTransform().Position()); break;
-    default: PowerUpAddDart::AddDart(GetTransform().Position(), GetTransform().Forward()); break;
+    case k_FireDarts:
+      PowerUpFireDarts::BoostAllDarts();
+      break;
+    case k_ExtraCurrency:
+      PowerUpExtraCurrency::GiveReward(GetTransform().Position());
+      break;
+    default:
+      PowerUpAddDart::AddDart(GetTransform().Position(), GetTransform().Forward());
+      break;
   }
 }
 

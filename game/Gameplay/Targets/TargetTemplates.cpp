@@ -60,11 +60,14 @@ void FloatingBody(GameObject& i_Object, float i_Mass) {
   body->SetUseGravity(false);
   body->SetDrag(4.f);
   body->SetAngularDrag(4.f);
-  body->SetConstraints(Engine::eRigidbodyConstraints::FreezePositionZ | Engine::eRigidbodyConstraints::FreezeRotation);
+  body->SetConstraints(Engine::eRigidbodyConstraints::FreezePositionZ |
+                       Engine::eRigidbodyConstraints::FreezeRotation);
   body->SetKinematic(true);
 }
 
-void Sphere(GameObject& i_Object, float i_Radius) { i_Object.AddComponent<Engine::SphereCollider>()->SetRadius(i_Radius); }
+void Sphere(GameObject& i_Object, float i_Radius) {
+  i_Object.AddComponent<Engine::SphereCollider>()->SetRadius(i_Radius);
+}
 
 struct BurstLook {
   int count;
@@ -110,26 +113,40 @@ GameObject& Root(Engine::Scene& i_Scene, GameObject* i_Parent, const std::string
 
 const char* PowerUpSprite(ePowerUpKind i_Kind) {
   switch (i_Kind) {
-    case ePowerUpKind::AddDart: return "art/powerup/add_dart.svg";
-    case ePowerUpKind::ExtraCurrency: return "art/powerup/extra_currency.svg";
-    case ePowerUpKind::FireDarts: return "art/powerup/fire_darts.svg";
-    case ePowerUpKind::RandomReward: break;
+    case ePowerUpKind::AddDart:
+      return "art/powerup/add_dart.svg";
+    case ePowerUpKind::ExtraCurrency:
+      return "art/powerup/extra_currency.svg";
+    case ePowerUpKind::FireDarts:
+      return "art/powerup/fire_darts.svg";
+    case ePowerUpKind::RandomReward:
+      break;
   }
   return "art/powerup/random_reward.svg";
 }
 
 void AddPowerUpComponent(GameObject& i_Object, ePowerUpKind i_Kind) {
   switch (i_Kind) {
-    case ePowerUpKind::AddDart: i_Object.AddComponent<PowerUpAddDart>(); return;
-    case ePowerUpKind::ExtraCurrency: i_Object.AddComponent<PowerUpExtraCurrency>(); return;
-    case ePowerUpKind::FireDarts: i_Object.AddComponent<PowerUpFireDarts>(); return;
-    case ePowerUpKind::RandomReward: i_Object.AddComponent<PowerUpRandomReward>(); return;
+    case ePowerUpKind::AddDart:
+      i_Object.AddComponent<PowerUpAddDart>();
+      return;
+    case ePowerUpKind::ExtraCurrency:
+      i_Object.AddComponent<PowerUpExtraCurrency>();
+      return;
+    case ePowerUpKind::FireDarts:
+      i_Object.AddComponent<PowerUpFireDarts>();
+      return;
+    case ePowerUpKind::RandomReward:
+      i_Object.AddComponent<PowerUpRandomReward>();
+      return;
   }
 }
 
 }  // namespace
 
-void RegisterTargetTemplates(Engine::Scene& i_Scene) { i_Scene.RegisterTemplate(k_BalloonTemplate, &BuildBalloon); }
+void RegisterTargetTemplates(Engine::Scene& i_Scene) {
+  i_Scene.RegisterTemplate(k_BalloonTemplate, &BuildBalloon);
+}
 
 GameObject* BuildBalloon(Engine::Scene& i_Scene, GameObject* i_Parent) {
   Engine::Scene::BuildScope scope(i_Scene);
@@ -149,10 +166,17 @@ GameObject* BuildBalloon(Engine::Scene& i_Scene, GameObject* i_Parent) {
   SeenSprite(heart, "art/balloon/balloon_heart.svg", k_BalloonSize);
   heart.SetActive(false);
   GameObject& flash = Child(i_Scene, balloon, "White Flash", faceCamera);
-  SpriteRenderer::AddTo(flash, "art/balloon/flash.svg", k_BalloonSize, k_TargetSortingOrder + 1).color = Color{1.f, 1.f, 1.f, 0.f};
+  SpriteRenderer::AddTo(flash, "art/balloon/flash.svg", k_BalloonSize, k_TargetSortingOrder + 1).color =
+      Color{1.f, 1.f, 1.f, 0.f};
 
   GameObject& pop = Child(i_Scene, balloon, "BalloonExplosion");
-  Burst(pop, {18, {0.25f, 0.45f}, {3.f, 6.f}, {0.12f, 0.28f}, Color::White(), "art/fx/spark.svg", 0.6f,
+  Burst(pop, {18,
+              {0.25f, 0.45f},
+              {3.f, 6.f},
+              {0.12f, 0.28f},
+              Color::White(),
+              "art/fx/spark.svg",
+              0.6f,
               Engine::ParticleShape::eSphere});
   pop.AddComponent<BalloonPop>();
   return &balloon;
@@ -166,8 +190,13 @@ GameObject* BuildBomb(Engine::Scene& i_Scene, GameObject* i_Parent, const Vector
   bomb.AddComponent<Bomb>()->m_CollisionLayers = Engine::LayerMask::GetMask({"Balloon"});
   SeenSprite(Child(i_Scene, bomb, "Model"), "art/bomb/bomb.svg", Vector2{1.2f, 1.2f});
   GameObject& explosion = Child(i_Scene, bomb, "BombExplosion");
-  Burst(explosion, {24, {0.3f, 0.6f}, {5.f, 9.f}, {0.3f, 0.6f},
-                    Engine::MinMaxColor(Color{1.f, 0.85f, 0.2f}, Color{1.f, 0.35f, 0.1f}), "art/fx/smoke.svg", 0.f,
+  Burst(explosion, {24,
+                    {0.3f, 0.6f},
+                    {5.f, 9.f},
+                    {0.3f, 0.6f},
+                    Engine::MinMaxColor(Color{1.f, 0.85f, 0.2f}, Color{1.f, 0.35f, 0.1f}),
+                    "art/fx/smoke.svg",
+                    0.f,
                     Engine::ParticleShape::eSphere});
   explosion.AddComponent<BalloonPop>();
   return &bomb;
@@ -182,20 +211,27 @@ GameObject* BuildChest(Engine::Scene& i_Scene, GameObject* i_Parent, const Vecto
   chest.AddComponent<Engine::BoxCollider>()->SetSize(Vector3{2.4f, 1.6f, 1.f});
   chest.AddComponent<Chest>();
   const Vector2 size{2.4f, 1.9f};
-  SpriteRenderer::AddTo(Child(i_Scene, chest, "ChestClosed"), "art/chest/chest_closed.svg", size, k_TargetSortingOrder);
+  SpriteRenderer::AddTo(Child(i_Scene, chest, "ChestClosed"), "art/chest/chest_closed.svg", size,
+                        k_TargetSortingOrder);
   GameObject& opened = Child(i_Scene, chest, "ChestOpened");
   SpriteRenderer::AddTo(opened, "art/chest/chest_open.svg", size, k_TargetSortingOrder);
   opened.SetActive(false);
   // The cone opens along local +z: turned to throw the coins upwards.
   GameObject& burst = Child(i_Scene, chest, "MoneyBurst", Vector3{-90.f, 0.f, 0.f});
-  Burst(burst, {20, {0.6f, 0.9f}, {6.f, 10.f}, {0.3f, 0.45f},
-                Engine::MinMaxColor(Color{1.f, 0.9f, 0.3f}, Color{1.f, 0.75f, 0.1f}), "art/fx/coin.svg", 1.5f,
+  Burst(burst, {20,
+                {0.6f, 0.9f},
+                {6.f, 10.f},
+                {0.3f, 0.45f},
+                Engine::MinMaxColor(Color{1.f, 0.9f, 0.3f}, Color{1.f, 0.75f, 0.1f}),
+                "art/fx/coin.svg",
+                1.5f,
                 Engine::ParticleShape::eCone});
   burst.SetActive(false);
   return &chest;
 }
 
-GameObject* BuildPowerUp(Engine::Scene& i_Scene, GameObject* i_Parent, const Vector3& i_Position, ePowerUpKind i_Kind) {
+GameObject* BuildPowerUp(Engine::Scene& i_Scene, GameObject* i_Parent, const Vector3& i_Position,
+                         ePowerUpKind i_Kind) {
   Engine::Scene::BuildScope scope(i_Scene);
   GameObject& powerUp =
       Root(i_Scene, i_Parent, "PowerUp " + std::string(PowerUpKindName(i_Kind)), "PowerUp", i_Position);
@@ -204,7 +240,8 @@ GameObject* BuildPowerUp(Engine::Scene& i_Scene, GameObject* i_Parent, const Vec
   FloatingBody(powerUp, 1.f);
   Sphere(powerUp, 0.5f);
   AddPowerUpComponent(powerUp, i_Kind);
-  SeenSprite(Child(i_Scene, powerUp, "Model", Vector3{90.f, 0.f, 0.f}), PowerUpSprite(i_Kind), Vector2{1.1f, 1.1f});
+  SeenSprite(Child(i_Scene, powerUp, "Model", Vector3{90.f, 0.f, 0.f}), PowerUpSprite(i_Kind),
+             Vector2{1.1f, 1.1f});
   return &powerUp;
 }
 

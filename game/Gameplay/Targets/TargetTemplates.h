@@ -18,10 +18,12 @@ void RegisterTargetTemplates(Engine::Scene& i_Scene);
 
 // Each builds its object under i_Parent (may be null) at the local position i_Position.
 Engine::GameObject* BuildBalloon(Engine::Scene& i_Scene, Engine::GameObject* i_Parent);
-Engine::GameObject* BuildBomb(Engine::Scene& i_Scene, Engine::GameObject* i_Parent, const Engine::Vector3& i_Position);
-Engine::GameObject* BuildChest(Engine::Scene& i_Scene, Engine::GameObject* i_Parent, const Engine::Vector3& i_Position);
+Engine::GameObject* BuildBomb(Engine::Scene& i_Scene, Engine::GameObject* i_Parent,
+                              const Engine::Vector3& i_Position);
+Engine::GameObject* BuildChest(Engine::Scene& i_Scene, Engine::GameObject* i_Parent,
+                               const Engine::Vector3& i_Position);
 // A power-up faces straight up: the add-dart kind launches its dart upwards.
-Engine::GameObject* BuildPowerUp(Engine::Scene& i_Scene, Engine::GameObject* i_Parent, const Engine::Vector3& i_Position,
-                                 ePowerUpKind i_Kind);
+Engine::GameObject* BuildPowerUp(Engine::Scene& i_Scene, Engine::GameObject* i_Parent,
+                                 const Engine::Vector3& i_Position, ePowerUpKind i_Kind);
 
 }  // namespace Popfall

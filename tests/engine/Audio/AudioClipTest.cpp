@@ -27,20 +27,19 @@ TEST(AudioClip, SynthesisedSoundsHaveTheirLengthAndStayInRange) {
   settings.duration = 0.25f;
   settings.volume = 0.6f;
   settings.sampleRate = 22050;
-  for (auto wave : {SynthSettings::eWaveform::Sine, SynthSettings::eWaveform::Square,
-                    SynthSettings::eWaveform::Triangle, SynthSettings::eWaveform::Saw,
-                    SynthSettings::eWaveform::Noise}) {
+  for (auto wave :
+       {SynthSettings::eWaveform::Sine, SynthSettings::eWaveform::Square, SynthSettings::eWaveform::Triangle,
+        SynthSettings::eWaveform::Saw, SynthSettings::eWaveform::Noise}) {
     settings.waveform = wave;
     auto clip = AudioClip::Synthesize("s", settings);
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_EQ(clip->FrameCount(), 22050u / 4);
     EXPECT_NEAR(clip->Length(), 0.25, 1e-4);
     const auto& s = Floats(*clip);
-    const float peak = *std::max_element(s.begin(), s.end(), [](float a, float b) {
-      return std::abs(a) < std::abs(b);
-    });
+    const float peak =
+        *std::max_element(s.begin(), s.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
     EXPECT_LE(std::abs(peak), 0.6f + 1e-5f);
-    EXPECT_GT(std::abs(peak), 0.2f);  // audible, not an empty buffer
+    EXPECT_GT(std::abs(peak), 0.2f);    // audible, not an empty buffer
     EXPECT_NEAR(s.back(), 0.f, 1e-3f);  // faded out: no click at the end
   }
 }
@@ -86,8 +85,8 @@ TEST(OpenALBackend, PlaysAndStopsOnTheNullDevice) {
 
   auto clip = AudioClip::Tone("beep", 440.f, 5.f);
   const VoiceId voice = backend->Play(clip, {0.5f, 1.f, false});
-  const VoiceId pcm = backend->Play(std::make_shared<const AudioClip>(
-      "pcm", 2, 22050, std::vector<std::int16_t>(44100, 1000)), {});
+  const VoiceId pcm = backend->Play(
+      std::make_shared<const AudioClip>("pcm", 2, 22050, std::vector<std::int16_t>(44100, 1000)), {});
   ASSERT_NE(voice, k_NoVoice);
   ASSERT_NE(pcm, k_NoVoice);
   EXPECT_TRUE(backend->IsPlaying(voice));

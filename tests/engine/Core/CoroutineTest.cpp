@@ -16,9 +16,7 @@ class Host : public Component {};
 // Notes the frame at each step of a routine.
 struct Trace {
   std::vector<std::string> steps;
-  void Note(const std::string& i_Step) {
-    steps.push_back(i_Step + "@" + std::to_string(Time::FrameCount()));
-  }
+  void Note(const std::string& i_Step) { steps.push_back(i_Step + "@" + std::to_string(Time::FrameCount())); }
 };
 
 Coroutine Child(Trace& io_Trace) {
@@ -87,8 +85,7 @@ TEST(Coroutines, GameSecondWaitsStandStillAtTimeScaleZero) {
   TestWorld w;
   w.time().timeScale = 0.f;
   double endedAt = -1.0;
-  w.scene().CreateGameObject("Host")->AddComponent<Host>()->StartCoroutine(
-      WaitThenSet(endedAt, false, 0.1f));
+  w.scene().CreateGameObject("Host")->AddComponent<Host>()->StartCoroutine(WaitThenSet(endedAt, false, 0.1f));
   w.Frames(120);
   EXPECT_EQ(endedAt, -1.0);
   w.time().timeScale = 1.f;

@@ -17,7 +17,7 @@ TEST(Event, HandlersRunInOrderFromASnapshotTakenAtRaise) {
   Subscription second;
   event.Add([&](int i_Value) {
     calls.push_back("first " + std::to_string(i_Value));
-    event.Remove(second);  // still runs in this raise
+    event.Remove(second);                               // still runs in this raise
     event.Add([&](int) { calls.push_back("added"); });  // runs from the next raise
   });
   second = event.Add([&](int) { calls.push_back("second"); });
@@ -54,7 +54,7 @@ TEST(Event, RemovalIsBySubscriptionAndForgivesStrangers) {
   int count = 0;
   auto handler = [&] { ++count; };
   const Subscription a = event.Add(handler);
-  event.Add(handler);  // added twice runs twice
+  event.Add(handler);                // added twice runs twice
   event.Remove(other.Add(handler));  // another event's subscription
   event.Remove(Subscription{});
   event.Raise();

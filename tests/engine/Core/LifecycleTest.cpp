@@ -59,17 +59,16 @@ TEST(Lifecycle, LoadSceneWakesAllInExecutionOrderThenStartsAll) {
                                      "mid2:Awake", "mid2:OnEnable", "late:Awake", "late:OnEnable",
                                      "early:Start", "mid1:Start", "mid2:Start", "late:Start"));
   w.Frame();
-  EXPECT_THAT(Take(log), ElementsAre("early:Update", "mid1:Update", "mid2:Update", "late:Update",
-                                     "early:LateUpdate", "mid1:LateUpdate", "mid2:LateUpdate",
-                                     "late:LateUpdate"));
+  EXPECT_THAT(Take(log),
+              ElementsAre("early:Update", "mid1:Update", "mid2:Update", "late:Update", "early:LateUpdate",
+                          "mid1:LateUpdate", "mid2:LateUpdate", "late:LateUpdate"));
 
   w.scene().Find("Hidden")->SetActive(true);
   EXPECT_THAT(Take(log), ElementsAre("hidden:Awake", "hidden:OnEnable"));
   w.Frame();
   EXPECT_THAT(Take(log), ElementsAre("hidden:Start", "hidden:Update", "early:Update", "mid1:Update",
-                                     "mid2:Update", "late:Update", "hidden:LateUpdate",
-                                     "early:LateUpdate", "mid1:LateUpdate", "mid2:LateUpdate",
-                                     "late:LateUpdate"));
+                                     "mid2:Update", "late:Update", "hidden:LateUpdate", "early:LateUpdate",
+                                     "mid1:LateUpdate", "mid2:LateUpdate", "late:LateUpdate"));
 }
 
 TEST(Lifecycle, InstantiateWakesInsideTheCallAndStartsBeforeTheFirstUpdate) {
@@ -95,20 +94,18 @@ TEST(Lifecycle, ComponentsCreatedDuringTheUpdatePassWaitForTheNextFrame) {
   CallLog log;
   TestWorld w;
   GameObject* spawner = w.scene().CreateGameObject("Spawner");
-  spawner->AddComponent<OnUpdate>([&] {
-    w.scene().CreateGameObject("Late")->AddComponent<Recorder>(log, "late");
-  });
-  w.world.AddSystem(std::make_unique<BeginFrameAction>([&] {
-    w.scene().CreateGameObject("Early")->AddComponent<Recorder>(log, "early");
-  }));
+  spawner->AddComponent<OnUpdate>(
+      [&] { w.scene().CreateGameObject("Late")->AddComponent<Recorder>(log, "late"); });
+  w.world.AddSystem(std::make_unique<BeginFrameAction>(
+      [&] { w.scene().CreateGameObject("Early")->AddComponent<Recorder>(log, "early"); }));
 
   w.Frame();
   // The spawner was created first, so it updates before "early" does.
   EXPECT_THAT(Take(log), ElementsAre("early:Awake", "early:OnEnable", "early:Start", "late:Awake",
                                      "late:OnEnable", "early:Update", "early:LateUpdate"));
   w.Frame();
-  EXPECT_THAT(Take(log), ElementsAre("late:Start", "early:Update", "late:Update",
-                                     "early:LateUpdate", "late:LateUpdate"));
+  EXPECT_THAT(Take(log), ElementsAre("late:Start", "early:Update", "late:Update", "early:LateUpdate",
+                                     "late:LateUpdate"));
 }
 
 TEST(Lifecycle, ActivationCascadesThroughTheHierarchy) {
@@ -124,9 +121,8 @@ TEST(Lifecycle, ActivationCascadesThroughTheHierarchy) {
   auto* offRec = child->AddComponent<Recorder>(log, "off");
   grandchild->AddComponent<Recorder>(log, "grand");
   offRec->SetEnabled(false);
-  EXPECT_THAT(Take(log), ElementsAre("parent:Awake", "parent:OnEnable", "child:Awake",
-                                     "child:OnEnable", "off:Awake", "off:OnEnable",
-                                     "off:OnDisable"));
+  EXPECT_THAT(Take(log), ElementsAre("parent:Awake", "parent:OnEnable", "child:Awake", "child:OnEnable",
+                                     "off:Awake", "off:OnEnable", "off:OnDisable"));
 
   parent->SetActive(false);
   EXPECT_THAT(Take(log), ElementsAre("parent:OnDisable", "child:OnDisable"));
@@ -171,8 +167,8 @@ TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
 
   parent->AddComponent<OnUpdate>([&] { s.Destroy(parent); });
   w.Frame();
-  EXPECT_THAT(Take(log), ElementsAre("parent:Update", "parent:LateUpdate",
-                                     "parent:OnDisable", "parent:OnDestroy", "disabled:OnDestroy"))
+  EXPECT_THAT(Take(log), ElementsAre("parent:Update", "parent:LateUpdate", "parent:OnDisable",
+                                     "parent:OnDestroy", "disabled:OnDestroy"))
       << "OnDisable only when enabled, OnDestroy only when woken";
   EXPECT_EQ(parentRef, nullptr);
   EXPECT_EQ(asleepRef, nullptr) << "children go with their parent";
@@ -210,9 +206,8 @@ TEST(Lifecycle, LoadSceneKeepsOnlyObjectsMarkedToSurvive) {
   level->AddComponent<Recorder>(log, "level");
   // The component running the load is destroyed by it, and so is one later in the same pass.
   level->AddComponent<OnUpdate>([&] {
-    s.LoadScene([&](Scene& i_Scene) {
-      i_Scene.CreateGameObject("Next")->AddComponent<Recorder>(log, "next");
-    });
+    s.LoadScene(
+        [&](Scene& i_Scene) { i_Scene.CreateGameObject("Next")->AddComponent<Recorder>(log, "next"); });
   });
   s.CreateGameObject("After")->AddComponent<Recorder>(log, "after", 5);
   Ref<GameObject> levelRef(level);

@@ -24,8 +24,8 @@ TEST(Transform, EulerConventions) {
   };
   const Case cases[] = {
       {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
-      {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}, {1, 0, 0}},   // pitch down
-      {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},   // roll left
+      {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}, {1, 0, 0}},  // pitch down
+      {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  // roll left
       {{0, 180, 0}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0}},
       // z first, then x, then y: roll 90, pitch 90, yaw 90.
       {{90, 90, 90}, {0, -1, 0}, {0, 0, 1}, {1, 0, 0}},
@@ -49,8 +49,7 @@ TEST(Transform, EulerRoundTrips) {
   // Gimbal lock: the angles differ but the rotation survives.
   const Quaternion locked = Transform::EulerToQuaternion({90, 30, 40});
   ExpectSameRotation(Transform::EulerToQuaternion(Transform::QuaternionToEuler(locked)), locked);
-  ExpectNear(Transform::QuaternionToEuler(Transform::EulerToQuaternion({-90, 0, 0})), {270, 0, 0},
-             "wrapped");
+  ExpectNear(Transform::QuaternionToEuler(Transform::EulerToQuaternion({-90, 0, 0})), {270, 0, 0}, "wrapped");
 }
 
 TEST(Transform, WorldAndLocalRoundTrip) {

@@ -28,12 +28,10 @@ TEST(World, FixedStepsFollowScaledTimeUpToTheCap) {
   };
   const Case cases[] = {
       {1.f, 1.0 / 60.0, 60, 50},  // 1 s of game time
-      {2.f, 1.0 / 60.0, 60, 100},
-      {0.5f, 1.0 / 60.0, 60, 25},
-      {0.f, 1.0 / 60.0, 60, 0},
-      {1.f, 1.0, 1, 16},   // a long frame: 0.3333 s of steps, the rest dropped
-      {1.f, 1.0, 3, 48},   // dropped time is not caught up later
-      {4.f, 0.1, 1, 16},   // the cap applies to scaled time
+      {2.f, 1.0 / 60.0, 60, 100}, {0.5f, 1.0 / 60.0, 60, 25},
+      {0.f, 1.0 / 60.0, 60, 0},   {1.f, 1.0, 1, 16},  // a long frame: 0.3333 s of steps, the rest dropped
+      {1.f, 1.0, 3, 48},                              // dropped time is not caught up later
+      {4.f, 0.1, 1, 16},                              // the cap applies to scaled time
   };
   for (const Case& c : cases) {
     TestWorld w;
@@ -145,9 +143,9 @@ TEST(World, FrameRunsItsPhasesInOrder) {
 
   w.scene().Destroy(object);
   w.Frame(0.02);
-  EXPECT_THAT(log, ElementsAre("BeginFrame", "FixedUpdate", "AfterFixedUpdate", "fixed routine",
-                               "Update", "frame routine", "LateUpdate", "Render", "OnDisable",
-                               "OnDestroy", "EndFrame"));
+  EXPECT_THAT(log,
+              ElementsAre("BeginFrame", "FixedUpdate", "AfterFixedUpdate", "fixed routine", "Update",
+                          "frame routine", "LateUpdate", "Render", "OnDisable", "OnDestroy", "EndFrame"));
 }
 
 TEST(World, AppEventsReachSystemsAndTeardownEndsTheSceneBeforeTheSystems) {

@@ -55,7 +55,8 @@ TEST_F(AssetsTest, DefaultRootFindsTheShippedAssetsFromAnywhere) {
 
   // A working directory with its own assets folder wins over the source tree.
   std::filesystem::create_directories(elsewhere.Path() / "assets");
-  EXPECT_EQ(std::filesystem::canonical(Assets::DefaultRoot()), std::filesystem::canonical(elsewhere.Path() / "assets"));
+  EXPECT_EQ(std::filesystem::canonical(Assets::DefaultRoot()),
+            std::filesystem::canonical(elsewhere.Path() / "assets"));
 
   ::setenv("POPFALL_ASSETS", "/somewhere/else", 1);
   EXPECT_EQ(Assets::DefaultRoot(), "/somewhere/else");

@@ -96,7 +96,8 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
       {R"({"Count": 2.5})", "config/gameplay.json: field 'Count' must be a 32-bit integer"},
       {R"({"Count": 3000000000})", "config/gameplay.json: field 'Count' must be a 32-bit integer"},
       {R"({"Flag": 1})", "config/gameplay.json: field 'Flag' must be true or false"},
-      {R"({"Tint": "red"})", "config/gameplay.json: field 'Tint' must be a colour \"#rrggbb\", \"#rrggbbaa\" or [r,g,b(,a)]"},
+      {R"({"Tint": "red"})",
+       "config/gameplay.json: field 'Tint' must be a colour \"#rrggbb\", \"#rrggbbaa\" or [r,g,b(,a)]"},
       {R"({"Sizes": [1, "two", 3]})", "config/gameplay.json: field 'Sizes[1]' must be a 32-bit integer"},
       {R"({"Sizes": 4})", "config/gameplay.json: field 'Sizes' must be a list of a 32-bit integer"},
       {R"({"Dart": {"Speed": [1]}})", "config/gameplay.json: field 'Dart.Speed' must be a number"},
@@ -105,7 +106,8 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
        "config/gameplay.json: field 'Curve[1]' must be a curve key {\"t\",\"v\",\"in\",\"out\"} or [t,v]"},
       {R"({"Fade": {"colors": [["#fff", 0]]}})",
        "config/gameplay.json: field 'Fade.colors[0]' must be a [color, time] pair"},
-      {R"({"Fade": {"mode": "smooth"}})", "config/gameplay.json: field 'Fade.mode' must be \"blend\" or \"fixed\""},
+      {R"({"Fade": {"mode": "smooth"}})",
+       "config/gameplay.json: field 'Fade.mode' must be \"blend\" or \"fixed\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

@@ -58,7 +58,8 @@ void ExecSql(const fs::path& i_File, const char* i_Sql) {
 }
 
 TEST_F(PrefsStoreTest, ValuesAndTheirTypesSurviveReopen) {
-  const std::string emojiKey = "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87 \xF0\x9F\x8E\xAF";  // Cyrillic word and a dart
+  const std::string emojiKey =
+      "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87 \xF0\x9F\x8E\xAF";  // Cyrillic word and a dart
   {
     PrefsStore store(m_Dir.Path());
     store.SetInt("coins", 9'000'000'000'000LL);
@@ -154,12 +155,24 @@ TEST_F(PrefsStoreTest, RewrittenKeysReachTheFileFrameAfterFrame) {
     std::map<std::string, PrefsStore::Value, std::less<>> expected;
   };
   const std::vector<Frame> frames = {
-      {[&] { store.SetInt("coins", 1); store.SetString("name", "a"); }, {{"coins", 1LL}, {"name", "a"}}},
+      {[&] {
+         store.SetInt("coins", 1);
+         store.SetString("name", "a");
+       },
+       {{"coins", 1LL}, {"name", "a"}}},
       {[&] { store.SetInt("coins", 2); }, {{"coins", 2LL}, {"name", "a"}}},
       {[&] { store.DeleteKey("coins"); }, {{"name", "a"}}},
       {[&] { store.SetString("name", "b"); }, {{"name", "b"}}},
-      {[&] { store.SetFloat("coins", 2.5); store.SetInt("coins", 3); }, {{"coins", 3LL}, {"name", "b"}}},
-      {[&] { store.DeleteAll(); store.SetInt("coins", 4); }, {{"coins", 4LL}}},
+      {[&] {
+         store.SetFloat("coins", 2.5);
+         store.SetInt("coins", 3);
+       },
+       {{"coins", 3LL}, {"name", "b"}}},
+      {[&] {
+         store.DeleteAll();
+         store.SetInt("coins", 4);
+       },
+       {{"coins", 4LL}}},
       {[&] { store.SetInt("coins", 5); }, {{"coins", 5LL}}},
   };
   for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -232,9 +245,12 @@ void MakeDamagedStore(const fs::path& i_File) {
 }
 
 const Unreadable k_Unreadable[] = {
-    {"garbage", [](const fs::path& i_File) { Testing::WriteFile(i_File, std::string(5000, '#') + "not a database"); }},
-    {"other schema", [](const fs::path& i_File) { ExecSql(i_File, "CREATE TABLE scores(id INTEGER, points INTEGER)"); }},
-    {"newer schema", [](const fs::path& i_File) {
+    {"garbage",
+     [](const fs::path& i_File) { Testing::WriteFile(i_File, std::string(5000, '#') + "not a database"); }},
+    {"other schema",
+     [](const fs::path& i_File) { ExecSql(i_File, "CREATE TABLE scores(id INTEGER, points INTEGER)"); }},
+    {"newer schema",
+     [](const fs::path& i_File) {
        ExecSql(i_File, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=9");
      }},
     {"damaged pages", MakeDamagedStore},
@@ -259,7 +275,8 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideForAFreshStore) {
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("prefs.sqlite.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) aside.push_back(entry.path());
+      if (name.rfind("prefs.sqlite.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
+        aside.push_back(entry.path());
     }
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(Testing::ReadFile(aside[0]) == original) << "the moved file differs from the original";
@@ -280,8 +297,9 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideForAFreshStore) {
     store.SetInt("frame", frame);
     store.SetFloat("half", static_cast<double>(frame) + 0.5);
     for (int k = 0; k < 8; ++k) {
-      store.SetString("key" + std::to_string(k), std::string(1500 + 97 * k, static_cast<char>('a' + frame % 26)) +
-                                                     std::to_string(frame));
+      store.SetString(
+          "key" + std::to_string(k),
+          std::string(1500 + 97 * k, static_cast<char>('a' + frame % 26)) + std::to_string(frame));
     }
     if (frame % 3 == 0) {
       store.DeleteKey("odd");
@@ -324,7 +342,8 @@ TEST_F(PrefsStoreTest, KilledWriterLeavesItsLastCommittedFrame) {
     // Let it commit a while, then kill it at an arbitrary point of a write.
     long long reported = 0;
     const int framesBeforeKill = delays.Range(5, 40);
-    for (int i = 0; i < framesBeforeKill; ++i) ASSERT_EQ(::read(fds[0], &reported, sizeof reported), sizeof reported);
+    for (int i = 0; i < framesBeforeKill; ++i)
+      ASSERT_EQ(::read(fds[0], &reported, sizeof reported), sizeof reported);
     std::this_thread::sleep_for(std::chrono::microseconds(delays.Range(0, 3000)));
     ::kill(child, SIGKILL);
     int status = 0;

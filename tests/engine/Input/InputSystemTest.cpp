@@ -87,7 +87,8 @@ TEST(InputSystem, DragInterpolatesAndEndsAtTarget) {
   }
   EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
                                              TouchPhase::Moved, TouchPhase::Ended}));
-  EXPECT_EQ(positions, (std::vector<Vector2>{{0.f, 0.f}, {10.f, 20.f}, {20.f, 40.f}, {30.f, 60.f}, {30.f, 60.f}}));
+  EXPECT_EQ(positions,
+            (std::vector<Vector2>{{0.f, 0.f}, {10.f, 20.f}, {20.f, 40.f}, {30.f, 60.f}, {30.f, 60.f}}));
 }
 
 TEST(InputSystem, MouseIsFingerZeroWithYFlippedAndAQuickClickStillBegins) {

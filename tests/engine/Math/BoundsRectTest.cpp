@@ -39,7 +39,7 @@ TEST(Rect, EdgesAndOverlap) {
   EXPECT_FALSE(r.Contains(Vector2(3.f, 4.f)));
   EXPECT_TRUE(r.Contains(Vector2(4.99f, 3.99f)));
   EXPECT_TRUE(r.Overlaps(Rect(4.f, 3.f, 5.f, 5.f)));
-  EXPECT_FALSE(r.Overlaps(Rect(5.f, 2.f, 1.f, 1.f)));  // sharing an edge
+  EXPECT_FALSE(r.Overlaps(Rect(5.f, 2.f, 1.f, 1.f)));   // sharing an edge
   EXPECT_TRUE(r.Overlaps(Rect(2.f, 2.5f, 1.f, 0.5f)));  // inside
   EXPECT_EQ(Rect::FromMinMax(1.f, 2.f, 5.f, 4.f), r);
 }

@@ -27,11 +27,9 @@ TEST(Gradient, BlendsColourAndAlphaKeysSeparately) {
     float t;
     Color expected;
   } cases[] = {
-      {0.f, {1.f, 0.f, 0.f, 1.f}},      // before the first colour key: clamped
-      {0.2f, {1.f, 0.f, 0.f, 0.6f}},
-      {0.5f, {0.5f, 0.f, 0.5f, 0.f}},
-      {0.65f, {0.25f, 0.f, 0.75f, 0.15f}},
-      {1.f, {0.f, 0.f, 1.f, 0.5f}},     // after the last colour key: clamped
+      {0.f, {1.f, 0.f, 0.f, 1.f}},  // before the first colour key: clamped
+      {0.2f, {1.f, 0.f, 0.f, 0.6f}}, {0.5f, {0.5f, 0.f, 0.5f, 0.f}}, {0.65f, {0.25f, 0.f, 0.75f, 0.15f}},
+      {1.f, {0.f, 0.f, 1.f, 0.5f}},  // after the last colour key: clamped
       {3.f, {0.f, 0.f, 1.f, 0.5f}},
   };
   for (const Case& c : cases) {

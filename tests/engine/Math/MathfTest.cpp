@@ -9,8 +9,8 @@ TEST(Mathf, WrappingHelpers) {
   struct Case {
     float t, length, repeat, pingPong;
   } cases[] = {
-      {0.f, 3.f, 0.f, 0.f},     {2.5f, 3.f, 2.5f, 2.5f}, {3.f, 3.f, 0.f, 3.f},
-      {4.f, 3.f, 1.f, 2.f},     {-1.f, 3.f, 2.f, 1.f},   {7.5f, 3.f, 1.5f, 1.5f},
+      {0.f, 3.f, 0.f, 0.f}, {2.5f, 3.f, 2.5f, 2.5f}, {3.f, 3.f, 0.f, 3.f},
+      {4.f, 3.f, 1.f, 2.f}, {-1.f, 3.f, 2.f, 1.f},   {7.5f, 3.f, 1.5f, 1.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);
@@ -22,9 +22,10 @@ TEST(Mathf, WrappingHelpers) {
 TEST(Mathf, DeltaAngleTakesTheShortWay) {
   struct Case {
     float from, to, expected;
-  } cases[] = {{0.f, 90.f, 90.f}, {10.f, 350.f, -20.f}, {350.f, 10.f, 20.f}, {0.f, 180.f, 180.f},
+  } cases[] = {{0.f, 90.f, 90.f},   {10.f, 350.f, -20.f}, {350.f, 10.f, 20.f}, {0.f, 180.f, 180.f},
                {0.f, 540.f, 180.f}, {-720.f, 30.f, 30.f}, {90.f, -90.f, 180.f}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.from, c.to), c.expected) << c.from << "->" << c.to;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.from, c.to), c.expected) << c.from << "->" << c.to;
 }
 
 TEST(Mathf, InterpolationAndMapping) {
@@ -63,7 +64,7 @@ TEST(Mathf, SmoothDampArrivesWithoutOvershoot) {
     for (int frame = 0; frame < 120; ++frame) {
       const float next = Mathf::SmoothDamp(value, target, velocity, 0.3f, 1.f / 60.f);
       ASSERT_LE(std::fabs(next - 0.f), std::fabs(target) + 1e-4f);  // never past the target
-      ASSERT_GE(std::fabs(next), std::fabs(value) - 1e-4f);        // always towards it
+      ASSERT_GE(std::fabs(next), std::fabs(value) - 1e-4f);         // always towards it
       value = next;
     }
     EXPECT_NEAR(value, target, 0.05f);

@@ -54,8 +54,7 @@ struct RemovalCase {
   std::function<void(GameObject&)> remove;
 };
 
-class ContactRemoval : public PhysicsTestWorld,
-                       public ::testing::WithParamInterface<RemovalCase> {};
+class ContactRemoval : public PhysicsTestWorld, public ::testing::WithParamInterface<RemovalCase> {};
 
 TEST_P(ContactRemoval, OtherSideHearsExitOnceAndBallFalls) {
   GameObject& ground = Ground();
@@ -73,10 +72,10 @@ TEST_P(ContactRemoval, OtherSideHearsExitOnceAndBallFalls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, ContactRemoval,
-    ::testing::Values(
-        RemovalCase{"DisableCollider", [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(false); }},
-        RemovalCase{"DeactivateObject", [](GameObject& g) { g.SetActive(false); }},
-        RemovalCase{"DestroyObject", [](GameObject& g) { g.GetScene().Destroy(&g); }}),
+    ::testing::Values(RemovalCase{"DisableCollider",
+                                  [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(false); }},
+                      RemovalCase{"DeactivateObject", [](GameObject& g) { g.SetActive(false); }},
+                      RemovalCase{"DestroyObject", [](GameObject& g) { g.GetScene().Destroy(&g); }}),
     [](const auto& i_Info) { return std::string(i_Info.param.name); });
 
 TEST_F(CollisionEvents, ChildColliderReportsToItsObjectAndTheBodyObject) {

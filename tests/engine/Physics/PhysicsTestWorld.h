@@ -74,8 +74,10 @@ class PhysicsTestWorld : public ::testing::Test {
                    GameObject* i_Parent = nullptr) {
     GameObject* object = GetScene().CreateGameObject(i_Name, i_Parent);
     object->SetLayer(i_Layer);
-    if (i_Parent) object->GetTransform().SetLocalPosition(i_Position);
-    else object->GetTransform().SetPosition(i_Position);
+    if (i_Parent)
+      object->GetTransform().SetLocalPosition(i_Position);
+    else
+      object->GetTransform().SetPosition(i_Position);
     return *object;
   }
 
@@ -94,9 +96,7 @@ class PhysicsTestWorld : public ::testing::Test {
     body->SetMass(i_Mass);
     return *body;
   }
-  ContactRecorder& Recorder(GameObject& i_Object) {
-    return *i_Object.AddComponent<ContactRecorder>();
-  }
+  ContactRecorder& Recorder(GameObject& i_Object) { return *i_Object.AddComponent<ContactRecorder>(); }
 
   // A wide static floor whose top face is at y = 0.
   GameObject& Ground(int i_Layer = 0) {

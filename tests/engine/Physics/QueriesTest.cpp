@@ -74,7 +74,8 @@ TEST_F(Queries, RaycastAllIsOrderedByDistance) {
   EXPECT_NEAR(hits[0].distance, 1.5f, 1e-3f);
   EXPECT_EQ(hits[1].collider->GetGameObject().GetName(), "Wall");
   EXPECT_NEAR(hits[2].distance, 5.5f, 1e-3f);
-  EXPECT_EQ(Physics::RaycastAll({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, 100.f, LayerMask::GetMask({"Wall"})).size(), 1u);
+  EXPECT_EQ(Physics::RaycastAll({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, 100.f, LayerMask::GetMask({"Wall"})).size(),
+            1u);
 }
 
 TEST_F(Queries, DefaultRaycastMaskLeavesOutIgnoreRaycast) {
@@ -147,15 +148,20 @@ TEST_F(Queries, ResizedShapesMatchFreshlyBuiltOnes) {
   using Build = std::function<Collider&(GameObject&)>;
   const std::vector<std::pair<std::string, Build>> shapes = {
       {"sphere", [&](GameObject& i_O) -> Collider& { return Sphere(i_O, 0.4f); }},
-      {"box", [&](GameObject& i_O) -> Collider& { return Box(i_O, {0.6f, 0.2f, 1.f}); }},
-      {"capsule", [&](GameObject& i_O) -> Collider& {
+      {"box",
+       [&](GameObject& i_O) -> Collider& {
+         return Box(i_O, {0.6f, 0.2f, 1.f});
+       }},
+      {"capsule",
+       [&](GameObject& i_O) -> Collider& {
          auto* capsule = i_O.AddComponent<CapsuleCollider>();
          capsule->SetRadius(0.2f);
          capsule->SetHeight(1.f);
          return *capsule;
        }},
   };
-  const std::vector<Vector3> scales = {{1.3f, 1.3f, 1.3f}, {0.35f, 0.7f, 1.f}, {2.f, 0.05f, 1.f}, {1.f, 1.f, 1.f}};
+  const std::vector<Vector3> scales = {
+      {1.3f, 1.3f, 1.3f}, {0.35f, 0.7f, 1.f}, {2.f, 0.05f, 1.f}, {1.f, 1.f, 1.f}};
   const int freshLayer = 9;
   const Vector3 at{0.f, -10.f, 0.f};
   for (const auto& [name, build] : shapes) {

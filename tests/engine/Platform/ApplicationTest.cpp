@@ -60,16 +60,16 @@ TEST(Application, StopsWhenAskedAfterAFrameOrOnQuitEvent) {
 
   Application quitting(Headless(1000));
   QuitProbe* probe = nullptr;
-  const int code = quitting.Run(
-      [&](Scene& scene) { probe = scene.CreateGameObject("Probe")->AddComponent<QuitProbe>(); },
-      [](World& world) {
-        if (world.GetTime().frameCount == 3) {
-          SDL_Event quit{};
-          quit.type = SDL_QUIT;
-          SDL_PushEvent(&quit);
-        }
-        return true;
-      });
+  const int code =
+      quitting.Run([&](Scene& scene) { probe = scene.CreateGameObject("Probe")->AddComponent<QuitProbe>(); },
+                   [](World& world) {
+                     if (world.GetTime().frameCount == 3) {
+                       SDL_Event quit{};
+                       quit.type = SDL_QUIT;
+                       SDL_PushEvent(&quit);
+                     }
+                     return true;
+                   });
   EXPECT_EQ(code, 0);
   // The event is pumped at the start of frame 4, which still runs.
   EXPECT_EQ(quitting.GetWorld().GetTime().frameCount, 4);

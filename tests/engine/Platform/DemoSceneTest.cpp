@@ -84,16 +84,20 @@ TEST(DemoScene, TheButtonCountsTaps) {
   Application app(Headless(30));
   VirtualPointer& finger = app.GetVirtualPointer();
   int frame = 0;
-  ASSERT_EQ(app.Run(BuildDemoScene, [&](World& world) {
-    if (++frame == 2) {
-      const Vector2 at = world.GetScene().Find("Level Button")->GetComponent<RectTransform>()->ScreenPosition();
-      finger.Tap(at);
-      finger.Wait(2);
-      finger.Tap(at);
-      finger.Tap(Vector2{10.f, 10.f});  // off the button
-    }
-    return true;
-  }), 0);
+  ASSERT_EQ(
+      app.Run(BuildDemoScene,
+              [&](World& world) {
+                if (++frame == 2) {
+                  const Vector2 at =
+                      world.GetScene().Find("Level Button")->GetComponent<RectTransform>()->ScreenPosition();
+                  finger.Tap(at);
+                  finger.Wait(2);
+                  finger.Tap(at);
+                  finger.Tap(Vector2{10.f, 10.f});  // off the button
+                }
+                return true;
+              }),
+      0);
   Scene& scene = app.GetWorld().GetScene();
   EXPECT_EQ(scene.FindObjectOfType<DemoClickCounter>()->Clicks(), 2);
   EXPECT_EQ(scene.Find("Clicks")->GetComponent<Text>()->GetText(), "点击 2 次");

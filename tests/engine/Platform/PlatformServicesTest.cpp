@@ -93,8 +93,7 @@ TEST(PlatformServices, SdlAppEventsReachComponentsOnce) {
         AppEvent(SDL_APP_DIDENTERFOREGROUND), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
         WindowEvent(SDL_WINDOWEVENT_MOVED), AppEvent(SDL_QUIT), AppEvent(SDL_QUIT)})
     services.HandleSdlEvent(world, event);
-  EXPECT_EQ(log->events,
-            (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+  EXPECT_EQ(log->events, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
   EXPECT_TRUE(world.IsQuitRequested());
 }
 

@@ -9,8 +9,8 @@ class CameraTest : public RenderTestWorld {};
 
 ::testing::AssertionResult Near(const Vector3& i_A, const Vector3& i_B, float i_Eps = 1e-3f) {
   if (glm::all(glm::epsilonEqual(i_A, i_B, i_Eps))) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << i_A.x << "," << i_A.y << "," << i_A.z << ") vs (" << i_B.x << ","
-                                       << i_B.y << "," << i_B.z << ")";
+  return ::testing::AssertionFailure() << "(" << i_A.x << "," << i_A.y << "," << i_A.z << ") vs (" << i_B.x
+                                       << "," << i_B.y << "," << i_B.z << ")";
 }
 
 struct ProjectionCase {
@@ -95,15 +95,16 @@ TEST_F(CameraTest, VisibilityOfBoxesAgainstTheView) {
     bool visible;
   };
   const Case cases[] = {
-      {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true},     // in front
-      {{-0.5f, -0.5f, -20.f}, {0.5f, 0.5f, -15.f}, false},   // behind the camera
-      {{40.f, -0.5f, -0.5f}, {41.f, 0.5f, 0.5f}, false},     // far right
-      {{-0.5f, 11.f, 0.f}, {0.5f, 12.f, 0.f}, false},        // above
-      {{-0.5f, -0.5f, 85.f}, {0.5f, 0.5f, 120.f}, true},     // straddles the far plane (camera at z -10)
+      {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, true},    // in front
+      {{-0.5f, -0.5f, -20.f}, {0.5f, 0.5f, -15.f}, false},  // behind the camera
+      {{40.f, -0.5f, -0.5f}, {41.f, 0.5f, 0.5f}, false},    // far right
+      {{-0.5f, 11.f, 0.f}, {0.5f, 12.f, 0.f}, false},       // above
+      {{-0.5f, -0.5f, 85.f}, {0.5f, 0.5f, 120.f}, true},    // straddles the far plane (camera at z -10)
       {{-0.5f, -0.5f, 95.f + 20.f}, {0.5f, 0.5f, 130.f}, false},
-      {{-100.f, -100.f, 0.f}, {100.f, 100.f, 1.f}, true},   // larger than the view
+      {{-100.f, -100.f, 0.f}, {100.f, 100.f, 1.f}, true},  // larger than the view
   };
-  for (const Case& c : cases) EXPECT_EQ(camera->IsVisible(c.min, c.max), c.visible) << c.min.x << "," << c.min.z;
+  for (const Case& c : cases)
+    EXPECT_EQ(camera->IsVisible(c.min, c.max), c.visible) << c.min.x << "," << c.min.z;
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ class FillPass : public RenderPass {
   int Order() const override { return m_Order; }
   void Draw(RenderDevice& i_Device, Camera* i_Camera) override {
     seenCamera = i_Camera;
-    const RenderVertex quad[4] = {{{0.f, 0.f}, m_Color}, {{50.f, 0.f}, m_Color}, {{50.f, 50.f}, m_Color}, {{0.f, 50.f}, m_Color}};
+    const RenderVertex quad[4] = {
+        {{0.f, 0.f}, m_Color}, {{50.f, 0.f}, m_Color}, {{50.f, 50.f}, m_Color}, {{0.f, 50.f}, m_Color}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     i_Device.DrawGeometry(0, quad, indices);
   }
@@ -136,7 +137,8 @@ TEST_F(RenderFrameTest, PassesDrawAfterTheWorldByOrder) {
 TEST_F(RenderFrameTest, ScreenshotWritesTheFinishedFrameAsPng) {
   AddCamera(true);
   AddSprite({1.f, 2.f, 0.f});
-  const std::string path = (std::filesystem::path(POPFALL_BINARY_DIR) / "render_screenshot_test.png").string();
+  const std::string path =
+      (std::filesystem::path(POPFALL_BINARY_DIR) / "render_screenshot_test.png").string();
   std::filesystem::remove(path);
   m_Render->RequestScreenshot(path);
   Frames(1);

@@ -65,7 +65,9 @@ class RenderTestWorld : public ::testing::Test {
   SDL_Color Pixel(int i_X, int i_Y) {
     Vector2Int size{0};
     EXPECT_TRUE(m_Device->ReadPixels(m_Pixels, size));
-    const std::size_t at = (static_cast<std::size_t>(i_Y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(i_X)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(i_Y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(i_X)) *
+        4;
     return {m_Pixels[at], m_Pixels[at + 1], m_Pixels[at + 2], m_Pixels[at + 3]};
   }
   SDL_Color PixelAtScreen(const Vector3& i_Screen) {  // screen space: y up
@@ -86,9 +88,9 @@ inline bool SameColor(const SDL_Color& i_A, const SDL_Color& i_B, int i_Toleranc
 
 inline ::testing::AssertionResult IsColor(const SDL_Color& i_Actual, const SDL_Color& i_Expected) {
   if (SameColor(i_Actual, i_Expected)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << int(i_Actual.r) << "," << int(i_Actual.g) << ","
-                                       << int(i_Actual.b) << ") expected (" << int(i_Expected.r) << ","
-                                       << int(i_Expected.g) << "," << int(i_Expected.b) << ")";
+  return ::testing::AssertionFailure()
+         << "pixel (" << int(i_Actual.r) << "," << int(i_Actual.g) << "," << int(i_Actual.b) << ") expected ("
+         << int(i_Expected.r) << "," << int(i_Expected.g) << "," << int(i_Expected.b) << ")";
 }
 
 constexpr SDL_Color k_Red{255, 0, 0, 255};

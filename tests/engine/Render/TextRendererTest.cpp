@@ -54,7 +54,7 @@ TEST(TextRendererTest, CacheReusesTexturesAndEvictsTheLeastRecentlyUsed) {
   const TextTexture a = text.Render("a", 20);
   const TextTexture b = text.Render("b", 20);
   ASSERT_NE(a.texture, 0u);
-  EXPECT_EQ(text.Render("a", 20).texture, a.texture);  // hit; "a" is now the most recent
+  EXPECT_EQ(text.Render("a", 20).texture, a.texture);                    // hit; "a" is now the most recent
   EXPECT_NE(text.Render("a", 20, FontStyle::eBold).texture, a.texture);  // style is part of the key
   EXPECT_EQ(text.CachedCount(), 2u);
   EXPECT_EQ(device.TextureSize(b.texture), Vector2Int(0));  // evicted and destroyed

@@ -45,7 +45,7 @@ TEST(TweenSequence, PlacesTweensCallbacksAndIntervalsOnItsTimeline) {
   seq.OnComplete(line.Mark("seq"));
   EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);
   w.Frames(12, 0.25);
-  const std::vector<std::string> expected = {"A+@25", "B+@25", "B-@50", "D+@50", "D-@75", "A-@100",
+  const std::vector<std::string> expected = {"A+@25",  "B+@25",   "B-@50",  "D+@50",   "D-@75",  "A-@100",
                                              "C+@100", "at1@100", "C-@200", "end@250", "seq@250"};
   EXPECT_EQ(line.events, expected);
   EXPECT_FALSE(seq.IsActive());
@@ -72,7 +72,7 @@ TEST(TweenSequence, NestedSequencesRunOnTheirParentsTimeline) {
   outer.Append(line.Watched("A", 0.5f)).Append(inner);
   EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
   w.Frames(8, 0.25);
-  const std::vector<std::string> expected = {"A+@25",  "A-@50",        "B+@50",  "B-@100",
+  const std::vector<std::string> expected = {"A+@25",        "A-@50",  "B+@50",        "B-@100",
                                              "innerEnd@100", "B-@150", "innerEnd@150", "inner@150"};
   EXPECT_EQ(line.events, expected);
   EXPECT_FALSE(inner.IsActive());
@@ -94,9 +94,10 @@ TEST(TweenSequence, DrivesWhatItHoldsAndKillingItKillsThem) {
   TestWorld w;
   float a = 0.f;
   int completes = 0, kills = 0;
-  Tween held = Tweens::Float(0.f, 1.f, 1.f, [&](float v) { a = v; })
-                   .OnComplete([&] { ++completes; })
-                   .OnKill([&] { ++kills; });
+  Tween held =
+      Tweens::Float(0.f, 1.f, 1.f, [&](float v) { a = v; }).OnComplete([&] { ++completes; }).OnKill([&] {
+        ++kills;
+      });
   TweenSequence seq = Tweens::Sequence();
   seq.Append(held);
   EXPECT_EQ(Tweens::TotalPlaying(), 1);

@@ -162,7 +162,8 @@ TEST(Tween, DelayedCallsCountRealTimeUnlessToldOtherwise) {
   w.time().timeScale = 0.f;
   int real = 0, scaled = 0;
   Tweens::DelayedCall(0.5f, [&] { ++real; });
-  Tweens::DelayedCall(0.5f, [&] { ++scaled; }, false);
+  Tweens::DelayedCall(
+      0.5f, [&] { ++scaled; }, false);
   w.Frames(29);
   EXPECT_EQ(real, 0);
   w.Frame();

@@ -32,7 +32,11 @@ TEST(Button, TintsItsGraphicByState) {
   };
   const std::vector<Case> cases{
       {"normal", [](TintWorld&) {}, Color::White()},
-      {"pressed", [](TintWorld& t) { t.w.Pointer().Press({50.f, 50.f}); }, Color::Gray(0.78f)},
+      {"pressed",
+       [](TintWorld& t) {
+         t.w.Pointer().Press({50.f, 50.f});
+       },
+       Color::Gray(0.78f)},
       {"highlighted: a finger pressed elsewhere slides over it",
        [](TintWorld& t) {
          t.w.Pointer().Press({300.f, 300.f});
@@ -40,7 +44,11 @@ TEST(Button, TintsItsGraphicByState) {
        },
        Color::Gray(0.96f)},
       {"disabled", [](TintWorld& t) { t.button->SetInteractable(false); }, Color::Gray(0.78f, 0.5f)},
-      {"released: the finger has left", [](TintWorld& t) { t.w.Pointer().Tap({50.f, 50.f}); }, Color::White()},
+      {"released: the finger has left",
+       [](TintWorld& t) {
+         t.w.Pointer().Tap({50.f, 50.f});
+       },
+       Color::White()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -44,14 +44,19 @@ TEST(EventSystem, TheTopmostRaycastTargetTakesThePointer) {
   };
   const std::vector<Case> cases{
       {"later sibling is on top", [](Overlap&) {}, 0, 1, true},
-      {"raycastTarget false is skipped", [](Overlap& o) { o.b->GetGameObject().GetComponent<Image>()->raycastTarget = false; }, 1, 0, true},
+      {"raycastTarget false is skipped",
+       [](Overlap& o) { o.b->GetGameObject().GetComponent<Image>()->raycastTarget = false; }, 1, 0, true},
       {"group that does not block is skipped",
-       [](Overlap& o) { o.b->GetGameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 1, 0, true},
+       [](Overlap& o) { o.b->GetGameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 1, 0,
+       true},
       {"non-blocking parent group lets the pointer through to the game",
-       [](Overlap& o) { o.canvas->GetGameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 0, 0, false},
+       [](Overlap& o) { o.canvas->GetGameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; }, 0,
+       0, false},
       {"non-interactable group still blocks but nothing clicks",
-       [](Overlap& o) { o.b->GetGameObject().AddComponent<CanvasGroup>()->interactable = false; }, 0, 0, true},
-      {"a disabled button blocks without clicking", [](Overlap& o) { o.b->SetInteractable(false); }, 0, 0, true},
+       [](Overlap& o) { o.b->GetGameObject().AddComponent<CanvasGroup>()->interactable = false; }, 0, 0,
+       true},
+      {"a disabled button blocks without clicking", [](Overlap& o) { o.b->SetInteractable(false); }, 0, 0,
+       true},
       {"ignoreParentGroups restores blocking",
        [](Overlap& o) {
          o.canvas->GetGameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
@@ -109,8 +114,12 @@ TEST(EventSystem, ThePointerFallsThroughWhereNoUiTakesIt) {
 }
 
 // Drag handlers on a parent receive the drags of a plain image below them.
-class DragArea : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                 public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragArea : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
  public:
   std::vector<std::string> calls;
   Vector2 dragged{0.f};

@@ -34,7 +34,8 @@ TEST(CanvasScaler, ScaleWithScreenSizeBlendsWidthAndHeightLogarithmically) {
       {{1080.f, 1600.f}, 0.5f, std::sqrt(2.f * 1600.f / 960.f)},  // geometric, not arithmetic, mean
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " match " + std::to_string(c.match));
+    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y) + " match " +
+                 std::to_string(c.match));
     EXPECT_NEAR(CanvasScaler::ScaleWithScreenSize(c.screen, reference, c.match), c.factor, 1e-5f);
   }
 }
@@ -63,13 +64,17 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectInsideItsParent) {
     Rect screen;  // canvas 540x960 at scale 2 over a 1080x1920 screen
   };
   const std::vector<Case> cases{
-      {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10.f, 20.f}, {100.f, 50.f}},
+      {"centred",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10.f, 20.f}, {100.f, 50.f}},
        Rect::FromMinMax(2 * 230.f, 2 * 475.f, 2 * 330.f, 2 * 525.f)},
-      {"top-right corner", {{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-5.f, -5.f}, {40.f, 40.f}},
+      {"top-right corner",
+       {{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-5.f, -5.f}, {40.f, 40.f}},
        Rect::FromMinMax(2 * 495.f, 2 * 915.f, 2 * 535.f, 2 * 955.f)},
-      {"stretched with insets", {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {5.f, 0.f}, {-30.f, -100.f}},
+      {"stretched with insets",
+       {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {5.f, 0.f}, {-30.f, -100.f}},
        Rect::FromMinMax(2 * 20.f, 2 * 50.f, 2 * 530.f, 2 * 910.f)},
-      {"bottom band", {{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 120.f}},
+      {"bottom band",
+       {{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, 120.f}},
        Rect::FromMinMax(0.f, 0.f, 1080.f, 240.f)},
   };
   for (const Case& c : cases) {

@@ -28,14 +28,18 @@ class RecordingDevice final : public RenderDevice {
   Vector2Int OutputSize() const override { return inner.OutputSize(); }
   void BeginFrame(const Color& i_Clear) override { inner.BeginFrame(i_Clear); }
   void EndFrame() override {}
-  TextureId LoadTexture(const std::string& i_Path, Vector2Int i_Size) override { return inner.LoadTexture(i_Path, i_Size); }
+  TextureId LoadTexture(const std::string& i_Path, Vector2Int i_Size) override {
+    return inner.LoadTexture(i_Path, i_Size);
+  }
   TextureId CreateTexture(Vector2Int i_Size, std::span<const std::uint8_t> i_Rgba) override {
     return inner.CreateTexture(i_Size, i_Rgba);
   }
   void DestroyTexture(TextureId i_Texture) override { inner.DestroyTexture(i_Texture); }
   Vector2Int TextureSize(TextureId i_Texture) const override { return inner.TextureSize(i_Texture); }
-  void DrawGeometry(TextureId i_Texture, std::span<const RenderVertex> i_Vertices, std::span<const int> i_Indices) override {
-    draws.push_back({i_Texture, {i_Vertices.begin(), i_Vertices.end()}, {i_Indices.begin(), i_Indices.end()}});
+  void DrawGeometry(TextureId i_Texture, std::span<const RenderVertex> i_Vertices,
+                    std::span<const int> i_Indices) override {
+    draws.push_back(
+        {i_Texture, {i_Vertices.begin(), i_Vertices.end()}, {i_Indices.begin(), i_Indices.end()}});
   }
   void SetClipRect(std::optional<PixelRect>) override {}
   bool ReadPixels(std::vector<std::uint8_t>&, Vector2Int&) override { return false; }
@@ -101,8 +105,10 @@ TEST(UIRenderPass, FilledImagesCoverTheirFillAmount) {
     float amount;
   };
   const std::vector<Case> cases{
-      {Image::FillMethod::Horizontal, 0, 0.3f}, {Image::FillMethod::Vertical, 1, 0.6f},
-      {Image::FillMethod::Radial360, 0, 0.25f}, {Image::FillMethod::Radial360, 2, 0.625f},  // octant steps: area grows with the angle
+      {Image::FillMethod::Horizontal, 0, 0.3f},
+      {Image::FillMethod::Vertical, 1, 0.6f},
+      {Image::FillMethod::Radial360, 0, 0.25f},
+      {Image::FillMethod::Radial360, 2, 0.625f},  // octant steps: area grows with the angle
       {Image::FillMethod::Radial360, 3, 1.f},
   };
   for (const Case& c : cases) {
@@ -163,9 +169,9 @@ TEST(RichText, SplitsRunsByTagAndLine) {
 
   const std::vector<std::pair<std::string, std::string>> stripped{
       {"<b>x</b>", "x"},
-      {"a<i>b</i>", "a<i>b</i>"},          // unknown tags stay
+      {"a<i>b</i>", "a<i>b</i>"},                  // unknown tags stay
       {"</b>a<color=bad>b", "</b>a<color=bad>b"},  // a lone close and a bad value stay
-      {"<size=30>big", "big"},             // an open tag runs to the end
+      {"<size=30>big", "big"},                     // an open tag runs to the end
       {"one\n\nthree", "one\n\nthree"},
   };
   for (const auto& [text, plain] : stripped) EXPECT_EQ(RichText::Strip(text), plain) << text;
@@ -190,8 +196,8 @@ TEST(Text, DrawsAlignedRunsWhenAFontIsThere) {
       minY = std::min(minY, v.position.y);
       maxY = std::max(maxY, v.position.y);
     }
-  EXPECT_NEAR(maxX, 600.f, 1.f);                              // right edge of the rect, at scale 2
-  EXPECT_NEAR((minY + maxY) * 0.5f, 1920.f - 100.f, 2.f);     // vertically centred
+  EXPECT_NEAR(maxX, 600.f, 1.f);                           // right edge of the rect, at scale 2
+  EXPECT_NEAR((minY + maxY) * 0.5f, 1920.f - 100.f, 2.f);  // vertically centred
   EXPECT_FALSE(text->raycastTarget);
 }
 

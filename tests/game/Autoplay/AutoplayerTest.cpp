@@ -18,7 +18,9 @@ ControlLevel SmallLevel() {
   ControlLevel level;
   for (int row = 0; row < 3; ++row)
     for (int column = -1; column <= 1; ++column)
-      level.balloons.push_back({{column * 2.5f + static_cast<float>(row % 2) * 1.2f, -4.f - static_cast<float>(row) * 4.f, 0.f}, 1.f});
+      level.balloons.push_back(
+          {{column * 2.5f + static_cast<float>(row % 2) * 1.2f, -4.f - static_cast<float>(row) * 4.f, 0.f},
+           1.f});
   level.chest = Engine::Vector3(0.f, -22.f, 0.f);
   level.cameraMinimumHeight = -30.f;
   return level;
@@ -39,12 +41,13 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
     world.RunFrames(1);
     ++frames;
   }
-  ASSERT_EQ(reporter->CompletedLevels(), 1) << "after " << frames << " frames, " << player->RoundsStarted() << " rounds";
+  ASSERT_EQ(reporter->CompletedLevels(), 1)
+      << "after " << frames << " frames, " << player->RoundsStarted() << " rounds";
   EXPECT_GE(player->RoundsStarted(), 1);
   const std::string line = lines.str();
-  const std::string head = "level " + std::to_string(firstLevel) + " completed rounds=" +
-                           std::to_string(reporter->RoundsThisLevel()) + " coins=" +
-                           std::to_string(StorageManager::Instance().CoinsAmount()) + " t=";
+  const std::string head = "level " + std::to_string(firstLevel) +
+                           " completed rounds=" + std::to_string(reporter->RoundsThisLevel()) +
+                           " coins=" + std::to_string(StorageManager::Instance().CoinsAmount()) + " t=";
   EXPECT_EQ(line.rfind(head, 0), 0u) << line;
   EXPECT_EQ(line.substr(line.size() - 2), "s\n") << line;
 
@@ -54,7 +57,6 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
   EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Idle);
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), firstLevel + 1);
 }
-
 
 TEST(AutoplayerTest, WinsASmallLevelHeadlessAndTheNextOneLoads) {
   Engine::Random::Seed(7);

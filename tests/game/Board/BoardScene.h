@@ -93,7 +93,9 @@ class BoardTest : public ::testing::Test {
     return *object;
   }
 
-  static Engine::AnimationCurve Constant(float i_Value) { return Engine::AnimationCurve({Engine::Keyframe{1.f, i_Value}}); }
+  static Engine::AnimationCurve Constant(float i_Value) {
+    return Engine::AnimationCurve({Engine::Keyframe{1.f, i_Value}});
+  }
 
  private:
   void Build(Engine::Scene& i_Scene) {

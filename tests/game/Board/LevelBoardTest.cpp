@@ -36,8 +36,9 @@ TEST(DartSaveDataTest, WritesTheStoredFormatByteForByteAndReadsItBack) {
 }
 
 TEST(DartSaveDataTest, TextsWithoutTheRecordsShapeAreNoLayout) {
-  for (const char* text : {"", "not json", "[]", R"({"RowCount":"2","MergeRows":[]})", R"({"RowCount":1})",
-                           R"({"RowCount":1,"MergeRows":[{"IsActive":false,"MergeCells":[{"IsOccupied":1,"Level":1}]}]})"})
+  for (const char* text :
+       {"", "not json", "[]", R"({"RowCount":"2","MergeRows":[]})", R"({"RowCount":1})",
+        R"({"RowCount":1,"MergeRows":[{"IsActive":false,"MergeCells":[{"IsOccupied":1,"Level":1}]}]})"})
     EXPECT_FALSE(DartSaveData::FromJsonText(text)) << text;
 }
 
@@ -74,8 +75,8 @@ TEST_F(LevelBoardTest, SavedLayoutsThatDoNotFitTheGridAreTrimmedAndAnEmptyBoardG
       {"{broken", {1}},
       {R"({"RowCount":2,"MergeRows":[)" + std::string(k_EmptyRow) + "," + k_EmptyRow + "]}", {1}},
       // Levels outside 1..5 and a fifth cell are skipped; rows beyond the five of the grid too.
-      {R"({"RowCount":7,"MergeRows":[)" + row3 + "," + row3 + "," + row3 + "," + row3 + "," + row3 + "," + row3 +
-           "," + row3 + "]}",
+      {R"({"RowCount":7,"MergeRows":[)" + row3 + "," + row3 + "," + row3 + "," + row3 + "," + row3 + "," +
+           row3 + "," + row3 + "]}",
        {3, 3, 3, 3, 3}},
   };
   for (const Case& c : cases) {
@@ -137,9 +138,11 @@ TEST_F(LevelBoardTest, MergePhaseLiftsTheGridToTheFirstBalloonBelowTheOriginAndS
   Flow().StartGame();
   Flow().StartRound();
   for (const auto& row : Grid().ActiveRows())
-    for (const auto& cell : row->Cells()) EXPECT_FALSE(cell->GetGameObject().FindDescendant(MergeCell::k_BackgroundName)
-                                                           ->GetComponent<Engine::SpriteRenderer>()
-                                                           ->IsEnabled());
+    for (const auto& cell : row->Cells())
+      EXPECT_FALSE(cell->GetGameObject()
+                       .FindDescendant(MergeCell::k_BackgroundName)
+                       ->GetComponent<Engine::SpriteRenderer>()
+                       ->IsEnabled());
 }
 
 TEST_F(LevelBoardTest, TheFirstOfEqualDeepestDartsIsTheDeepest) {
@@ -158,7 +161,9 @@ class RoundTest : public BoardTest {
  protected:
   void SetUp() override {
     Tuning().DartLifeCurve = Constant(2.f);
-    Load({.balloons = {{Vector3{-3.f, -5.f, 0.f}, 1.f}, {Vector3{3.f, -5.f, 0.f}, 3.f}, {Vector3{4.5f, -30.f, 0.f}, 2.f}}});
+    Load({.balloons = {{Vector3{-3.f, -5.f, 0.f}, 1.f},
+                       {Vector3{3.f, -5.f, 0.f}, 3.f},
+                       {Vector3{4.5f, -30.f, 0.f}, 2.f}}});
     Flow().StartGame();
     Flow().StartRound();
     RunFrames(2);
@@ -168,7 +173,8 @@ class RoundTest : public BoardTest {
     const std::vector<Balloon*> balloons = PlacedBalloons();
     DartController& dart = DartAt(0);
     for (int i = 0; i < 2; ++i)
-      dart.OnCollision(&balloons[i]->GetGameObject(), balloons[i]->GetTransform().Position(), Vector3{0.f, 1.f, 0.f}, false);
+      dart.OnCollision(&balloons[i]->GetGameObject(), balloons[i]->GetTransform().Position(),
+                       Vector3{0.f, 1.f, 0.f}, false);
   }
 };
 
@@ -186,7 +192,8 @@ TEST_F(RoundTest, LastDeathResetsTheRoundAfterOneRealSecondEvenAtDoubleSpeed) {
   EXPECT_TRUE(Board().PoppedBalloonList().empty());
   std::vector<float> healths;
   for (Balloon* balloon : PlacedBalloons()) healths.push_back(balloon->GetHealth().CurrentValue());
-  EXPECT_EQ(healths, (std::vector<float>{2.f, 2.f, 1.f})) << "the dented balloon keeps its health, the popped one is back";
+  EXPECT_EQ(healths, (std::vector<float>{2.f, 2.f, 1.f}))
+      << "the dented balloon keeps its health, the popped one is back";
   ASSERT_EQ(Board().Darts().size(), 1u);
   EXPECT_EQ(DartAt(0).Cell(), &ActiveCell(0));
 }

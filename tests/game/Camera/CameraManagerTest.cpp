@@ -60,7 +60,8 @@ TEST(CameraManagerTest, TargetsTheLowestDartOrTheCentreAboveTheMinimumHeight) {
     GameConfig::Instance().Camera.FollowDartCenter = c.followCentre;
     round.PlaceDarts(c.first, c.second);
     CameraManager::Instance().ResetCamera();
-    EXPECT_FLOAT_EQ(round.RigHeight(), c.expected) << c.first << ", " << c.second << ", centre " << c.followCentre;
+    EXPECT_FLOAT_EQ(round.RigHeight(), c.expected)
+        << c.first << ", " << c.second << ", centre " << c.followCentre;
     EXPECT_FLOAT_EQ(CameraManager::Instance().TargetPosition().y, c.expected);
   }
 }
@@ -105,7 +106,8 @@ TEST(CameraManagerTest, PinchZoomWaitsForTheGameToStart) {
 
   GameManager::Instance().StartGame();
   InputManager::OnTouchZoomDelta.Raise(0.5f);
-  EXPECT_FLOAT_EQ(camera->fieldOfView, fov + 0.5f * GameConfig::Instance().Camera.ZoomPerspective.Sensitivity);
+  EXPECT_FLOAT_EQ(camera->fieldOfView,
+                  fov + 0.5f * GameConfig::Instance().Camera.ZoomPerspective.Sensitivity);
   InputManager::OnTouchZoomDelta.Raise(100.f);
   EXPECT_FLOAT_EQ(camera->fieldOfView, GameConfig::Instance().Camera.ZoomPerspective.Limits.y);
 }

@@ -45,7 +45,7 @@ TEST_F(DartTest, BalloonHitsTakeHealthLifeAndDamageByPenetrationAndIncrementalDa
   const Case cases[] = {
       {false, false, {0.f, 4.f}, 3, 3.f},
       {false, true, {0.f, 2.f}, 3, 3.f},
-      {true, true, {0.f, 3.f}, 4, 3.f},  // the first hit leaves 2 damage and flies on; the second spends it
+      {true, true, {0.f, 3.f}, 4, 3.f},   // the first hit leaves 2 damage and flies on; the second spends it
       {true, false, {0.f, 4.f}, 5, 1.f},  // 1 per hit while damage is left: no bounce, no life lost
   };
   for (const Case& c : cases) {
@@ -147,7 +147,9 @@ TEST_F(DartTest, ABoostedDartPopsEveryBalloonInItsSphereAndLosesALifeForEachUnle
     Tuning().DartLifeCurve = Constant(5.f);
     Tuning().DartPenetration = penetration;
     Tuning().AdditionalFallGravity = fallGravity;
-    Load({.balloons = {{Vector3{-4.5f, -80.f, 0.f}, 3.f}, {Vector3{-3.f, -80.f, 0.f}, 3.f}, {Vector3{4.5f, -80.f, 0.f}, 3.f}}});
+    Load({.balloons = {{Vector3{-4.5f, -80.f, 0.f}, 3.f},
+                       {Vector3{-3.f, -80.f, 0.f}, 3.f},
+                       {Vector3{4.5f, -80.f, 0.f}, 3.f}}});
     DartController& dart = DartAt(0);
     dart.ActivateBoost();
     StartRound();

@@ -11,9 +11,10 @@ namespace {
 
 TEST(GameUtilTest, FormatBigNumberSwitchesToThousandsAndMillionsRoundingHalfAwayFromZero) {
   const std::pair<long long, const char*> cases[] = {
-      {0, "0"},           {9999, "9999"},         {10000, "10k"},    {12345, "12.35k"},   {99999, "100k"},
-      {100000, "100k"},   {150000, "150k"},       {123450, "123.5k"}, {1000000, "1M"},    {2500000, "2.5M"},
-      {1234567, "1.23M"}, {123456789, "123.5M"}, {-5, "-5"},        {-250000, "-250000"}, {2147483647, "2147.5M"},
+      {0, "0"},        {9999, "9999"},       {10000, "10k"},          {12345, "12.35k"},
+      {99999, "100k"}, {100000, "100k"},     {150000, "150k"},        {123450, "123.5k"},
+      {1000000, "1M"}, {2500000, "2.5M"},    {1234567, "1.23M"},      {123456789, "123.5M"},
+      {-5, "-5"},      {-250000, "-250000"}, {2147483647, "2147.5M"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(GameUtil::FormatBigNumber(number), text) << number;
 }
@@ -151,7 +152,8 @@ TEST_F(EconomyTest, ThePurchaseEventComesAfterTheNewPrice) {
     ASSERT_TRUE((Economy().*c.buy)());
     Economy().OnMoneyChange.Remove(seen);
     EXPECT_GT((Economy().*c.price)(), before);
-    EXPECT_EQ(seenPrice, (Economy().*c.price)()) << "the last listener call sees the price after the purchase";
+    EXPECT_EQ(seenPrice, (Economy().*c.price)())
+        << "the last listener call sees the price after the purchase";
   }
 }
 

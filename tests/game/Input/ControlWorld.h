@@ -43,7 +43,8 @@ struct ControlLevel {
 // input managers and the camera rig (unless the scene builder already adds them), and a level board.
 class ControlWorld {
  public:
-  explicit ControlWorld(ControlLevel i_Level = {}) : m_World(TestWorldOptions{.start = false}), m_Level(std::move(i_Level)) {
+  explicit ControlWorld(ControlLevel i_Level = {})
+      : m_World(TestWorldOptions{.start = false}), m_Level(std::move(i_Level)) {
     Engine::World& world = m_World.World();
     if (!world.GetSystem<Engine::PhysicsWorld>()) world.AddSystem(std::make_unique<Engine::PhysicsWorld>());
     if (!world.GetSystem<Engine::EventSystem>()) world.AddSystem(std::make_unique<Engine::EventSystem>());
@@ -51,7 +52,8 @@ class ControlWorld {
 
   // Loads the scene and runs the first frame.
   void Start(bool i_WithAutoplay = false) {
-    m_World.Scene().LoadScene([this, i_WithAutoplay](Engine::Scene& i_Scene) { Build(i_Scene, i_WithAutoplay); });
+    m_World.Scene().LoadScene(
+        [this, i_WithAutoplay](Engine::Scene& i_Scene) { Build(i_Scene, i_WithAutoplay); });
     m_World.RunFrames(1);
   }
 
@@ -61,7 +63,9 @@ class ControlWorld {
   void RunFrames(int i_Count) { m_World.RunFrames(i_Count); }
   Level& Board() { return *Level::Current(); }
   MergeCell& Cell(std::size_t i_Index) { return *Board().MergeGrid()->ActiveCells().at(i_Index); }
-  DartController* DartIn(std::size_t i_Index) { return dynamic_cast<DartController*>(Cell(i_Index).CellOccupier()); }
+  DartController* DartIn(std::size_t i_Index) {
+    return dynamic_cast<DartController*>(Cell(i_Index).CellOccupier());
+  }
 
   // Where a world point is on the screen, through the main camera.
   static Engine::Vector2 ScreenOf(const Engine::Vector3& i_World) {
@@ -74,7 +78,8 @@ class ControlWorld {
     Pointer().Press(ScreenOf(i_From));
     Pointer().Wait(2);
     for (int i = 1; i <= i_MoveFrames; ++i)
-      Pointer().MoveTo(ScreenOf(i_From + (i_To - i_From) * (static_cast<float>(i) / static_cast<float>(i_MoveFrames))));
+      Pointer().MoveTo(
+          ScreenOf(i_From + (i_To - i_From) * (static_cast<float>(i) / static_cast<float>(i_MoveFrames))));
     Pointer().Wait(4);
     Pointer().Release();
     RunFrames(i_MoveFrames + 8);

@@ -31,7 +31,8 @@ struct DragRecorder {
 
   DragRecorder() {
     subscriptions.Add(InputManager::OnDrag, [this](Engine::Vector2 i_Drag) { drags.push_back(i_Drag); });
-    subscriptions.Add(InputManager::OnDragDelta, [this](Engine::Vector2 i_Delta) { deltas.push_back(i_Delta); });
+    subscriptions.Add(InputManager::OnDragDelta,
+                      [this](Engine::Vector2 i_Delta) { deltas.push_back(i_Delta); });
     subscriptions.Add(InputManager::OnInputDown, [this](Engine::Vector2) { ++downs; });
     subscriptions.Add(InputManager::OnInputUp, [this] { ++ups; });
   }
@@ -44,7 +45,8 @@ TEST(ScreenDataTest, UnusableDpiFallsBackTo320) {
     float dpi;
     float expected;
   };
-  for (const Case& c : {Case{0.f, 320.f}, Case{nan, 320.f}, Case{-96.f, 320.f}, Case{inf, 320.f}, Case{160.f, 160.f}}) {
+  for (const Case& c :
+       {Case{0.f, 320.f}, Case{nan, 320.f}, Case{-96.f, 320.f}, Case{inf, 320.f}, Case{160.f, 160.f}}) {
     ScreenData data;
     data.Refresh({640, 960}, c.dpi, c.dpi);
     EXPECT_EQ(data.FinalDPI, c.expected) << "dpi " << c.dpi;

@@ -45,7 +45,8 @@ TEST_F(JoystickTest, ADragPastTheRimPullsTheJoystickAlongAndTheOutlineFollowsIt)
   InputManager& input = InputManager::Instance();
   EXPECT_NEAR(input.JoystickDirection().x, 1.f, 1e-4f);
   EXPECT_NEAR(input.JoystickDirection().y, 0.f, 1e-4f);
-  EXPECT_NEAR(input.JoystickPosition().x, press.x + k_Radius * Dpi(), 1e-2f) << "dragged along to keep the pointer on the rim";
+  EXPECT_NEAR(input.JoystickPosition().x, press.x + k_Radius * Dpi(), 1e-2f)
+      << "dragged along to keep the pointer on the rim";
 
   const Engine::RectTransform& outline = Part("Outline");
   const auto* scaler = Canvas().GetComponent<Engine::CanvasScaler>();
@@ -55,7 +56,8 @@ TEST_F(JoystickTest, ADragPastTheRimPullsTheJoystickAlongAndTheOutlineFollowsIt)
   const Vector2 screenInches = Engine::Screen::Size() / Dpi();
   const float expectedScale = 2.f * k_Radius / (0.5f * (screenInches.x + screenInches.y));
   EXPECT_NEAR(outline.GetTransform().LocalScale().x, expectedScale, 1e-4f);
-  EXPECT_NEAR(Part("Handle").layout.anchoredPosition.x, 0.5f * outline.layout.sizeDelta.y, 1e-3f) << "the handle on the rim";
+  EXPECT_NEAR(Part("Handle").layout.anchoredPosition.x, 0.5f * outline.layout.sizeDelta.y, 1e-3f)
+      << "the handle on the rim";
   EXPECT_NEAR(Part("Handle").layout.sizeDelta.x, outline.layout.sizeDelta.x * 0.25f, 1e-3f);
 
   m_World.Pointer().Release();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/Data/Assets.h"
@@ -60,7 +60,8 @@ TEST(LevelFile, OptionalListsMayBeLeftOut) {
   std::string error;
   const std::optional<LevelFile> level = LevelFile::Parse(json, "levels/small.json", error);
   ASSERT_TRUE(level) << error;
-  EXPECT_TRUE(level->Walls.empty() && level->Borders.empty() && level->Bombs.empty() && level->PowerUps.empty());
+  EXPECT_TRUE(level->Walls.empty() && level->Borders.empty() && level->Bombs.empty() &&
+              level->PowerUps.empty());
 }
 
 TEST(LevelFile, ABrokenFileNamesTheFileAndTheField) {
@@ -73,16 +74,22 @@ TEST(LevelFile, ABrokenFileNamesTheFileAndTheField) {
       {[](Json& j) { j["Name"] = ""; }, "'Name' must not be empty"},
       {[](Json& j) { j["PlayArea"] = 3; }, "'PlayArea' must be an object"},
       {[](Json& j) { j["PlayArea"].erase("Center"); }, "'PlayArea.Center' is missing"},
-      {[](Json& j) { j["PlayArea"]["Size"] = Json::array({12, 0, 4}); }, "'PlayArea.Size' must be positive"},
+      {[](Json& j) {
+         j["PlayArea"]["Size"] = Json::array({12, 0, 4});
+       },
+       "'PlayArea.Size' must be positive"},
       {[](Json& j) { j["CameraMinimumHeight"] = "low"; }, "'CameraMinimumHeight' must be a number"},
       {[](Json& j) { j["Walls"][0]["Angle"] = "steep"; }, "'Walls[0].Angle' must be a number"},
       {[](Json& j) { j["Borders"] = Json::object(); }, "'Borders' must be a list"},
       {[](Json& j) { j.erase("Balloons"); }, "'Balloons' is missing"},
       {[](Json& j) { j["Balloons"][1] = 5; }, "'Balloons[1]' must be an object"},
-      {[](Json& j) { j["Balloons"][1]["Health"] = 12; }, "'Balloons[1].Health' must be a whole number from 1 to 11"},
-      {[](Json& j) { j["Balloons"][0]["Health"] = 0; }, "'Balloons[0].Health' must be a whole number from 1 to 11"},
+      {[](Json& j) { j["Balloons"][1]["Health"] = 12; },
+       "'Balloons[1].Health' must be a whole number from 1 to 11"},
+      {[](Json& j) { j["Balloons"][0]["Health"] = 0; },
+       "'Balloons[0].Health' must be a whole number from 1 to 11"},
       {[](Json& j) { j["Balloons"][0]["Health"] = 2.5; }, "'Balloons[0].Health' must be a 32-bit integer"},
-      {[](Json& j) { j["Balloons"][0]["Position"] = Json::array({1}); }, "'Balloons[0].Position' must be a vector"},
+      {[](Json& j) { j["Balloons"][0]["Position"] = Json::array({1}); },
+       "'Balloons[0].Position' must be a vector"},
       {[](Json& j) { j["Bombs"][0].erase("Position"); }, "'Bombs[0].Position' is missing"},
       {[](Json& j) { j["PowerUps"][0]["Kind"] = "Magnet"; }, "'PowerUps[0].Kind' must be AddDart"},
       {[](Json& j) { j.erase("Chest"); }, "'Chest' is missing"},
@@ -151,7 +158,8 @@ TEST_F(LevelLibraryTest, RefusesRepeatedNamesAndNamesWithoutAFile) {
   LevelLibrary library;
   std::string error;
   EXPECT_FALSE(library.Load(error));
-  EXPECT_NE(error.find("config/GameConfig.json: field 'Levels.Levels' names \"Missing\""), std::string::npos) << error;
+  EXPECT_NE(error.find("config/GameConfig.json: field 'Levels.Levels' names \"Missing\""), std::string::npos)
+      << error;
   EXPECT_FALSE(library.IsLoaded());
 
   Write("level_02.json", "First");

@@ -33,14 +33,25 @@ void ExpectDrawable(const std::filesystem::path& i_Path) {
 }
 
 TEST(ShippedArt, EveryNamedPictureExistsAndDraws) {
-  std::vector<std::string> files{
-      "art/balloon/balloon.svg",      "art/balloon/balloon_heart.svg", "art/balloon/flash.svg",
-      "art/chest/chest_closed.svg",   "art/chest/chest_open.svg",      "art/bomb/bomb.svg",
-      "art/powerup/add_dart.svg",     "art/powerup/extra_currency.svg", "art/powerup/fire_darts.svg",
-      "art/powerup/random_reward.svg", "art/grid/cell.svg",            "art/grid/background.svg",
-      "art/wall/wall.svg",            "art/wall/border.svg",           "art/bg/background.svg",
-      "art/fx/spark.svg",             "art/fx/coin.svg",               "art/fx/confetti.svg",
-      "art/fx/smoke.svg"};
+  std::vector<std::string> files{"art/balloon/balloon.svg",
+                                 "art/balloon/balloon_heart.svg",
+                                 "art/balloon/flash.svg",
+                                 "art/chest/chest_closed.svg",
+                                 "art/chest/chest_open.svg",
+                                 "art/bomb/bomb.svg",
+                                 "art/powerup/add_dart.svg",
+                                 "art/powerup/extra_currency.svg",
+                                 "art/powerup/fire_darts.svg",
+                                 "art/powerup/random_reward.svg",
+                                 "art/grid/cell.svg",
+                                 "art/grid/background.svg",
+                                 "art/wall/wall.svg",
+                                 "art/wall/border.svg",
+                                 "art/bg/background.svg",
+                                 "art/fx/spark.svg",
+                                 "art/fx/coin.svg",
+                                 "art/fx/confetti.svg",
+                                 "art/fx/smoke.svg"};
   for (int level = 1; level <= 5; ++level) files.push_back("art/dart/dart_" + std::to_string(level) + ".svg");
   for (const std::string& file : files) ExpectDrawable(k_Assets / file);
 }

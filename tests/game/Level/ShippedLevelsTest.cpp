@@ -107,9 +107,12 @@ std::vector<std::pair<float, float>> Blocked(const LevelFile& i_Level, float i_Y
   std::vector<std::pair<float, float>> spans;
   for (const LevelBox& wall : i_Level.Walls) {
     const float angle = glm::radians(wall.Angle);
-    const float halfX = 0.5f * (wall.Size.x * std::abs(std::cos(angle)) + wall.Size.y * std::abs(std::sin(angle)));
-    const float halfY = 0.5f * (wall.Size.x * std::abs(std::sin(angle)) + wall.Size.y * std::abs(std::cos(angle)));
-    if (std::abs(i_Y - wall.Center.y) <= halfY) spans.emplace_back(wall.Center.x - halfX, wall.Center.x + halfX);
+    const float halfX =
+        0.5f * (wall.Size.x * std::abs(std::cos(angle)) + wall.Size.y * std::abs(std::sin(angle)));
+    const float halfY =
+        0.5f * (wall.Size.x * std::abs(std::sin(angle)) + wall.Size.y * std::abs(std::cos(angle)));
+    if (std::abs(i_Y - wall.Center.y) <= halfY)
+      spans.emplace_back(wall.Center.x - halfX, wall.Center.x + halfX);
   }
   std::sort(spans.begin(), spans.end());
   return spans;
@@ -141,7 +144,8 @@ TEST(ShippedLevels, WallsNeverSealTheColumnAndTheChestIsReachable) {
     const float chestRight = level->Chest.x + k_ChestHalfWidth;
     for (const LevelBox& wall : level->Walls) {
       for (const auto& [left, right] : Blocked(*level, wall.Center.y))
-        EXPECT_TRUE(right <= chestLeft || left >= chestRight) << level->Name << " wall at y " << wall.Center.y;
+        EXPECT_TRUE(right <= chestLeft || left >= chestRight)
+            << level->Name << " wall at y " << wall.Center.y;
     }
   }
 }

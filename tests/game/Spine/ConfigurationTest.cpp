@@ -65,8 +65,9 @@ TEST_F(ConfigurationTest, ATextThatDoesNotParseIsAnErrorNamingTheFile) {
 }
 
 TEST_F(ConfigurationTest, ShippedValuesOverrideDefaultsAndAbsentFieldsKeepThem) {
-  Write("config/GameConfig.json",
-        R"({"GamePlay": {"MaxPopulation": 6, "ObstacleDataDictionary": {"0": {"HealthAmount": 1}, "1": {"HealthAmount": 2}},
+  Write(
+      "config/GameConfig.json",
+      R"({"GamePlay": {"MaxPopulation": 6, "ObstacleDataDictionary": {"0": {"HealthAmount": 1}, "1": {"HealthAmount": 2}},
             "LimitYVelocity": {"Enabled": true, "Value": [15, -25]}},
             "HUD": {"IsUseCollectables": true, "CollectableData": {"Coin": {"InitialValue": 40}}}})");
   std::string error;
@@ -89,7 +90,9 @@ TEST(ShippedConfiguration, LoadsWithoutErrorsAndNamesItsLevels) {
   const GameConfig& config = GameConfig::Instance();
   ASSERT_FALSE(config.Levels.Levels.empty());
   for (const std::string& name : config.Levels.Levels) EXPECT_NE(game.Scene().Find(name), nullptr) << name;
-  EXPECT_EQ(config.GamePlay.GetObstacleData(static_cast<int>(config.GamePlay.ObstacleDataDictionary.size()) + 1), nullptr);
+  EXPECT_EQ(
+      config.GamePlay.GetObstacleData(static_cast<int>(config.GamePlay.ObstacleDataDictionary.size()) + 1),
+      nullptr);
   EXPECT_TRUE(config.HUD.IsUseCollectables);
   EXPECT_FALSE(BrindleSDKSlim::GameSettings::Instance().Shortcuts.ShortcutsGroup_.empty());
   EXPECT_EQ(PoolsConfig::Instance().Pools.size(), 6u);

@@ -24,7 +24,9 @@ const std::string& LevelName(int i_Number) {
   return GameConfig::Instance().Levels.Levels.at(static_cast<std::size_t>(i_Number - 1));
 }
 
-bool IsActive(TestWorld& i_Game, int i_Number) { return i_Game.Scene().Find(LevelName(i_Number))->ActiveSelf(); }
+bool IsActive(TestWorld& i_Game, int i_Number) {
+  return i_Game.Scene().Find(LevelName(i_Number))->ActiveSelf();
+}
 
 TEST(LevelFlow, ACompletedLevelAdvancesTheLevelNumberAndTheResetLoadsTheNextLevel) {
   TestWorld game;

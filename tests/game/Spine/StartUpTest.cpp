@@ -60,7 +60,8 @@ TEST(LevelSelection, IndexIsANonNegativeRemainder) {
   struct Row {
     int level, count, index;
   };
-  const std::vector<Row> table{{1, 3, 0}, {4, 3, 0}, {6, 3, 2}, {21, 20, 0}, {0, 3, 2}, {-1, 3, 1}, {5, 0, -1}};
+  const std::vector<Row> table{{1, 3, 0}, {4, 3, 0},  {6, 3, 2}, {21, 20, 0},
+                               {0, 3, 2}, {-1, 3, 1}, {5, 0, -1}};
   for (const Row& row : table) {
     SCOPED_TRACE(std::to_string(row.level) + " of " + std::to_string(row.count));
     EXPECT_EQ(LevelManager::LevelIndex(row.level, row.count), row.index);
@@ -71,7 +72,8 @@ TEST(LevelSelection, NoLevelsOrAnUnknownNameEnablesNothing) {
   TestWorld game;
   std::vector<std::string>& names = GameConfig::Instance().Levels.Levels;
   const std::vector<std::string> shipped = names;
-  for (const std::vector<std::string>& configured : {std::vector<std::string>{}, std::vector<std::string>{"Ghost"}}) {
+  for (const std::vector<std::string>& configured :
+       {std::vector<std::string>{}, std::vector<std::string>{"Ghost"}}) {
     names = configured;
     GameManager::Instance().ResetGame();
     EXPECT_TRUE(ActiveLevels(game.Scene()).empty());

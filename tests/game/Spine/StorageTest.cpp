@@ -20,18 +20,22 @@ TEST(GameStorage, CoinChangesRaiseTheCollectableEventThenTheGamesCoinEvent) {
   storage.SetCollectable(eCollectableType::Coin, 800);
   std::vector<std::string> events;
   Engine::SubscriptionSet subs;
-  subs.Add(BrindleSDKSlim::StorageManagerBase::OnCollectableAmountChanged, [&](eCollectableType, int i_Earn, int i_Result) {
-    events.push_back("collectable " + std::to_string(i_Earn) + " " + std::to_string(i_Result));
-  });
-  subs.Add(StorageManager::OnCoinsAmountChanged, [&](int i_Amount) { events.push_back("coins " + std::to_string(i_Amount)); });
+  subs.Add(BrindleSDKSlim::StorageManagerBase::OnCollectableAmountChanged,
+           [&](eCollectableType, int i_Earn, int i_Result) {
+             events.push_back("collectable " + std::to_string(i_Earn) + " " + std::to_string(i_Result));
+           });
+  subs.Add(StorageManager::OnCoinsAmountChanged,
+           [&](int i_Amount) { events.push_back("coins " + std::to_string(i_Amount)); });
   storage.SetCollectable(eCollectableType::Coin, 500);
   storage.AddCollectable(eCollectableType::Coin, 0);
-  const std::vector<std::string> expected{"collectable -300 500", "coins 500", "collectable 0 500", "coins 500"};
+  const std::vector<std::string> expected{"collectable -300 500", "coins 500", "collectable 0 500",
+                                          "coins 500"};
   EXPECT_EQ(events, expected);
 }
 
 TEST(GameStorage, GameKeysHaveTheirDefaultsAndTheTutorialSummary) {
-  TestWorld game(Testing::TestWorldOptions{false, false});  // storage alone: the board writes layouts at start
+  TestWorld game(
+      Testing::TestWorldOptions{false, false});  // storage alone: the board writes layouts at start
   game.Scene().LoadScene([](Engine::Scene& i_Scene) {
     i_Scene.CreateGameObject("StorageManager")->AddComponent<StorageManager>();
   });

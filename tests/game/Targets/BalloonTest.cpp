@@ -6,8 +6,8 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
-#include "game/Gameplay/Targets/WakeBodyWhenSeen.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Gameplay/Targets/WakeBodyWhenSeen.h"
 #include "tests/game/Targets/TargetsWorld.h"
 
 namespace Popfall {
@@ -29,8 +29,8 @@ struct LevelCase {
 };
 
 TEST_F(BalloonTest, AHitSnapsHealthToItsWholeLevelAndPopsALayerWhenTheLevelChanges) {
-  const LevelCase cases[] = {{3.f, 1.5f, 1.f, true}, {2.f, 0.5f, 1.f, true}, {3.f, 1.f, 2.f, true},
-                             {3.5f, 0.2f, 3.f, false}};
+  const LevelCase cases[] = {
+      {3.f, 1.5f, 1.f, true}, {2.f, 0.5f, 1.f, true}, {3.f, 1.f, 2.f, true}, {3.5f, 0.2f, 3.f, false}};
   for (const LevelCase& c : cases) {
     AddBalloon({0.f, -2.f, 0.f}, c.start);
   }
@@ -48,7 +48,8 @@ TEST_F(BalloonTest, AHitSnapsHealthToItsWholeLevelAndPopsALayerWhenTheLevelChang
   }
   RunSeconds(0.5);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const float scale = GameConfig::Instance().GamePlay.GetObstacleData(static_cast<int>(cases[i].health))->Scale.x;
+    const float scale =
+        GameConfig::Instance().GamePlay.GetObstacleData(static_cast<int>(cases[i].health))->Scale.x;
     EXPECT_NEAR(Board().Balloons()[i]->GetTransform().LocalScale().x, scale, 1e-4f) << i;
   }
 }

@@ -16,7 +16,9 @@ namespace {
 class BombTest : public Testing::TargetsWorld {
  protected:
   void PlaceBomb(const Engine::Vector3& i_Position) {
-    AddToLevel([i_Position](Engine::Scene& i_Scene, Engine::GameObject& i_Level) { BuildBomb(i_Scene, &i_Level, i_Position); });
+    AddToLevel([i_Position](Engine::Scene& i_Scene, Engine::GameObject& i_Level) {
+      BuildBomb(i_Scene, &i_Level, i_Position);
+    });
   }
   Bomb& BombAt(std::size_t i_Index) { return *Board().Bombs().at(i_Index); }
   bool IsPlaced(std::size_t i_Balloon) {
@@ -97,7 +99,9 @@ TEST_F(BombTest, ThePunchEndsInTheExplosionEffectUnlessAResetKillsIt) {
   PlaceBomb({0.f, -5.f, 0.f});
   PlaceBomb({0.f, -15.f, 0.f});
   StartAndRemember();
-  auto sprite = [](Bomb& i_Bomb) { return i_Bomb.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true); };
+  auto sprite = [](Bomb& i_Bomb) {
+    return i_Bomb.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+  };
   Engine::GameObject* effect0 = BombAt(0).GetGameObject().FindDescendant("BombExplosion");
   Engine::GameObject* effect1 = BombAt(1).GetGameObject().FindDescendant("BombExplosion");
   const Engine::Vector3 placed = BombAt(1).GetTransform().LocalPosition();

@@ -12,7 +12,9 @@ namespace {
 struct HealthRig {
   HealthRig() {
     health = world.GetScene().CreateGameObject("Target")->AddComponent<Health>();
-    health->OnHealthChanged.Add([this](float i_Change, float i_Current) { changes.push_back({i_Change, i_Current}); });
+    health->OnHealthChanged.Add([this](float i_Change, float i_Current) {
+      changes.push_back({i_Change, i_Current});
+    });
     health->OnHealthBelowZero.Add([this](int i_Extra) { belowZero.push_back(i_Extra); });
   }
   void Frames(int i_Count) {

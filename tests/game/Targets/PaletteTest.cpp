@@ -12,11 +12,10 @@ TEST(PaletteIndex, LevelsShareAPaletteForTheRepeatCountAndCycle) {
     int level, repeat, palettes, index;
   };
   const Case cases[] = {
-      {1, 2, 3, 0}, {2, 2, 3, 0}, {3, 2, 3, 1}, {4, 2, 3, 1}, {5, 2, 3, 2}, {6, 2, 3, 2}, {7, 2, 3, 0}, {8, 2, 3, 0},
-      {3, 0, 3, 2},   // a repeat count below 1 counts as 1
-      {4, -5, 3, 0},
-      {0, 1, 3, 2},   // never negative
-      {5, 1, 0, -1},  // no palettes: nothing to paint with
+      {1, 2, 3, 0},  {2, 2, 3, 0}, {3, 2, 3, 1}, {4, 2, 3, 1}, {5, 2, 3, 2},
+      {6, 2, 3, 2},  {7, 2, 3, 0}, {8, 2, 3, 0}, {3, 0, 3, 2},  // a repeat count below 1 counts as 1
+      {4, -5, 3, 0}, {0, 1, 3, 2},                              // never negative
+      {5, 1, 0, -1},                                            // no palettes: nothing to paint with
   };
   for (const Case& c : cases)
     EXPECT_EQ(PalettePainter::PaletteIndex(c.level, c.repeat, c.palettes), c.index)
@@ -31,7 +30,8 @@ class PalettePainterTest : public Testing::TargetsWorld {
   }
   void AddPainted(ePaletteObject i_Type) {
     AddToLevel([i_Type](Engine::Scene& i_Scene, Engine::GameObject& i_Level) {
-      Engine::GameObject* object = i_Scene.CreateGameObject(i_Type == ePaletteObject::Wall ? "Wall" : "Background", &i_Level);
+      Engine::GameObject* object =
+          i_Scene.CreateGameObject(i_Type == ePaletteObject::Wall ? "Wall" : "Background", &i_Level);
       object->AddComponent<Engine::SpriteRenderer>();
       object->AddComponent<PalettePainter>()->m_PaletteObjectType = i_Type;
     });
@@ -40,7 +40,8 @@ class PalettePainterTest : public Testing::TargetsWorld {
 
 TEST_F(PalettePainterTest, PaintsWithTheCurrentLevelsPaletteAndLeavesColoursAloneWithoutPalettes) {
   GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
-  gamePlay.PaletteDictionary = {{0, {"#ff0000", "#00ff00", "#0000ff"}}, {1, {"#ffffff", "#000000", "#808080"}}};
+  gamePlay.PaletteDictionary = {{0, {"#ff0000", "#00ff00", "#0000ff"}},
+                                {1, {"#ffffff", "#000000", "#808080"}}};
   gamePlay.PaletteRepeatCount = 0;
   AddPainted(ePaletteObject::Wall);
   AddPainted(ePaletteObject::Background);

@@ -15,7 +15,9 @@ namespace {
 class PowerUpTest : public Testing::TargetsWorld {
  protected:
   void Place(ePowerUpKind i_Kind, const Engine::Vector3& i_Position) {
-    AddToLevel([=](Engine::Scene& i_Scene, Engine::GameObject& i_Level) { BuildPowerUp(i_Scene, &i_Level, i_Position, i_Kind); });
+    AddToLevel([=](Engine::Scene& i_Scene, Engine::GameObject& i_Level) {
+      BuildPowerUp(i_Scene, &i_Level, i_Position, i_Kind);
+    });
   }
   PowerUpBase& At(std::size_t i_Index) { return *Board().PowerUps().at(i_Index); }
 };
