@@ -10,10 +10,10 @@
 #include "engine/Core/World.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Demo/DemoScene.h"
+#include "game/Assembly/GameConfiguration.h"
+#include "game/Assembly/GameSceneBuilder.h"
 #include "game/Autoplay/AutoplayTemplate.h"
 #include "game/Autoplay/ProgressReporter.h"
-#include "game/Config/GameConfiguration.h"
-#include "game/Scene/GameSceneBuilder.h"
 
 namespace Popfall {
 

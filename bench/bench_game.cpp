@@ -13,7 +13,7 @@
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/Chest.h"
-#include "game/Level/LevelLibrary.h"
+#include "game/Levels/LevelLibrary.h"
 #include "game/Storage/StorageManager.h"
 #include "tests/game/TestWorld.h"
 

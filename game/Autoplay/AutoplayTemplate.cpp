@@ -3,8 +3,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "game/Autoplay/Autoplayer.h"
-#include "game/Autoplay/LevelCompletedStandIn.h"
 #include "game/Autoplay/ProgressReporter.h"
+#include "game/Screens/LevelCompletedStandIn.h"
 
 namespace Popfall {
 

@@ -20,8 +20,8 @@
 #include "game/Gameplay/Grid/MergeGrid.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/Chest.h"
-#include "game/Input/ButtonKeys.h"
 #include "game/Input/InputManager.h"
+#include "game/Screens/ButtonKeys.h"
 
 namespace Popfall {
 

@@ -11,7 +11,8 @@
 #include "engine/Render/Camera.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
-#include "game/Input/BoardView.h"
+#include "game/Gameplay/Board/BoardEvents.h"
+#include "game/Gameplay/Board/BoardView.h"
 #include "game/Input/InputManager.h"
 
 namespace Popfall {
@@ -33,6 +34,8 @@ void CameraManager::OnEnableEvent() {
     m_Subscriptions.Add(InputManager::OnTouchZoomDelta, [this](float i_Delta) { OnTouchZoomDelta(i_Delta); });
   m_MinHeight = GetTransform().Position().y;
   m_Subscriptions.Add(BrindleSDKSlim::GameManagerBase::OnLevelLoaded, [this] { ResetCamera(); });
+  m_Subscriptions.Add(BoardEvents::OnLevelBoardLoaded, [this] { ResetCamera(); });
+  m_Subscriptions.Add(BoardEvents::OnDartsPlaced, [this] { FastReset(); });
 }
 
 void CameraManager::OnDisableEvent() { m_Subscriptions.Clear(); }

@@ -5,8 +5,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/Ref.h"
-#include "sdk/GameFlow/ExecutionOrder.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/ExecutionOrder.h"
+#include "sdk/Foundation/Singleton.h"
 
 namespace Engine {
 class Camera;

@@ -5,7 +5,7 @@
 #include "game/Config/InputVariablesEditor.h"
 #include "game/Config/LevelsVariablesEditor.h"
 #include "sdk/Config/GameConfigBase.h"
-#include "sdk/GameFlow/SingletonAsset.h"
+#include "sdk/Foundation/SingletonAsset.h"
 
 namespace Popfall {
 

@@ -6,6 +6,7 @@
 
 #include "engine/Core/Log.h"
 #include "game/Config/GameConfig.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/MergeGrid.h"
@@ -35,6 +36,13 @@ void EconomyHandler::OnAwakeEvent() {
   }
   UpdatePrices();
 }
+
+void EconomyHandler::OnEnableEvent() {
+  m_Subscriptions.Add(BoardEvents::OnMoneyEarned, [this](long long i_Amount) { AddMoney(i_Amount); });
+  m_Subscriptions.Add(BoardEvents::OnLevelBoardLoaded, [this] { UpdatePrices(); });
+}
+
+void EconomyHandler::OnDisableEvent() { m_Subscriptions.Clear(); }
 
 int EconomyHandler::Money() { return StorageManager::Instance().CoinsAmount(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/Singleton.h"
 
 namespace Popfall {
 
@@ -40,6 +40,9 @@ class EconomyHandler : public BrindleSDKSlim::Singleton<EconomyHandler> {
 
  protected:
   void OnAwakeEvent() override;
+  // Money the board earns arrives here, and a new level's board refreshes the prices.
+  void OnEnableEvent() override;
+  void OnDisableEvent() override;
 
  private:
   static int Money();
@@ -50,6 +53,7 @@ class EconomyHandler : public BrindleSDKSlim::Singleton<EconomyHandler> {
   int m_NextDartPrice = 0;
   int m_NextPopulationPrice = 0;
   int m_NextMergePrice = 0;
+  Engine::SubscriptionSet m_Subscriptions;
 };
 
 }  // namespace Popfall

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "sdk/GameFlow/TweenIDsBase.h"
+#include "sdk/Foundation/TweenIDsBase.h"
 
 namespace Popfall {
 

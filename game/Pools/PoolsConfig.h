@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/Data/ConfigReader.h"
-#include "sdk/GameFlow/SingletonAsset.h"
+#include "sdk/Foundation/SingletonAsset.h"
 #include "sdk/Pools/PoolConfig.h"
 #include "sdk/Pools/ePoolType.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/Core/MathTypes.h"
 #include "engine/Data/ConfigReader.h"
-#include "sdk/Storage/eCollectableType.h"
+#include "sdk/Foundation/eCollectableType.h"
 
 namespace BrindleSDKSlim {
 

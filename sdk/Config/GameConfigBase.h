@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Data/ConfigReader.h"
+#include "sdk/Config/DebugVariablesEditorBase.h"
 #include "sdk/Config/HUDVariablesEditorBase.h"
-#include "sdk/Tools/DebugVariablesEditorBase.h"
 
 namespace BrindleSDKSlim {
 

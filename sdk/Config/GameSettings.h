@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Data/ConfigReader.h"
-#include "sdk/GameFlow/SingletonAsset.h"
+#include "sdk/Foundation/SingletonAsset.h"
 
 namespace BrindleSDKSlim {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "sdk/GameFlow/ExecutionOrder.h"
+#include "sdk/Foundation/ExecutionOrder.h"
 
 namespace BrindleSDKSlim {
 

@@ -4,10 +4,10 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Core/MathTypes.h"
-#include "sdk/GameFlow/ExecutionOrder.h"
-#include "sdk/GameFlow/GameEvents.h"
-#include "sdk/GameFlow/Singleton.h"
-#include "sdk/GameFlow/eGameState.h"
+#include "sdk/Foundation/ExecutionOrder.h"
+#include "sdk/Foundation/GameEvents.h"
+#include "sdk/Foundation/Singleton.h"
+#include "sdk/Foundation/eGameState.h"
 
 namespace BrindleSDKSlim {
 

@@ -55,7 +55,8 @@ void LevelManagerBase::OnLevelLoad() {
   m_LevelCumulativeDuration = 0;
   m_ClockRunning = false;
   setNextLevelAndDataImpl();
-  CurrentLevelData().SetMandatoryDataOnStart(m_GameMode, StorageManagerBase::Instance().CurrentLevel());
+  const StorageManagerBase& storage = StorageManagerBase::Instance();
+  CurrentLevelData().SetMandatoryDataOnStart(m_GameMode, storage.CurrentLevel(), storage.LevelsCount());
   loadLevelImpl();
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Core/Event.h"
-#include "sdk/GameFlow/ExecutionOrder.h"
-#include "sdk/GameFlow/LevelBase.h"
-#include "sdk/GameFlow/LevelData.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/ExecutionOrder.h"
+#include "sdk/Foundation/LevelBase.h"
+#include "sdk/Foundation/LevelData.h"
+#include "sdk/Foundation/Singleton.h"
 
 namespace BrindleSDKSlim {
 

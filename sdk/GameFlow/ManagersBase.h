@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Ref.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/Singleton.h"
 
 namespace BrindleSDKSlim {
 

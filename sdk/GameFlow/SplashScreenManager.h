@@ -2,7 +2,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/Singleton.h"
 
 namespace Engine {
 class Canvas;

@@ -7,8 +7,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/Ref.h"
-#include "sdk/GameFlow/ExecutionOrder.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/ExecutionOrder.h"
+#include "sdk/Foundation/Singleton.h"
 #include "sdk/Pools/PoolConfig.h"
 #include "sdk/Pools/ePoolType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/Singleton.h"
 #include "sdk/RemoteSettings/FirebaseRemoteConfigBase.h"
 
 namespace BrindleSDKSlim {

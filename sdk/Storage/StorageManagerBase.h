@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/Core/Event.h"
-#include "sdk/GameFlow/ExecutionOrder.h"
-#include "sdk/GameFlow/LevelData.h"
-#include "sdk/GameFlow/Singleton.h"
-#include "sdk/Storage/eCollectableType.h"
+#include "sdk/Foundation/ExecutionOrder.h"
+#include "sdk/Foundation/LevelData.h"
+#include "sdk/Foundation/Singleton.h"
+#include "sdk/Foundation/eCollectableType.h"
 
 namespace BrindleSDKSlim {
 

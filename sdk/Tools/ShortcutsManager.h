@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/Core/Event.h"
-#include "sdk/GameFlow/Singleton.h"
+#include "sdk/Foundation/Singleton.h"
 
 namespace BrindleSDKSlim {
 

@@ -17,8 +17,8 @@
 #include "engine/Input/InputSystem.h"
 #include "engine/Input/Screen.h"
 #include "engine/Platform/PlatformServices.h"
-#include "game/Config/GameConfiguration.h"
-#include "game/Scene/GameSceneBuilder.h"
+#include "game/Assembly/GameConfiguration.h"
+#include "game/Assembly/GameSceneBuilder.h"
 
 namespace Popfall::Testing {
 

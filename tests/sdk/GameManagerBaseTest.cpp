@@ -7,8 +7,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/Screen.h"
 #include "engine/Tween/Tweens.h"
+#include "sdk/Foundation/TweenIDsBase.h"
 #include "sdk/GameFlow/GameManagerBase.h"
-#include "sdk/GameFlow/TweenIDsBase.h"
 #include "tests/sdk/SdkScene.h"
 #include "tests/sdk/SdkTestWorld.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sdk/GameFlow/LevelData.h"
+#include "sdk/Foundation/LevelData.h"
 
 namespace BrindleSDKSlim {
 namespace {

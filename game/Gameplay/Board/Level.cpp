@@ -9,11 +9,10 @@
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Tween/Tweens.h"
-#include "game/Camera/CameraManager.h"
 #include "game/Config/GameConfig.h"
-#include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/GameFlow/LevelManager.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Dart/DartController.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/MergeCell.h"
@@ -103,11 +102,10 @@ void Level::OnDisable() { m_Subscriptions.Clear(); }
 void Level::OnLevelLoaded() {
   ResetLevel();
   LoadBalloons(LevelDesignData().Balloons);
-  if (!EconomyHandler::IsInstanceNull()) EconomyHandler::Instance().UpdatePrices();
-  if (!CameraManager::IsInstanceNull()) CameraManager::Instance().ResetCamera();
+  BoardEvents::OnLevelBoardLoaded.Raise();
   GameManager::Instance().StartMergeMenu();
   LoadDarts();
-  if (!CameraManager::IsInstanceNull()) CameraManager::Instance().FastReset();
+  BoardEvents::OnDartsPlaced.Raise();
 }
 
 void Level::OnLevelStarted() { m_IsLevelStarted = true; }
@@ -348,7 +346,7 @@ void Level::ResetRound() {
   LoadBalloons(m_ReloadedBalloons);
   GameManager::Instance().StartMergeMenu();
   LoadDarts();
-  if (!CameraManager::IsInstanceNull()) CameraManager::Instance().FastReset();
+  BoardEvents::OnDartsPlaced.Raise();
 }
 
 }  // namespace Popfall

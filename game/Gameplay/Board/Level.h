@@ -7,7 +7,7 @@
 #include "engine/Core/Ref.h"
 #include "game/Gameplay/Board/BalloonData.h"
 #include "game/Gameplay/Board/LevelDesignData.h"
-#include "sdk/GameFlow/LevelBase.h"
+#include "sdk/Foundation/LevelBase.h"
 
 namespace Engine {
 class BoxCollider;

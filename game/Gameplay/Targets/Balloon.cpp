@@ -10,8 +10,8 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/ParticleSystem.h"
 #include "game/Config/GameConfig.h"
-#include "game/Economy/EconomyHandler.h"
-#include "game/Economy/GameUtil.h"
+#include "game/Config/GameUtil.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
 #include "game/Gameplay/Targets/BalloonPop.h"
@@ -97,7 +97,7 @@ void Balloon::OnHealthChanged(float i_ChangeAmount, float i_CurrentValue) {
 void Balloon::OnHealthBelowZero(int i_ExtraIncome) {
   if (m_BalloonPainter) SetPopColor(m_BalloonPainter->PreviousColor());
   PlayPopParticle(true);
-  EconomyHandler::Instance().AddMoney(m_Income + i_ExtraIncome);
+  BoardEvents::OnMoneyEarned.Raise(m_Income + i_ExtraIncome);
   // The earn message and the medium haptic join here with the collectables and haptics features.
   if (Level* level = CurrentLevelBoard("Balloon pop")) level->RemoveBalloon(this);
 }

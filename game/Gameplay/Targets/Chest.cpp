@@ -5,7 +5,7 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Config/GameConfig.h"
-#include "game/Economy/EconomyHandler.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/CurrentLevelBoard.h"
 
@@ -45,7 +45,7 @@ Engine::Coroutine Chest::Opening() {
   }
   Level* level = CurrentLevelBoard("Chest::OpenChest");
   if (level) level->OpenChest();
-  EconomyHandler::Instance().AddMoney(GameConfig::Instance().GamePlay.ChestOpenReward);
+  BoardEvents::OnMoneyEarned.Raise(GameConfig::Instance().GamePlay.ChestOpenReward);
   // The earn message at the chest joins here with the collectables feature.
   co_await Engine::WaitForSeconds{k_ClearDelay};
   if (Level* board = CurrentLevelBoard("Chest::OpenChest")) board->RemoveAllInteractableObjects();

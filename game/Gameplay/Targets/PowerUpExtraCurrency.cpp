@@ -2,12 +2,12 @@
 
 #include "engine/Core/Transform.h"
 #include "game/Config/GameConfig.h"
-#include "game/Economy/EconomyHandler.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 
 namespace Popfall {
 
 void PowerUpExtraCurrency::GiveReward(const Engine::Vector3& /*i_Position*/) {
-  EconomyHandler::Instance().AddMoney(GameConfig::Instance().GamePlay.PowerUpCurrencyReward);
+  BoardEvents::OnMoneyEarned.Raise(GameConfig::Instance().GamePlay.PowerUpCurrencyReward);
   // The earn message at i_Position joins here with the collectables feature.
 }
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/Math/AnimationCurve.h"
-#include "game/Economy/GameUtil.h"
+#include "game/Config/GameUtil.h"
 #include "tests/game/Board/BoardScene.h"
 
 namespace Popfall::Testing {

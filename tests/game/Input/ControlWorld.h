@@ -11,6 +11,8 @@
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Render/Camera.h"
 #include "engine/UI/EventSystem.h"
+#include "game/Assembly/GameSceneBuilder.h"
+#include "game/Assembly/InputTemplates.h"
 #include "game/Autoplay/AutoplayTemplate.h"
 #include "game/Camera/CameraManager.h"
 #include "game/Camera/CameraRigTemplate.h"
@@ -24,8 +26,6 @@
 #include "game/Gameplay/Grid/MergeGridTemplate.h"
 #include "game/Gameplay/Targets/TargetTemplates.h"
 #include "game/Input/InputManager.h"
-#include "game/Input/InputTemplates.h"
-#include "game/Scene/GameSceneBuilder.h"
 #include "tests/game/TestWorld.h"
 
 namespace Popfall::Testing {

@@ -6,7 +6,7 @@
 #include "engine/UI/RectTransform.h"
 #include "game/Config/GameConfig.h"
 #include "game/Input/InputManager.h"
-#include "game/Input/JoystickUI.h"
+#include "game/Screens/JoystickUI.h"
 #include "tests/game/Input/ControlWorld.h"
 
 namespace Popfall::Testing {

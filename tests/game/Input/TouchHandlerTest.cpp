@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/Gameplay/Grid/DartDataStorage.h"
-#include "game/Input/TouchHandler.h"
+#include "game/Gameplay/Grid/TouchHandler.h"
 #include "game/Storage/StorageManager.h"
 #include "tests/game/Input/ControlWorld.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Data/Assets.h"
+#include "game/Assembly/GameConfiguration.h"
 #include "game/Config/GameConfig.h"
-#include "game/Config/GameConfiguration.h"
 #include "game/Pools/PoolsConfig.h"
 #include "sdk/Config/GameSettings.h"
 #include "tests/game/TestWorld.h"

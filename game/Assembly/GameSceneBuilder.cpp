@@ -1,0 +1,90 @@
+#include "game/Assembly/GameSceneBuilder.h"
+
+#include <string>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Scene.h"
+#include "game/Assembly/InputTemplates.h"
+#include "game/Camera/CameraRigTemplate.h"
+#include "game/Config/GameConfig.h"
+#include "game/Economy/EconomyHandler.h"
+#include "game/GameFlow/GameManager.h"
+#include "game/GameFlow/LevelManager.h"
+#include "game/Gameplay/Dart/DartTemplate.h"
+#include "game/Gameplay/Targets/TargetTemplates.h"
+#include "game/Levels/LevelBuilder.h"
+#include "game/Levels/LevelLibrary.h"
+#include "game/Pools/PoolManager.h"
+#include "game/Screens/StandInHud.h"
+#include "game/Storage/StorageManager.h"
+#include "sdk/GameFlow/CultureInfoManager.h"
+#include "sdk/GameFlow/ManagersBase.h"
+#include "sdk/GameFlow/SplashScreenManager.h"
+#include "sdk/RemoteSettings/RemoteSettingsManager.h"
+#include "sdk/Tools/ShortcutKeyboardInput.h"
+#include "sdk/Tools/ShortcutsManager.h"
+
+namespace Popfall {
+
+namespace {
+
+using namespace BrindleSDKSlim;
+
+template <typename T>
+T& AddManager(Engine::Scene& i_Scene, const char* i_Name, Engine::GameObject* i_Parent) {
+  return *i_Scene.CreateGameObject(i_Name, i_Parent)->AddComponent<T>();
+}
+
+// A manager looked up before its object exists is made as the game's class, never the SDK base.
+void UseGameManagerTypes() {
+  GameManagerBase::SetCreatedType<GameManager>();
+  LevelManagerBase::SetCreatedType<LevelManager>();
+  StorageManagerBase::SetCreatedType<StorageManager>();
+  PoolManagerBase::SetCreatedType<PoolManager>();
+}
+
+void BuildManagersRoot(Engine::Scene& i_Scene) {
+  Engine::GameObject* root = i_Scene.CreateGameObject("Managers");
+  root->AddComponent<ManagersBase>();
+  AddManager<CultureInfoManager>(i_Scene, "CultureInfoManager", root);
+  AddManager<SplashScreenManager>(i_Scene, "SplashScreen", root);  // no splash art is shipped yet
+  AddManager<StorageManager>(i_Scene, "StorageManager", root);
+  AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
+  AddManager<GameManager>(i_Scene, "GameManager", root);
+  AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
+  ShortcutsManager& shortcuts = AddManager<ShortcutsManager>(i_Scene, "ShortcutsManager", root);
+  shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
+  AddInputManagers(i_Scene, root);
+}
+
+void BuildLevels(Engine::Scene& i_Scene) {
+  LevelLibrary& library = LevelLibrary::Instance();
+  library.EnsureLoaded();
+  Engine::GameObject* manager = i_Scene.CreateGameObject("LevelManager");
+  manager->AddComponent<LevelManager>();
+  for (const std::string& name : GameConfig::Instance().Levels.Levels) {
+    if (manager->FindDescendant(name)) continue;  // a name listed twice plays the same level
+    const LevelFile* file = library.Find(name);
+    if (!file) {
+      Engine::Log::Warn("level '{}' has no level file; it is left out", name);
+      continue;
+    }
+    LevelBuilder::Build(i_Scene, manager, *file);
+  }
+}
+
+}  // namespace
+
+void BuildGameScene(Engine::Scene& i_Scene) {
+  UseGameManagerTypes();
+  BuildManagersRoot(i_Scene);
+  RegisterDartTemplates(i_Scene);
+  RegisterTargetTemplates(i_Scene);
+  AddManager<PoolManager>(i_Scene, "PoolManager", nullptr);
+  BuildCameraRig(i_Scene);
+  BuildLevels(i_Scene);
+  StandInHud::Build(i_Scene);
+}
+
+}  // namespace Popfall
