@@ -64,6 +64,13 @@ TEST_F(Executable, HeadlessFramesExitZeroAndBadOptionsExitTwo) {
   EXPECT_EQ(RunPopfall("--no-such-option").exitCode, 2);
 }
 
+// Warnings are for things that are wrong: the shipped game starts without one.
+TEST_F(Executable, AShippedStartPrintsNothing) {
+  const Result run = RunPopfall("--headless --frames 120 --data-dir " + m_Dir.string(), true);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "");
+}
+
 TEST_F(Executable, LaunchesAreCountedUnderOneInstallationId) {
   ASSERT_EQ(RunPopfall("--headless --frames 5 --data-dir " + m_Dir.string()).exitCode, 0);
   const Engine::Json first = DumpPrefs();
