@@ -44,7 +44,6 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   CLI::App app{"Popfall: merge darts, drop them through balloons, open the chest."};
   app.add_flag("--headless", options.headless, "No window and no audio device; fixed 1/60 s frames");
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays through the pointer");
-  app.add_flag("--demo", options.demo, "Show the engine demo scene instead of the game");
   app.add_option("--levels", options.levels, "Stop after N completed levels")
       ->check(CLI::Range(1L, k_MaxCount));
   app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::Range(1L, k_MaxCount));

@@ -12,7 +12,6 @@ namespace Popfall {
 struct CommandLineOptions {
   bool headless = false;
   bool autoplay = false;
-  bool demo = false;
   bool dumpPrefs = false;
   bool dev = false;
   long levels = -1;  // stop after this many completed levels

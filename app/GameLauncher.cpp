@@ -9,7 +9,6 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/World.h"
 #include "engine/Platform/Application.h"
-#include "engine/Platform/Demo/DemoScene.h"
 #include "game/Assembly/GameConfiguration.h"
 #include "game/Assembly/GameSceneBuilder.h"
 #include "game/Autoplay/AutoplayTemplate.h"
@@ -38,16 +37,13 @@ bool WantsMoreLevels(const Engine::Ref<ProgressReporter>& i_Reporter, long i_Lev
 }  // namespace
 
 int LaunchGame(const CommandLineOptions& i_Options) {
-  if (!i_Options.demo) {
-    std::string error;
-    if (!LoadGameConfiguration(error)) {
-      std::cerr << error << "\n";
-      return 1;
-    }
+  std::string error;
+  if (!LoadGameConfiguration(error)) {
+    std::cerr << error << "\n";
+    return 1;
   }
   Engine::Application app(ToApplicationOptions(i_Options));
   if (!app.IsReady()) return 1;
-  if (i_Options.demo) return app.Run(&Engine::BuildDemoScene);
 
   const bool autoplay = i_Options.autoplay;
   const bool keepLog = i_Options.logLevelGiven;

@@ -4,7 +4,7 @@
 
 namespace Popfall {
 
-// Runs the game (or the engine demo) in a window or headless; returns the exit code.
+// Runs the game in a window or headless; returns the exit code.
 int LaunchGame(const CommandLineOptions& i_Options);
 
 }  // namespace Popfall

@@ -114,6 +114,9 @@ function(popfall_check_modules)
   endforeach()
 endfunction()
 
+# Every test runs without a display or a sound device.
+set(POPFALL_TEST_ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+
 # popfall_tests(<target> FOLDERS <folder>... [DEPS ...]): one GoogleTest executable.
 function(popfall_tests target)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
@@ -133,6 +136,6 @@ function(popfall_tests target)
     POPFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null"
+    PROPERTIES ENVIRONMENT "${POPFALL_TEST_ENVIRONMENT}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,14 +13,33 @@
 #include "engine/Core/World.h"
 #include "engine/Input/VirtualPointer.h"
 #include "engine/Platform/Application.h"
-#include "engine/Platform/Demo/DemoBall.h"
-#include "engine/Platform/Demo/DemoClickCounter.h"
-#include "engine/Platform/Demo/DemoScene.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "examples/demo/DemoBall.h"
+#include "examples/demo/DemoClickCounter.h"
+#include "examples/demo/DemoScene.h"
 
-namespace Engine {
+namespace Demo {
 namespace {
+
+using Engine::Application;
+using Engine::ApplicationOptions;
+using Engine::AudioSystem;
+using Engine::Camera;
+using Engine::Color;
+using Engine::Rect;
+using Engine::RectTransform;
+using Engine::Scene;
+using Engine::SilentBackend;
+using Engine::SpriteRenderer;
+using Engine::Text;
+using Engine::Transform;
+using Engine::Vector2;
+using Engine::Vector3;
+using Engine::VirtualPointer;
+using Engine::World;
 
 ApplicationOptions Headless(long i_Frames, std::string i_Screenshot = {}) {
   ApplicationOptions options;
@@ -34,13 +54,24 @@ struct PixelCounts {
   int orange = 0;  // the button face
 };
 
-// Counts pixels of a screen rect (y up from the bottom) in an RGBA image (rows top down).
-PixelCounts CountInRect(SDL_Surface& i_Image, const Rect& i_Rect) {
+// The pixel at a screen point (y up from the bottom) of an RGBA image (rows top down).
+const Uint8* PixelAt(const SDL_Surface& i_Image, int i_X, int i_Y) {
+  return static_cast<const Uint8*>(i_Image.pixels) + (i_Image.h - 1 - i_Y) * i_Image.pitch + i_X * 4;
+}
+
+bool Shows(const Uint8* i_Pixel, const Color& i_Color) {
+  const float channels[3] = {i_Color.r, i_Color.g, i_Color.b};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(i_Pixel[i] - static_cast<int>(channels[i] * 255.f + 0.5f)) > 8) return false;
+  return true;
+}
+
+// Counts pixels of a screen rect in an RGBA image.
+PixelCounts CountInRect(const SDL_Surface& i_Image, const Rect& i_Rect) {
   PixelCounts counts;
-  const auto* pixels = static_cast<const Uint8*>(i_Image.pixels);
   for (int y = static_cast<int>(i_Rect.YMin()); y < static_cast<int>(i_Rect.YMax()); ++y) {
     for (int x = static_cast<int>(i_Rect.XMin()); x < static_cast<int>(i_Rect.XMax()); ++x) {
-      const Uint8* p = pixels + (i_Image.h - 1 - y) * i_Image.pitch + x * 4;
+      const Uint8* p = PixelAt(i_Image, x, y);
       if (p[0] > 225 && p[1] > 225 && p[2] > 225) ++counts.white;
       if (p[0] > 200 && p[1] > 100 && p[1] < 170 && p[2] < 100) ++counts.orange;
     }
@@ -48,7 +79,7 @@ PixelCounts CountInRect(SDL_Surface& i_Image, const Rect& i_Rect) {
   return counts;
 }
 
-TEST(DemoScene, BallsHitPegsAndTheFrameShowsTheCaption) {
+TEST(DemoScene, BallsHitPegsAndTheFrameShowsTheArtAndTheCaption) {
   const auto file = std::filesystem::temp_directory_path() / "popfall-demo-test.png";
   std::filesystem::remove(file);
   Application app(Headless(120, file.string()));
@@ -76,6 +107,15 @@ TEST(DemoScene, BallsHitPegsAndTheFrameShowsTheCaption) {
   const PixelCounts counts = CountInRect(*image, caption);
   EXPECT_GT(counts.orange, static_cast<int>(caption.width * caption.height) / 2);
   EXPECT_GT(counts.white, 150);  // the glyphs of "关卡 1"
+  // The demo's own art was found: each tile of the sprite row shows in its colour.
+  const Camera* camera = Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  for (const Transform* tile : scene.Find("Sprite Row")->GetTransform().Children()) {
+    const Vector3 at = camera->WorldToScreenPoint(tile->Position());
+    const Color color = tile->GetGameObject().GetComponent<SpriteRenderer>()->color;
+    EXPECT_TRUE(Shows(PixelAt(*image, static_cast<int>(at.x), static_cast<int>(at.y)), color))
+        << "tile at x = " << tile->Position().x;
+  }
   SDL_FreeSurface(image);
   std::filesystem::remove(file);
 }
@@ -104,4 +144,4 @@ TEST(DemoScene, TheButtonCountsTaps) {
 }
 
 }  // namespace
-}  // namespace Engine
+}  // namespace Demo

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 
 namespace Engine {
-
 class Button;
 class Text;
+}  // namespace Engine
+
+namespace Demo {
 
 // Counts the clicks of a button and shows the count in a label.
-class DemoClickCounter : public Component {
+class DemoClickCounter : public Engine::Component {
  public:
-  Ref<Button> button;
-  Ref<Text> label;
+  Engine::Ref<Engine::Button> button;
+  Engine::Ref<Engine::Text> label;
 
   int Clicks() const { return m_Clicks; }
 
@@ -26,7 +26,7 @@ class DemoClickCounter : public Component {
   void Show();
 
   int m_Clicks = 0;
-  Subscription m_Subscription;
+  Engine::Subscription m_Subscription;
 };
 
-}  // namespace Engine
+}  // namespace Demo

@@ -1,6 +1,7 @@
-#include "engine/Platform/Demo/DemoScene.h"
+#include "examples/demo/DemoScene.h"
 
 #include <array>
+#include <string>
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
@@ -8,8 +9,6 @@
 #include "engine/Core/Scene.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
-#include "engine/Platform/Demo/DemoBall.h"
-#include "engine/Platform/Demo/DemoClickCounter.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -20,8 +19,34 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "examples/demo/DemoBall.h"
+#include "examples/demo/DemoClickCounter.h"
 
-namespace Engine {
+namespace Demo {
+
+using Engine::AudioClip;
+using Engine::AudioSource;
+using Engine::Button;
+using Engine::Camera;
+using Engine::Canvas;
+using Engine::CanvasScaler;
+using Engine::Color;
+using Engine::eRigidbodyConstraints;
+using Engine::GameObject;
+using Engine::Gradient;
+using Engine::Image;
+using Engine::ParticleShape;
+using Engine::ParticleSystem;
+using Engine::RectTransform;
+using Engine::Rigidbody;
+using Engine::Scene;
+using Engine::SphereCollider;
+using Engine::SpriteRenderer;
+using Engine::SynthSettings;
+using Engine::Text;
+using Engine::TextAnchor;
+using Engine::TrailRenderer;
+using Engine::Vector2;
 
 namespace {
 
@@ -32,14 +57,11 @@ constexpr std::array<Color, 6> k_Palette = {
 constexpr int k_BallCount = 5;
 constexpr int k_PegRows = 6;
 
-SpriteRenderer& AddSprite(GameObject& i_Object, const char* i_Path, float i_Size, Color i_Color,
-                          int i_Order) {
-  auto* sprite = i_Object.AddComponent<SpriteRenderer>();
-  sprite->SetSprite(i_Path, {64, 64});
-  sprite->size = Vector2{i_Size};
-  sprite->color = i_Color;
-  sprite->sortingOrder = i_Order;
-  return *sprite;
+// The demo's art lives beside its sources, in the folder CMake names.
+std::string Art(const char* i_File) { return std::string(POPFALL_DEMO_ASSETS) + "/" + i_File; }
+
+void AddSprite(GameObject& i_Object, const char* i_File, float i_Size, Color i_Color, int i_Order) {
+  SpriteRenderer::AddTo(i_Object, Art(i_File), Vector2{i_Size}, i_Order).color = i_Color;
 }
 
 void AddCamera(Scene& i_Scene) {
@@ -63,7 +85,7 @@ void AddPegs(Scene& i_Scene) {
       auto* collider = peg->AddComponent<SphereCollider>();
       collider->SetRadius(0.3f);
       collider->SetMaterial({0.6f, 0.2f});
-      AddSprite(*peg, "engine/demo/peg.svg", 0.6f, Color::Gray(0.85f), 0);
+      AddSprite(*peg, "peg.svg", 0.6f, Color::Gray(0.85f), 0);
     }
   }
 }
@@ -82,7 +104,7 @@ ParticleSystem& AddSparks(Scene& i_Scene) {
   sparks->gravityModifier = 0.4f;
   sparks->colorOverLifetime =
       Gradient({{Color::White(), 0.f}, {Color::White(), 1.f}}, {{1.f, 0.f}, {0.f, 1.f}});
-  sparks->texture = "engine/demo/spark.svg";
+  sparks->texture = Art("spark.svg");
   sparks->sortingOrder = 5;
   return *sparks;
 }
@@ -107,7 +129,7 @@ void AddBalls(Scene& i_Scene, ParticleSystem& i_Sparks) {
     auto* collider = ball->AddComponent<SphereCollider>();
     collider->SetRadius(0.25f);
     collider->SetMaterial({0.5f, 0.1f});
-    AddSprite(*ball, "engine/demo/ball.svg", 0.5f, color, 2);
+    AddSprite(*ball, "ball.svg", 0.5f, color, 2);
 
     auto* trail = ball->AddComponent<TrailRenderer>();
     trail->time = 0.35f;
@@ -131,8 +153,7 @@ void AddSpriteRow(Scene& i_Scene) {
   for (int i = 0; i < 7; ++i) {
     GameObject* tile = i_Scene.CreateGameObject("Tile", row);
     tile->GetTransform().SetPosition({-3.6f + i * 1.2f, -6.6f, 0.f});
-    AddSprite(*tile, "engine/demo/tile.svg", 1.f, k_Palette[static_cast<std::size_t>(i) % k_Palette.size()],
-              0);
+    AddSprite(*tile, "tile.svg", 1.f, k_Palette[static_cast<std::size_t>(i) % k_Palette.size()], 0);
   }
 }
 
@@ -195,4 +216,4 @@ void BuildDemoScene(Scene& i_Scene) {
   AddPanel(i_Scene);
 }
 
-}  // namespace Engine
+}  // namespace Demo

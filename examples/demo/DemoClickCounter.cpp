@@ -1,9 +1,11 @@
-#include "engine/Platform/Demo/DemoClickCounter.h"
+#include "examples/demo/DemoClickCounter.h"
+
+#include <string>
 
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 
-namespace Engine {
+namespace Demo {
 
 void DemoClickCounter::OnEnable() {
   // A plain subscription guarded by the handle: the button may go first at scene teardown.
@@ -23,4 +25,4 @@ void DemoClickCounter::Show() {
   if (label) label->SetText("点击 " + std::to_string(m_Clicks) + " 次");
 }
 
-}  // namespace Engine
+}  // namespace Demo

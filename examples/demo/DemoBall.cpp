@@ -1,4 +1,4 @@
-#include "engine/Platform/Demo/DemoBall.h"
+#include "examples/demo/DemoBall.h"
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -7,7 +7,11 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/TrailRenderer.h"
 
-namespace Engine {
+namespace Demo {
+
+using Engine::Rigidbody;
+using Engine::TrailRenderer;
+using Engine::Vector3;
 
 namespace {
 constexpr int k_SparksPerHit = 14;
@@ -30,7 +34,7 @@ void DemoBall::Respawn() {
   if (auto* trail = GetGameObject().GetComponent<TrailRenderer>()) trail->Clear();
 }
 
-void DemoBall::OnCollisionEnter(const Collision& i_Collision) {
+void DemoBall::OnCollisionEnter(const Engine::Collision& i_Collision) {
   ++m_Hits;
   if (sparks && !i_Collision.contacts.empty()) {
     sparks->GetTransform().SetPosition(i_Collision.contacts.front().point);
@@ -42,4 +46,4 @@ void DemoBall::OnCollisionEnter(const Collision& i_Collision) {
   }
 }
 
-}  // namespace Engine
+}  // namespace Demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Core/Component.h"
@@ -8,22 +9,22 @@
 #include "engine/Math/Random.h"
 
 namespace Engine {
-
 class AudioClip;
 class AudioSource;
 class ParticleSystem;
-class Rigidbody;
-class TrailRenderer;
+}  // namespace Engine
+
+namespace Demo {
 
 // A falling ball of the demo: bursts sparks and clicks at every hit, and drops in again from
 // the top once it has left the field at the bottom.
-class DemoBall : public Component {
+class DemoBall : public Engine::Component {
  public:
-  Ref<ParticleSystem> sparks;
-  Ref<AudioSource> speaker;
-  std::shared_ptr<const AudioClip> hitSound;
+  Engine::Ref<Engine::ParticleSystem> sparks;
+  Engine::Ref<Engine::AudioSource> speaker;
+  std::shared_ptr<const Engine::AudioClip> hitSound;
   float respawnBelowY = -9.f;
-  Vector3 spawnPoint{0.f};
+  Engine::Vector3 spawnPoint{0.f};
   float spawnSpread = 3.f;  // x range around the spawn point
   std::uint32_t seed = 1;
 
@@ -31,13 +32,13 @@ class DemoBall : public Component {
 
   void Awake() override;
   void FixedUpdate() override;
-  void OnCollisionEnter(const Collision& i_Collision) override;
+  void OnCollisionEnter(const Engine::Collision& i_Collision) override;
 
  private:
   void Respawn();
 
-  Random m_Random;
+  Engine::Random m_Random;
   int m_Hits = 0;
 };
 
-}  // namespace Engine
+}  // namespace Demo
