@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/HeadlessRunner.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
@@ -16,6 +15,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "examples/ExampleFrames.h"
 
 int main() {
   // A world on a manual clock with a 540 x 960 screen. The input system turns pointers into
@@ -38,15 +38,14 @@ int main() {
   // A click is a press and a release on the same button.
   button->onClick.Add([] { std::printf("frame %ld: Play clicked\n", Engine::Time::FrameCount()); });
 
-  Engine::HeadlessRunner frames(world);
   Engine::VirtualPointer& finger = input.GetVirtualPointer();
   const Engine::Vector2 centre = rect->ScreenPosition();
   std::printf("tap on the button at (%.0f, %.0f)\n", centre.x, centre.y);
   finger.Tap(centre);  // press in the next frame, release in the one after
-  frames.Run(3);
+  Examples::RunFrames(world, 3);
   std::printf("tap beside the button\n");
   finger.Tap({20.f, 20.f});
-  frames.Run(3);
+  Examples::RunFrames(world, 3);
   std::printf("done\n");
   return 0;
 }

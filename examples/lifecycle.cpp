@@ -5,10 +5,10 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Core/HeadlessRunner.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
+#include "examples/ExampleFrames.h"
 
 namespace {
 
@@ -31,27 +31,26 @@ class Noisy : public Engine::Component {
 }  // namespace
 
 int main() {
-  // A world on a manual clock: the runner advances it 1/60 s per frame, never waiting.
+  // A world on a manual clock: RunFrames advances it 1/60 s per frame, never waiting.
   Engine::World world(std::make_unique<Engine::ManualClock>());
-  Engine::HeadlessRunner frames(world);
   Engine::Scene& scene = world.GetScene();
 
   std::printf("create\n");
   Engine::GameObject* object = scene.CreateGameObject("Noisy");
   object->AddComponent<Noisy>();  // an active object wakes and enables the component at once
-  frames.Run(2);                  // Start comes just before the first Update
+  Examples::RunFrames(world, 2);  // Start comes just before the first Update
 
   std::printf("deactivate\n");
   object->SetActive(false);  // OnDisable at once, and no Update while inactive
-  frames.Run(2);
+  Examples::RunFrames(world, 2);
 
   std::printf("activate\n");
   object->SetActive(true);  // OnEnable again; Awake and Start ran once and do not repeat
-  frames.Run(1);
+  Examples::RunFrames(world, 1);
 
   std::printf("destroy\n");
   scene.Destroy(object);  // at the end of the frame: its Update still comes, then OnDisable and OnDestroy
-  frames.Run(1);
+  Examples::RunFrames(world, 1);
   std::printf("objects left: %zu\n", scene.ObjectCount());
   return 0;
 }

@@ -5,7 +5,6 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Core/HeadlessRunner.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
@@ -15,6 +14,7 @@
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "examples/ExampleFrames.h"
 
 namespace {
 
@@ -50,10 +50,9 @@ int main() {
 
   // Each frame is 1/60 s. The height of the ball's centre is printed every tenth frame; at rest
   // it is one radius above the box.
-  Engine::HeadlessRunner(world).Run(90, [ball] {
+  Examples::RunFrames(world, 90, [ball] {
     const long frame = Engine::Time::FrameCount();
     if (frame % 10 == 0) std::printf("frame %2ld: height %.2f\n", frame, ball->GetTransform().Position().y);
-    return false;
   });
   std::printf("at rest: height %.2f\n", ball->GetTransform().Position().y);
   return 0;

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/HeadlessRunner.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
 #include "engine/Tween/Tweens.h"
+#include "examples/ExampleFrames.h"
 
 int main() {
   // A world on a manual clock: the runner advances it 1/60 s per frame, never waiting.
@@ -28,7 +28,7 @@ int main() {
         done = true;
       });
 
-  // Frames until the completion callback has run (with a limit, should it never run).
-  Engine::HeadlessRunner(world).Run(60, [&done] { return done; });
+  // A quarter of a second is 15 frames; the completion runs in the tween pass of the last one.
+  Examples::RunFrames(world, 20);
   return done ? 0 : 1;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Audio/OpenALBackend.h"
 #include "engine/Audio/SilentBackend.h"
+#include "engine/Audio/internal/OpenALBackend.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/Core/Component.h"
 
-#include "engine/Core/CoroutineScheduler.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/internal/CoroutineScheduler.h"
 
 namespace Engine {
 

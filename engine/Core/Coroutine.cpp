@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "engine/Core/CoroutineScheduler.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/internal/CoroutineScheduler.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "engine/Core/CoroutineScheduler.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/internal/CoroutineScheduler.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/Core/CoroutineScheduler.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/internal/CoroutineScheduler.h"
 #include "engine/Tween/TweenManager.h"
 
 namespace Engine {

@@ -38,15 +38,15 @@ bool Input::GetMouseButtonUp(int i_Button) {
   InputSystem* input = System();
   return input && input->GetMouseButtonUp(i_Button);
 }
-bool Input::GetKey(SDL_Keycode i_Key) {
+bool Input::GetKey(Key i_Key) {
   InputSystem* input = System();
   return input && input->GetKey(i_Key);
 }
-bool Input::GetKeyDown(SDL_Keycode i_Key) {
+bool Input::GetKeyDown(Key i_Key) {
   InputSystem* input = System();
   return input && input->GetKeyDown(i_Key);
 }
-bool Input::GetKeyUp(SDL_Keycode i_Key) {
+bool Input::GetKeyUp(Key i_Key) {
   InputSystem* input = System();
   return input && input->GetKeyUp(i_Key);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL2/SDL_keycode.h>
-
+#include "engine/Input/Key.h"
 #include "engine/Input/Touch.h"
 
 namespace Engine {
@@ -20,9 +19,9 @@ class Input {
   static bool GetMouseButton(int i_Button);
   static bool GetMouseButtonDown(int i_Button);
   static bool GetMouseButtonUp(int i_Button);
-  static bool GetKey(SDL_Keycode i_Key);
-  static bool GetKeyDown(SDL_Keycode i_Key);
-  static bool GetKeyUp(SDL_Keycode i_Key);
+  static bool GetKey(Key i_Key);
+  static bool GetKeyDown(Key i_Key);
+  static bool GetKeyUp(Key i_Key);
 };
 
 }  // namespace Engine

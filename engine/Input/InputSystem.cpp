@@ -1,21 +1,20 @@
 #include "engine/Input/InputSystem.h"
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_touch.h>
 
 #include <algorithm>
 
 #include "engine/Input/Screen.h"
+#include "engine/Input/internal/SdlKeys.h"
 
 namespace Engine {
 
 namespace {
 
-bool Contains(const std::vector<int>& i_List, int i_Value) {
+template <typename T>
+bool Contains(const std::vector<T>& i_List, T i_Value) {
   return std::find(i_List.begin(), i_List.end(), i_Value) != i_List.end();
-}
-
-void EraseValue(std::vector<int>& io_List, int i_Value) {
-  io_List.erase(std::remove(io_List.begin(), io_List.end(), i_Value), io_List.end());
 }
 
 bool IsLive(TouchPhase i_Phase) { return i_Phase != TouchPhase::Ended && i_Phase != TouchPhase::Canceled; }
@@ -55,10 +54,10 @@ void InputSystem::HandleSdlEvent(const SDL_Event& i_Event) {
       HandleTouch(i_Event.tfinger);
       break;
     case SDL_KEYDOWN:
-      if (!i_Event.key.repeat) m_Queue.push_back({EventKind::KeyDown, i_Event.key.keysym.sym, {}});
+      if (!i_Event.key.repeat) KeyDown(KeyFromSdl(i_Event.key.keysym.sym));
       break;
     case SDL_KEYUP:
-      m_Queue.push_back({EventKind::KeyUp, i_Event.key.keysym.sym, {}});
+      KeyUp(KeyFromSdl(i_Event.key.keysym.sym));
       break;
     case SDL_WINDOWEVENT:
       if (i_Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
@@ -131,6 +130,13 @@ void InputSystem::PointerUp(int i_FingerId, Vector2 i_Position) {
 }
 void InputSystem::PointerCancel(int i_FingerId) { m_Queue.push_back({EventKind::Cancel, i_FingerId, {}}); }
 
+void InputSystem::KeyDown(Key i_Key) {
+  if (i_Key != Key::Unknown) m_Queue.push_back({EventKind::KeyDown, static_cast<int>(i_Key), {}});
+}
+void InputSystem::KeyUp(Key i_Key) {
+  if (i_Key != Key::Unknown) m_Queue.push_back({EventKind::KeyUp, static_cast<int>(i_Key), {}});
+}
+
 VirtualPointer& InputSystem::GetVirtualPointer(int i_FingerId) {
   for (auto& pointer : m_Virtual)
     if (pointer->FingerId() == i_FingerId) return *pointer;
@@ -143,7 +149,7 @@ void InputSystem::CancelAll() {
     if (IsLive(finger.touch.phase)) PointerCancel(finger.touch.fingerId);
   for (int button = 1; button < k_MouseButtons; ++button)
     if (m_Button[static_cast<std::size_t>(button)]) m_Queue.push_back({EventKind::MouseUp, button, {}});
-  for (int key : m_KeysHeld) m_Queue.push_back({EventKind::KeyUp, key, {}});
+  for (Key key : m_KeysHeld) KeyUp(key);
   m_SdlFingers.clear();
 }
 
@@ -217,7 +223,7 @@ bool InputSystem::Apply(const QueuedEvent& i_Event, double i_Now) {
       return true;
     case EventKind::KeyDown:
     case EventKind::KeyUp:
-      SetKey(i_Event.id, i_Event.kind == EventKind::KeyDown);
+      SetKey(static_cast<Key>(i_Event.id), i_Event.kind == EventKind::KeyDown);
       return true;
   }
   return true;
@@ -272,13 +278,13 @@ void InputSystem::SetButton(int i_Button, bool i_Down) {
   m_Button[index] = i_Down;
 }
 
-void InputSystem::SetKey(int i_Key, bool i_Down) {
+void InputSystem::SetKey(Key i_Key, bool i_Down) {
   const bool held = Contains(m_KeysHeld, i_Key);
   if (i_Down && !held) {
     m_KeysHeld.push_back(i_Key);
     m_KeysDown.push_back(i_Key);
   } else if (!i_Down && held) {
-    EraseValue(m_KeysHeld, i_Key);
+    std::erase(m_KeysHeld, i_Key);
     m_KeysUp.push_back(i_Key);
   }
 }
@@ -304,8 +310,8 @@ bool InputSystem::GetMouseButtonUp(int i_Button) const {
   return i_Button >= 0 && i_Button < k_MouseButtons && m_ButtonUp[static_cast<std::size_t>(i_Button)];
 }
 
-bool InputSystem::GetKey(SDL_Keycode i_Key) const { return Contains(m_KeysHeld, i_Key); }
-bool InputSystem::GetKeyDown(SDL_Keycode i_Key) const { return Contains(m_KeysDown, i_Key); }
-bool InputSystem::GetKeyUp(SDL_Keycode i_Key) const { return Contains(m_KeysUp, i_Key); }
+bool InputSystem::GetKey(Key i_Key) const { return Contains(m_KeysHeld, i_Key); }
+bool InputSystem::GetKeyDown(Key i_Key) const { return Contains(m_KeysDown, i_Key); }
+bool InputSystem::GetKeyUp(Key i_Key) const { return Contains(m_KeysUp, i_Key); }
 
 }  // namespace Engine

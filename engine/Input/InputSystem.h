@@ -1,16 +1,18 @@
 #pragma once
 
-#include <SDL2/SDL_events.h>
-#include <SDL2/SDL_keycode.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/Core/World.h"
+#include "engine/Input/Key.h"
 #include "engine/Input/Touch.h"
 #include "engine/Input/VirtualPointer.h"
+
+union SDL_Event;
+struct SDL_MouseButtonEvent;
+struct SDL_TouchFingerEvent;
 
 namespace Engine {
 
@@ -33,6 +35,9 @@ class InputSystem final : public WorldSystem {
   void PointerMove(int i_FingerId, Vector2 i_Position);
   void PointerUp(int i_FingerId, Vector2 i_Position);
   void PointerCancel(int i_FingerId);
+  // Key input from any source (HandleSdlEvent maps SDL's keys onto these); Key::Unknown is ignored.
+  void KeyDown(Key i_Key);
+  void KeyUp(Key i_Key);
 
   // A scripted finger whose next step joins each frame's events; created on first use.
   VirtualPointer& GetVirtualPointer(int i_FingerId = 0);
@@ -52,9 +57,9 @@ class InputSystem final : public WorldSystem {
   bool GetMouseButtonDown(int i_Button) const;
   bool GetMouseButtonUp(int i_Button) const;
 
-  bool GetKey(SDL_Keycode i_Key) const;
-  bool GetKeyDown(SDL_Keycode i_Key) const;
-  bool GetKeyUp(SDL_Keycode i_Key) const;
+  bool GetKey(Key i_Key) const;
+  bool GetKeyDown(Key i_Key) const;
+  bool GetKeyUp(Key i_Key) const;
 
   // Taps closer than these in time (unscaled seconds) and distance (pixels) count up tapCount.
   static constexpr double k_MultiTapSeconds = 0.5;
@@ -64,7 +69,7 @@ class InputSystem final : public WorldSystem {
   enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, MouseDown, MouseUp, KeyDown, KeyUp };
   struct QueuedEvent {
     EventKind kind;
-    int id;  // finger, mouse button or key code
+    int id;  // finger, mouse button or Key
     Vector2 position;
   };
   struct FingerState {
@@ -90,7 +95,7 @@ class InputSystem final : public WorldSystem {
   void BeginTouch(int i_FingerId, Vector2 i_Position, double i_Now);
   void EndTouch(FingerState& i_Finger, TouchPhase i_Phase, double i_Now);
   void SetButton(int i_Button, bool i_Down);
-  void SetKey(int i_Key, bool i_Down);
+  void SetKey(Key i_Key, bool i_Down);
   void PublishTouches();
 
   std::vector<QueuedEvent> m_Queue;
@@ -107,9 +112,9 @@ class InputSystem final : public WorldSystem {
   std::array<bool, k_MouseButtons> m_Button{};
   std::array<bool, k_MouseButtons> m_ButtonDown{};
   std::array<bool, k_MouseButtons> m_ButtonUp{};
-  std::vector<int> m_KeysHeld;
-  std::vector<int> m_KeysDown;
-  std::vector<int> m_KeysUp;
+  std::vector<Key> m_KeysHeld;
+  std::vector<Key> m_KeysDown;
+  std::vector<Key> m_KeysUp;
 };
 
 }  // namespace Engine

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/Physics/BulletMath.h"
-#include "engine/Physics/ShapeLimits.h"
-#include "engine/Physics/ShapeStore.h"
+#include "engine/Physics/internal/BulletMath.h"
+#include "engine/Physics/internal/ShapeLimits.h"
+#include "engine/Physics/internal/ShapeStore.h"
 
 namespace Engine {
 

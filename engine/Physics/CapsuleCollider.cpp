@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/Core/Log.h"
-#include "engine/Physics/ShapeLimits.h"
-#include "engine/Physics/ShapeStore.h"
+#include "engine/Physics/internal/ShapeLimits.h"
+#include "engine/Physics/internal/ShapeStore.h"
 
 namespace Engine {
 

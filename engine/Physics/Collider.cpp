@@ -7,9 +7,9 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Physics/BulletMath.h"
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/internal/BulletMath.h"
 
 namespace Engine {
 

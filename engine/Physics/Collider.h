@@ -6,7 +6,6 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Math/Bounds.h"
-#include "engine/Physics/BulletLink.h"
 #include "engine/Physics/PhysicMaterial.h"
 
 class btCollisionShape;
@@ -57,7 +56,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody;
   friend class ContactTracker;
-  friend Rigidbody* BulletLink::RigidbodyOf(const btCollisionObject*);
+  friend class BulletLink;
 
   enum class ePlacement { None, Standalone, Compound };
 

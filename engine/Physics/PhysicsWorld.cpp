@@ -7,15 +7,15 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Physics/BulletLink.h"
-#include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
-#include "engine/Physics/ContactTracker.h"
-#include "engine/Physics/ContinuousCollision.h"
-#include "engine/Physics/PairFilter.h"
-#include "engine/Physics/PhysicsQueries.h"
-#include "engine/Physics/PreallocatedSolver.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/internal/BulletLink.h"
+#include "engine/Physics/internal/BulletMath.h"
+#include "engine/Physics/internal/ContactTracker.h"
+#include "engine/Physics/internal/ContinuousCollision.h"
+#include "engine/Physics/internal/PairFilter.h"
+#include "engine/Physics/internal/PhysicsQueries.h"
+#include "engine/Physics/internal/PreallocatedSolver.h"
 
 namespace Engine {
 

@@ -9,9 +9,10 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
-#include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/PhysicsWorld.h"
+#include "engine/Physics/internal/BulletLink.h"
+#include "engine/Physics/internal/BulletMath.h"
 
 namespace Engine {
 

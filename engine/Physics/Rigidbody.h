@@ -7,7 +7,6 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/MathTypes.h"
-#include "engine/Physics/BulletLink.h"
 
 class btCompoundShape;
 class btRigidBody;
@@ -100,7 +99,7 @@ class Rigidbody final : public Component {
  private:
   friend class PhysicsWorld;
   friend class Collider;
-  friend Collider* BulletLink::ColliderOf(const btCollisionObject*, int);
+  friend class BulletLink;
 
   // Bullet-side upkeep, driven by PhysicsWorld.
   void ApplySettings();  // mass, flags, factors and gravity flag onto the body

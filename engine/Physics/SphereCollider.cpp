@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/Physics/ShapeLimits.h"
-#include "engine/Physics/ShapeStore.h"
+#include "engine/Physics/internal/ShapeLimits.h"
+#include "engine/Physics/internal/ShapeStore.h"
 
 namespace Engine {
 

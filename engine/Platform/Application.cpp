@@ -16,7 +16,6 @@
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Render/NullRenderDevice.h"
 #include "engine/Render/RenderSystem.h"
-#include "engine/Render/SdlRenderDevice.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/UIRenderPass.h"
 
@@ -69,9 +68,9 @@ bool Application::Impl::InitSdl() {
 }
 
 std::unique_ptr<RenderDevice> Application::Impl::CreateDevice() {
-  if (!options.headless) return SdlRenderDevice::CreateWindowed(options.size);
+  if (!options.headless) return RenderDevice::CreateWindowed(options.size);
   // Pixels only when a screenshot is asked for, so plain headless runs stay fast.
-  if (!options.screenshotPath.empty()) return SdlRenderDevice::CreateOffscreen(options.size);
+  if (!options.screenshotPath.empty()) return RenderDevice::CreateOffscreen(options.size);
   return std::make_unique<NullRenderDevice>(options.size);
 }
 

@@ -29,6 +29,11 @@ struct PixelRect {
 // SDL's renderer (window, or software renderer on an offscreen surface) and as a null device.
 class RenderDevice {
  public:
+  // The SDL devices. Null (and one log line) when SDL cannot make the window / surface /
+  // renderer. i_Size is both the window size and the logical size the game draws at.
+  static std::unique_ptr<RenderDevice> CreateWindowed(Vector2Int i_Size);
+  static std::unique_ptr<RenderDevice> CreateOffscreen(Vector2Int i_Size);
+
   virtual ~RenderDevice() = default;
 
   virtual Vector2Int OutputSize() const = 0;

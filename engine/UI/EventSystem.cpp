@@ -5,8 +5,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/CanvasWalker.h"
 #include "engine/UI/PointerHandlers.h"
+#include "engine/UI/internal/CanvasWalker.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/UI/UIDrawContext.h"
+#include "engine/UI/internal/UIDrawContext.h"
 
 namespace Engine {
 

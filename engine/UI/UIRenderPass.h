@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Render/RenderDevice.h"
-#include "engine/UI/UIDrawContext.h"
 
 namespace Engine {
 
+class Canvas;
 class Scene;
+class TextRenderer;
+class UIDrawContext;
 
 // Draws every root canvas of a scene after the world: world canvases, then camera canvases,
 // then overlay canvases, each by sortingOrder, with canvas-group alpha applied.
@@ -17,6 +20,7 @@ class UIRenderPass final : public RenderPass {
 
   // i_Text may be null: texts are then not drawn.
   UIRenderPass(Scene& i_Scene, TextRenderer* i_Text);
+  ~UIRenderPass() override;
 
   int Order() const override { return k_Order; }
   void Draw(RenderDevice& i_Device, Camera* i_MainCamera) override;
@@ -26,7 +30,7 @@ class UIRenderPass final : public RenderPass {
 
  private:
   Scene& m_Scene;
-  UIDrawContext m_Context;
+  std::unique_ptr<UIDrawContext> m_Context;
   std::vector<Canvas*> m_Canvases;
   std::size_t m_Drawn = 0;
 };

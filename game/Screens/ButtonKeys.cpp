@@ -1,7 +1,5 @@
 #include "game/Screens/ButtonKeys.h"
 
-#include <SDL2/SDL_keycode.h>
-
 #include "engine/Input/Input.h"
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
@@ -11,9 +9,10 @@ namespace Popfall {
 
 void ButtonKeys::Update() {
   using Engine::Input;
-  if (Input::GetKeyDown(SDLK_SPACE) || Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER))
+  using Engine::Key;
+  if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter))
     StartRoundLikeButton();
-  if (Input::GetKeyDown(SDLK_d)) BuyDartLikeButton();
+  if (Input::GetKeyDown(Key::D)) BuyDartLikeButton();
 }
 
 void ButtonKeys::StartRoundLikeButton() {

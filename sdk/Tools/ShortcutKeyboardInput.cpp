@@ -1,7 +1,5 @@
 #include "sdk/Tools/ShortcutKeyboardInput.h"
 
-#include <SDL2/SDL_keyboard.h>
-
 #include <algorithm>
 
 #include "engine/Core/Log.h"
@@ -18,8 +16,8 @@ void ShortcutKeyboardInput::Start() {
     for (const ShortcutsKeysCombination& combination : group.Shortcuts) {
       Binding binding{{}, combination.Action_};
       for (const std::string& name : combination.Keys) {
-        const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
-        if (key == SDLK_UNKNOWN) {
+        const Engine::Key key = Engine::KeyFromName(name);
+        if (key == Engine::Key::Unknown) {
           Engine::Log::Warn("shortcut '{}': unknown key '{}' skipped", combination.Action_, name);
           binding.keys.clear();
           break;
@@ -35,7 +33,7 @@ void ShortcutKeyboardInput::Update() {
   if (!ShortcutsManager::IsShortcutsEnable() || !GameConfigBase::Current().Debug.DebugMode()) return;
   for (const Binding& binding : m_Bindings) {
     const bool held = std::all_of(binding.keys.begin(), binding.keys.end() - 1,
-                                  [](SDL_Keycode i_Key) { return Engine::Input::GetKey(i_Key); });
+                                  [](Engine::Key i_Key) { return Engine::Input::GetKey(i_Key); });
     if (held && Engine::Input::GetKeyDown(binding.keys.back())) {
       ShortcutsManager::Instance().TriggerShortcut(binding.action);
     }

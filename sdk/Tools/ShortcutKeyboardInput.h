@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <SDL2/SDL_keycode.h>
-
 #include "engine/Core/Component.h"
+#include "engine/Input/Key.h"
 
 namespace BrindleSDKSlim {
 
@@ -18,7 +17,7 @@ class ShortcutKeyboardInput : public Engine::Component {
 
  private:
   struct Binding {
-    std::vector<SDL_Keycode> keys;
+    std::vector<Engine::Key> keys;
     std::string action;
   };
   std::vector<Binding> m_Bindings;

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include <SDL2/SDL_events.h>
-
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
@@ -15,6 +13,7 @@
 #include "engine/Data/Assets.h"
 #include "engine/Data/Prefs.h"
 #include "engine/Input/InputSystem.h"
+#include "engine/Input/Key.h"
 #include "engine/Input/Screen.h"
 #include "engine/Platform/PlatformServices.h"
 #include "game/Assembly/GameConfiguration.h"
@@ -76,10 +75,10 @@ class TestWorld {
   void RunSeconds(double i_Seconds) { RunFrames(static_cast<int>(i_Seconds * 60.0 + 0.5)); }
 
   // Presses and releases a key over two frames, as a keyboard would.
-  void TapKey(SDL_Keycode i_Key) {
-    SendKey(SDL_KEYDOWN, i_Key);
+  void TapKey(Engine::Key i_Key) {
+    m_Input->KeyDown(i_Key);
     RunFrames(1);
-    SendKey(SDL_KEYUP, i_Key);
+    m_Input->KeyUp(i_Key);
     RunFrames(1);
   }
 
@@ -102,14 +101,6 @@ class TestWorld {
     settings.developmentBuild = m_Options.developmentBuild;
     m_World->AddSystem(std::make_unique<Engine::PlatformServices>(settings));
     Engine::Screen::Set(540, 960);
-  }
-
-  void SendKey(Uint32 i_Type, SDL_Keycode i_Key) {
-    SDL_Event event{};
-    event.type = i_Type;
-    event.key.keysym.sym = i_Key;
-    event.key.state = i_Type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    m_Input->HandleSdlEvent(event);
   }
 
   TestWorldOptions m_Options;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Audio/AudioClip.h"
-#include "engine/Audio/OpenALBackend.h"
+#include "engine/Audio/internal/OpenALBackend.h"
 
 namespace Engine {
 namespace {

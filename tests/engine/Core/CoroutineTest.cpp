@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "engine/Core/CoroutineScheduler.h"
+#include "engine/Core/internal/CoroutineScheduler.h"
 #include "tests/engine/Core/TestWorld.h"
 
 namespace Engine::Testing {

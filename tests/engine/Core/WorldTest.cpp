@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Core/HeadlessRunner.h"
 #include "tests/engine/Core/TestWorld.h"
 
 namespace Engine::Testing {
@@ -161,31 +160,6 @@ TEST(World, AppEventsReachSystemsAndTeardownEndsTheSceneBeforeTheSystems) {
     log.clear();
   }
   EXPECT_THAT(log, ElementsAre("OnDisable", "OnDestroy", "system:destroyed"));
-}
-
-class QuitAtFrame : public Component {
- public:
-  explicit QuitAtFrame(long i_Frame) : m_Frame(i_Frame) {}
-  void Update() override {
-    if (Time::FrameCount() == m_Frame) World::Current().Quit();
-  }
-
- private:
-  long m_Frame;
-};
-
-TEST(World, HeadlessRunnerStopsAtTheLimitThePredicateOrQuit) {
-  TestWorld w;
-  HeadlessRunner runner(w.world);
-  EXPECT_EQ(runner.Run(5), 5);
-  EXPECT_NEAR(Time::UnscaledTimeSinceStart(), 5.0 / 60.0, 1e-9);
-  EXPECT_EQ(runner.Run(-1, [] { return Time::FrameCount() >= 12; }), 7);
-  w.scene().CreateGameObject("Quitter")->AddComponent<QuitAtFrame>(20);
-  EXPECT_EQ(runner.Run(100), 8);
-  EXPECT_EQ(runner.Run(10), 0) << "a world that quit runs no more frames";
-
-  World steady;
-  EXPECT_EQ(HeadlessRunner(steady).Run(3), 0) << "needs a manual clock";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,7 +30,7 @@ SDL_Event Finger(Uint32 i_Type, SDL_FingerID i_Id, float i_X, float i_Y) {
   return event;
 }
 
-SDL_Event Key(Uint32 i_Type, SDL_Keycode i_Key, Uint8 i_Repeat = 0) {
+SDL_Event KeyEvent(Uint32 i_Type, SDL_Keycode i_Key, Uint8 i_Repeat = 0) {
   SDL_Event event{};
   event.type = i_Type;
   event.key.keysym.sym = i_Key;
@@ -142,20 +143,21 @@ TEST(InputSystem, TouchUsesScreenSizeAndSmallestFreeFingerIds) {
 
 TEST(InputSystem, KeysAreDownHeldAndUpOnceAndIgnoreRepeats) {
   InputWorld w;
-  w.Input().HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_d));
+  w.Input().HandleSdlEvent(KeyEvent(SDL_KEYDOWN, SDLK_d));
   w.Frame();
-  EXPECT_TRUE(Input::GetKeyDown(SDLK_d));
-  EXPECT_TRUE(Input::GetKey(SDLK_d));
-  w.Input().HandleSdlEvent(Key(SDL_KEYDOWN, SDLK_d, 1));
+  EXPECT_TRUE(Input::GetKeyDown(Key::D));
+  EXPECT_TRUE(Input::GetKey(Key::D));
+  EXPECT_FALSE(Input::GetKey(Key::F));
+  w.Input().HandleSdlEvent(KeyEvent(SDL_KEYDOWN, SDLK_d, 1));
   w.Frame();
-  EXPECT_FALSE(Input::GetKeyDown(SDLK_d));
-  EXPECT_TRUE(Input::GetKey(SDLK_d));
-  w.Input().HandleSdlEvent(Key(SDL_KEYUP, SDLK_d));
+  EXPECT_FALSE(Input::GetKeyDown(Key::D));
+  EXPECT_TRUE(Input::GetKey(Key::D));
+  w.Input().HandleSdlEvent(KeyEvent(SDL_KEYUP, SDLK_d));
   w.Frame();
-  EXPECT_TRUE(Input::GetKeyUp(SDLK_d));
-  EXPECT_FALSE(Input::GetKey(SDLK_d));
+  EXPECT_TRUE(Input::GetKeyUp(Key::D));
+  EXPECT_FALSE(Input::GetKey(Key::D));
   w.Frame();
-  EXPECT_FALSE(Input::GetKeyUp(SDLK_d));
+  EXPECT_FALSE(Input::GetKeyUp(Key::D));
 }
 
 TEST(InputSystem, QuickTapsAtOnePlaceCountUp) {

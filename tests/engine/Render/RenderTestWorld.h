@@ -13,7 +13,7 @@
 #include "engine/Core/World.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
-#include "engine/Render/SdlRenderDevice.h"
+#include "engine/Render/internal/SdlRenderDevice.h"
 
 namespace Engine::Test {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Render/NullRenderDevice.h"
+#include "engine/Render/TextRenderer.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RichText.h"
 #include "engine/UI/Text.h"

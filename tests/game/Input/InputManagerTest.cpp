@@ -4,8 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include <SDL2/SDL_keycode.h>
-
 #include "engine/Core/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -188,11 +186,11 @@ TEST(ButtonKeysTest, SpaceStartsTheGameAndARound) {
   int rounds = 0;
   Engine::SubscriptionSet subscriptions;
   subscriptions.Add(GameManager::OnRoundStarted, [&rounds] { ++rounds; });
-  world.Game().TapKey(SDLK_SPACE);
+  world.Game().TapKey(Engine::Key::Space);
   EXPECT_EQ(game.GameState, BrindleSDKSlim::eGameState::Playing);
   EXPECT_FALSE(game.IsMergeMenu());
   EXPECT_EQ(rounds, 1);
-  world.Game().TapKey(SDLK_RETURN);  // a round is running: nothing to start
+  world.Game().TapKey(Engine::Key::Return);  // a round is running: nothing to start
   EXPECT_EQ(rounds, 1);
 }
 
@@ -204,20 +202,20 @@ TEST(ButtonKeysTest, DBuysADartIntoAFreeCellOnlyWhenAffordableAndInTheMergePhase
   const std::size_t darts = world.Board().Darts().size();
   const int price = economy.NextDartPrice();
   storage.SetCoinsAmount(price - 1);
-  world.Game().TapKey(SDLK_d);
+  world.Game().TapKey(Engine::Key::D);
   EXPECT_EQ(world.Board().Darts().size(), darts) << "not affordable";
   EXPECT_EQ(storage.CoinsAmount(), price - 1);
 
   storage.SetCoinsAmount(price + 5);
-  world.Game().TapKey(SDLK_d);
+  world.Game().TapKey(Engine::Key::D);
   ASSERT_EQ(world.Board().Darts().size(), darts + 1);
   EXPECT_EQ(storage.CoinsAmount(), 5);
   EXPECT_EQ(world.Board().Darts().back()->Level(), 1);
   EXPECT_GT(economy.NextDartPrice(), price);
 
   storage.SetCoinsAmount(100000);
-  world.Game().TapKey(SDLK_SPACE);
-  world.Game().TapKey(SDLK_d);
+  world.Game().TapKey(Engine::Key::Space);
+  world.Game().TapKey(Engine::Key::D);
   EXPECT_EQ(world.Board().Darts().size(), darts + 1) << "no purchase during a round";
 }
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Data/Assets.h"
+#include "engine/Render/RenderDevice.h"
 #include "game/Assembly/GameConfiguration.h"
 #include "game/Config/GameConfig.h"
 
@@ -15,21 +16,31 @@ namespace {
 
 const std::filesystem::path k_Assets = std::filesystem::path(POPFALL_SOURCE_DIR) / "assets";
 
-// Decodes the file the way the renderer does and checks it is not blank.
+// Draws the file at its own size on a clear offscreen frame, as the renderer does, and checks
+// that it leaves a mark.
 void ExpectDrawable(const std::filesystem::path& i_Path) {
-  SDL_Surface* surface = IMG_Load(i_Path.c_str());
-  ASSERT_NE(surface, nullptr) << i_Path << ": " << IMG_GetError();
-  EXPECT_GT(surface->w, 0);
-  EXPECT_GT(surface->h, 0);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  ASSERT_NE(rgba, nullptr);
+  auto device = Engine::RenderDevice::CreateOffscreen({1024, 1024});
+  ASSERT_NE(device, nullptr);
+  const Engine::TextureId texture = device->LoadTexture(i_Path.string());
+  ASSERT_NE(texture, 0u) << i_Path;
+  const Engine::Vector2Int pixels = device->TextureSize(texture);
+  EXPECT_GT(pixels.x, 0);
+  EXPECT_GT(pixels.y, 0);
+  const Engine::Vector2 size(pixels);
+  const std::vector<Engine::RenderVertex> quad{{{0.f, 0.f}, Engine::Color::White(), {0.f, 0.f}},
+                                               {{size.x, 0.f}, Engine::Color::White(), {1.f, 0.f}},
+                                               {{size.x, size.y}, Engine::Color::White(), {1.f, 1.f}},
+                                               {{0.f, size.y}, Engine::Color::White(), {0.f, 1.f}}};
+  const std::vector<int> triangles{0, 1, 2, 0, 2, 3};
+  device->BeginFrame(Engine::Color::Clear());
+  device->DrawGeometry(texture, quad, triangles);
+  device->EndFrame();
+  std::vector<std::uint8_t> rgba;
+  Engine::Vector2Int frame{0};
+  ASSERT_TRUE(device->ReadPixels(rgba, frame));
   bool anyOpaque = false;
-  const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
-  for (int y = 0; y < rgba->h && !anyOpaque; ++y)
-    for (int x = 0; x < rgba->w && !anyOpaque; ++x) anyOpaque = pixels[y * rgba->pitch + x * 4 + 3] > 0;
+  for (std::size_t i = 3; i < rgba.size() && !anyOpaque; i += 4) anyOpaque = rgba[i] > 0;
   EXPECT_TRUE(anyOpaque) << i_Path << " draws nothing";
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(surface);
 }
 
 TEST(ShippedArt, EveryNamedPictureExistsAndDraws) {

@@ -124,19 +124,19 @@ TEST_F(InterruptedLevelTest, ACorruptRecordIsTreatedAsNoneAndLosesNothingElse) {
 TEST(DeveloperKeys, ShortcutKeysDriveTheGameLoopOnlyInADevelopmentBuild) {
   {
     TestWorld release;
-    release.TapKey(SDLK_c);
+    release.TapKey(Engine::Key::C);
     EXPECT_EQ(GameManager::Instance().GameState, eGameState::Idle);
   }
   TestWorld dev(TestWorldOptions{true});
-  dev.TapKey(SDLK_c);  // "Level Complete"
+  dev.TapKey(Engine::Key::C);  // "Level Complete"
   EXPECT_EQ(GameManager::Instance().GameState, eGameState::Finished);
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), 2);
-  dev.TapKey(SDLK_RIGHT);  // "Next Level"
+  dev.TapKey(Engine::Key::Right);  // "Next Level"
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), 3);
   EXPECT_TRUE(IsActive(dev, 3));
-  dev.TapKey(SDLK_LEFT);  // "Previous Level"
+  dev.TapKey(Engine::Key::Left);  // "Previous Level"
   EXPECT_TRUE(IsActive(dev, 2));
-  dev.TapKey(SDLK_f);  // "Level Failed": not playing, so reset, start, fail without continue
+  dev.TapKey(Engine::Key::F);  // "Level Failed": not playing, so reset, start, fail without continue
   EXPECT_EQ(GameManager::Instance().GameState, eGameState::GameOver);
   EXPECT_EQ(StorageManager::Instance().CurrentLevelAttempts(), 1);
 }

@@ -1,4 +1,4 @@
-#include "engine/Core/CoroutineScheduler.h"
+#include "engine/Core/internal/CoroutineScheduler.h"
 
 #include <algorithm>
 

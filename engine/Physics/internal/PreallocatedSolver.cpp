@@ -1,4 +1,4 @@
-#include "engine/Physics/PreallocatedSolver.h"
+#include "engine/Physics/internal/PreallocatedSolver.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Audio/OpenALBackend.h"
+#include "engine/Audio/internal/OpenALBackend.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

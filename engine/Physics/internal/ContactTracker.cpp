@@ -1,14 +1,14 @@
-#include "engine/Physics/ContactTracker.h"
+#include "engine/Physics/internal/ContactTracker.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Physics/BulletLink.h"
-#include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/internal/BulletLink.h"
+#include "engine/Physics/internal/BulletMath.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/UI/UIDrawContext.h"
+#include "engine/UI/internal/UIDrawContext.h"
 
 #include <array>
 

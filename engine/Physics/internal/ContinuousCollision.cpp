@@ -1,9 +1,9 @@
-#include "engine/Physics/ContinuousCollision.h"
+#include "engine/Physics/internal/ContinuousCollision.h"
 
 #include <btBulletCollisionCommon.h>
 
-#include "engine/Physics/BroadphaseCull.h"
-#include "engine/Physics/PairFilter.h"
+#include "engine/Physics/internal/BroadphaseCull.h"
+#include "engine/Physics/internal/PairFilter.h"
 
 namespace Engine::ContinuousCollision {
 

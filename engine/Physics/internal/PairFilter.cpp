@@ -1,9 +1,9 @@
-#include "engine/Physics/PairFilter.h"
+#include "engine/Physics/internal/PairFilter.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/Physics/BulletLink.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/internal/BulletLink.h"
 
 namespace Engine {
 

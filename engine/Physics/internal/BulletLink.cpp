@@ -1,23 +1,23 @@
-#include "engine/Physics/BulletLink.h"
+#include "engine/Physics/internal/BulletLink.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
 
-namespace Engine::BulletLink {
+namespace Engine {
 
-void Bind(btCollisionObject& i_Object, Collider& i_Collider) {
+void BulletLink::Bind(btCollisionObject& i_Object, Collider& i_Collider) {
   i_Object.setUserIndex(k_Collider);
   i_Object.setUserPointer(&i_Collider);
 }
 
-void Bind(btCollisionObject& i_Object, Rigidbody& i_Body) {
+void BulletLink::Bind(btCollisionObject& i_Object, Rigidbody& i_Body) {
   i_Object.setUserIndex(k_Rigidbody);
   i_Object.setUserPointer(&i_Body);
 }
 
-Collider* ColliderOf(const btCollisionObject* i_Object, int i_ChildIndex) {
+Collider* BulletLink::ColliderOf(const btCollisionObject* i_Object, int i_ChildIndex) {
   if (!i_Object) return nullptr;
   switch (i_Object->getUserIndex()) {
     case k_Collider:
@@ -34,7 +34,7 @@ Collider* ColliderOf(const btCollisionObject* i_Object, int i_ChildIndex) {
   }
 }
 
-Rigidbody* RigidbodyOf(const btCollisionObject* i_Object) {
+Rigidbody* BulletLink::RigidbodyOf(const btCollisionObject* i_Object) {
   if (!i_Object) return nullptr;
   switch (i_Object->getUserIndex()) {
     case k_Collider:
@@ -46,9 +46,9 @@ Rigidbody* RigidbodyOf(const btCollisionObject* i_Object) {
   }
 }
 
-bool IsTrigger(const btCollisionObject* i_Object) {
+bool BulletLink::IsTrigger(const btCollisionObject* i_Object) {
   return i_Object && i_Object->getUserIndex() == k_Collider &&
          static_cast<Collider*>(i_Object->getUserPointer())->IsTrigger();
 }
 
-}  // namespace Engine::BulletLink
+}  // namespace Engine

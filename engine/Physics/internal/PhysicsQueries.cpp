@@ -1,14 +1,14 @@
-#include "engine/Physics/PhysicsQueries.h"
+#include "engine/Physics/internal/PhysicsQueries.h"
 
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Physics/BroadphaseCull.h"
-#include "engine/Physics/BulletLink.h"
-#include "engine/Physics/BulletMath.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/internal/BroadphaseCull.h"
+#include "engine/Physics/internal/BulletLink.h"
+#include "engine/Physics/internal/BulletMath.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Render/SdlRenderDevice.h"
+#include "engine/Render/internal/SdlRenderDevice.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

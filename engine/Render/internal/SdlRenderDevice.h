@@ -21,8 +21,7 @@ class SdlRenderDevice final : public RenderDevice {
  public:
   static constexpr Vector2Int k_DefaultSize{540, 960};
 
-  // Null (and one log line) when SDL cannot make the window / surface / renderer.
-  // i_Size is both the window size and the logical size the game draws at.
+  // What RenderDevice::CreateWindowed / CreateOffscreen make, with the SDL side in reach.
   static std::unique_ptr<SdlRenderDevice> CreateWindowed(Vector2Int i_Size = k_DefaultSize);
   static std::unique_ptr<SdlRenderDevice> CreateOffscreen(Vector2Int i_Size = k_DefaultSize);
 
@@ -30,7 +29,7 @@ class SdlRenderDevice final : public RenderDevice {
   SdlRenderDevice(const SdlRenderDevice&) = delete;
   SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
-  // Null when offscreen. The platform layer uses it for events and focus.
+  // Null when offscreen.
   SDL_Window* Window() const { return m_Window; }
   SDL_Renderer* Renderer() const { return m_Renderer; }
   bool IsOffscreen() const { return m_Window == nullptr; }
