@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "bench/AllocationCounter.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Random.h"
@@ -15,7 +14,8 @@
 #include "game/Gameplay/Targets/Chest.h"
 #include "game/Levels/LevelLibrary.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall {
 namespace {
@@ -94,13 +94,13 @@ BENCHMARK(BM_HeaviestLevelPhysicsStep);
 void BM_HeaviestLevelFrame(benchmark::State& state) {
   RoundUnderWay round;
   for (int i = 0; i < 120; ++i) round.Frame();  // warm pools, caches and scratch buffers
-  const std::size_t before = BenchSupport::AllocationCount();
+  const std::size_t before = TestSupport::AllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) round.Frame();
   const auto elapsed =
       std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
+  state.counters["allocs/frame"] = static_cast<double>(TestSupport::AllocationCount() - before) / frames;
   state.counters["darts"] = static_cast<double>(round.Darts());
   if (g_PhysicsStepNs > 0.0) state.counters["frame/physics"] = elapsed / frames / g_PhysicsStepNs;
 }

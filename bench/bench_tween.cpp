@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
 #include "engine/Tween/TweenManager.h"
 #include "engine/Tween/Tweens.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -24,15 +24,14 @@ void BM_TweenPass(benchmark::State& state) {
   }
   Engine::TweenManager& tweens = world.Tweens();
   tweens.Update(k_Frame, k_Frame);
-  const std::size_t before = BenchSupport::AllocationCount();
+  const std::size_t before = TestSupport::AllocationCount();
   for (auto _ : state) {
     tweens.Update(k_Frame, k_Frame);
     benchmark::DoNotOptimize(values.data());
   }
   state.SetItemsProcessed(state.iterations() * k_Running);
-  state.counters["allocs/pass"] =
-      benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
-                         static_cast<double>(state.iterations()));
+  state.counters["allocs/pass"] = benchmark::Counter(
+      static_cast<double>(TestSupport::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenPass);
 
@@ -54,12 +53,11 @@ void BM_TweenChurn(benchmark::State& state) {
     tweens.Update(k_Frame, k_Frame);
   };
   for (int i = 0; i < 60; ++i) pass();  // warm the pool
-  const std::size_t before = BenchSupport::AllocationCount();
+  const std::size_t before = TestSupport::AllocationCount();
   for (auto _ : state) pass();
   state.SetItemsProcessed(state.iterations() * k_Running);
-  state.counters["allocs/pass"] =
-      benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
-                         static_cast<double>(state.iterations()));
+  state.counters["allocs/pass"] = benchmark::Counter(
+      static_cast<double>(TestSupport::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenChurn);
 

@@ -147,10 +147,8 @@ function(popfall_tests target)
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${target} PRIVATE
-    POPFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    POPFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} popfall_test_support GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE POPFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "${POPFALL_TEST_ENVIRONMENT}"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Data/Json.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -44,19 +45,13 @@ bool IsLowercaseGuid(const std::string& i_Text) {
 
 class Executable : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_Dir = std::filesystem::temp_directory_path() /
-            ("popfall-exe-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_Dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_Dir); }
   Engine::Json DumpPrefs() {
     const Result dump = RunPopfall("--dump-prefs --data-dir " + m_Dir.string());
     EXPECT_EQ(dump.exitCode, 0);
     return Engine::ParseJson(dump.out).value_or(Engine::Json());
   }
-  std::filesystem::path m_Dir;
+  Engine::Testing::TempDir m_Temp;
+  std::filesystem::path m_Dir = m_Temp.Path() / "data";  // made by the game itself
 };
 
 TEST_F(Executable, HeadlessFramesExitZeroAndBadOptionsExitTwo) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "engine/Data/Prefs.h"
 #include "engine/Input/Screen.h"
 #include "engine/Platform/PlatformServices.h"
+#include "tests/support/TempDir.h"
 
 namespace BrindleSDKSlim::Testing {
 
@@ -72,24 +72,6 @@ class SdkTestWorld {
   Engine::PrefsStore* m_Prefs = nullptr;
 };
 
-// A fresh directory under the system temp dir, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    static int s_Counter = 0;
-    m_Path = std::filesystem::temp_directory_path() /
-             ("popfall-sdk-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Counter));
-    std::filesystem::remove_all(m_Path);
-    std::filesystem::create_directories(m_Path);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
-  }
-  const std::filesystem::path& Path() const { return m_Path; }
-
- private:
-  std::filesystem::path m_Path;
-};
+using Engine::Testing::TempDir;
 
 }  // namespace BrindleSDKSlim::Testing

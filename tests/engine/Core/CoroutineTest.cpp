@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Core/internal/CoroutineScheduler.h"
-#include "tests/engine/Core/TestWorld.h"
+#include "tests/support/EngineTestWorld.h"
 
 namespace Engine::Testing {
 namespace {

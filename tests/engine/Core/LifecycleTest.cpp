@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "tests/engine/Core/TestWorld.h"
+#include "tests/support/EngineTestWorld.h"
 
 namespace Engine::Testing {
 namespace {

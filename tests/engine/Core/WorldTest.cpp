@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/Core/TestWorld.h"
+#include "tests/support/EngineTestWorld.h"
 
 namespace Engine::Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/Data/Assets.h"
-#include "tests/engine/Data/DataTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Gradient.h"
-#include "tests/engine/Data/DataTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {

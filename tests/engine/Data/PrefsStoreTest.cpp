@@ -17,7 +17,8 @@
 
 #include "engine/Data/Prefs.h"
 #include "engine/Math/Random.h"
-#include "tests/engine/Data/DataTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Data/Prefs.h"
-#include "tests/engine/Data/DataTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {

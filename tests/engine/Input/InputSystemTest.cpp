@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Input/Input.h"
-#include "tests/engine/Input/InputWorld.h"
+#include "tests/support/InputWorld.h"
 
 namespace Engine {
 namespace {

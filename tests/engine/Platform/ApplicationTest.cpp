@@ -13,6 +13,7 @@
 #include "engine/Data/Prefs.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Platform.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {
@@ -24,10 +25,6 @@ class QuitProbe : public Component {
   int updates = 0;
   int quits = 0;
 };
-
-std::filesystem::path TempPath(const std::string& i_Name) {
-  return std::filesystem::temp_directory_path() / ("popfall-app-" + i_Name);
-}
 
 ApplicationOptions Headless(long i_Frames) {
   ApplicationOptions options;
@@ -77,8 +74,8 @@ TEST(Application, StopsWhenAskedAfterAFrameOrOnQuitEvent) {
 }
 
 TEST(Application, QuitCommitsThePreferences) {
-  const auto dir = TempPath("prefs");
-  std::filesystem::remove_all(dir);
+  const Testing::TempDir temp;
+  const auto& dir = temp.Path();
   {
     ApplicationOptions options = Headless(1);
     options.dataDir = dir;
@@ -87,14 +84,13 @@ TEST(Application, QuitCommitsThePreferences) {
   }
   PrefsStore store(dir);
   EXPECT_EQ(store.GetInt("Coins"), 1840);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Application, HeadlessScreenshotIsAPngOfTheFrameSize) {
   for (long frames : {3L, 0L}) {
     SCOPED_TRACE(frames);
-    const auto file = TempPath("shot.png");
-    std::filesystem::remove(file);
+    const Testing::TempDir temp;
+    const auto file = temp.Path() / "shot.png";
     ApplicationOptions options = Headless(frames);
     options.size = {120, 200};
     options.screenshotPath = file.string();
@@ -110,14 +106,14 @@ TEST(Application, HeadlessScreenshotIsAPngOfTheFrameSize) {
     EXPECT_EQ(image->w, 120);
     EXPECT_EQ(image->h, 200);
     SDL_FreeSurface(image);
-    std::filesystem::remove(file);
   }
 }
 
 TEST(Application, ScreenshotThatCannotBeWrittenFailsTheRun) {
   ApplicationOptions options = Headless(2);
   options.size = {60, 100};
-  options.screenshotPath = TempPath("no-such-dir/x/shot.png").string();
+  const Testing::TempDir temp;
+  options.screenshotPath = (temp.Path() / "no-such-dir/x/shot.png").string();
   Application app(options);
   EXPECT_EQ(app.Run([](Scene&) {}), 1);
 }

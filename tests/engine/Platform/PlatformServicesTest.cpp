@@ -14,6 +14,7 @@
 #include "engine/Platform/Haptics.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Platform/PlatformServices.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {
@@ -98,7 +99,8 @@ TEST(PlatformServices, SdlAppEventsReachComponentsOnce) {
 }
 
 TEST(PlatformServices, DeviceIdHashesTheMachineId) {
-  const auto file = std::filesystem::temp_directory_path() / "popfall-machine-id-test";
+  const Testing::TempDir temp;
+  const auto file = temp.Path() / "machine-id";
   std::ofstream(file) << "0123456789abcdef0123456789abcdef\n";
   World world(std::make_unique<ManualClock>());
   PlatformServices::Settings settings;
@@ -113,12 +115,11 @@ TEST(PlatformServices, DeviceIdHashesTheMachineId) {
   World other(std::make_unique<ManualClock>());
   AddServices(other, settings);
   EXPECT_EQ(Platform::DeviceId(), id);  // stable per machine
-  std::filesystem::remove(file);
 }
 
 TEST(PlatformServices, DeviceIdWithoutMachineIdIsGeneratedOnceAndKept) {
-  const auto dir = std::filesystem::temp_directory_path() / "popfall-device-id-test";
-  std::filesystem::remove_all(dir);
+  const Testing::TempDir temp;
+  const auto& dir = temp.Path();
   PlatformServices::Settings settings;
   settings.machineIdPath = dir / "missing";
   std::string first;
@@ -134,7 +135,6 @@ TEST(PlatformServices, DeviceIdWithoutMachineIdIsGeneratedOnceAndKept) {
   world.AddSystem(std::make_unique<PrefsStore>(dir));
   AddServices(world, settings);
   EXPECT_EQ(Platform::DeviceId(), first);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(PlatformServices, FlagsFollowSettings) {

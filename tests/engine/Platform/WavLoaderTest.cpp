@@ -8,6 +8,7 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Platform/internal/WavLoader.h"
+#include "tests/support/TempDir.h"
 
 namespace Engine {
 namespace {
@@ -36,8 +37,8 @@ std::string Wav(int i_Channels, int i_Rate, int i_Frames, std::uint8_t i_Value) 
 }
 
 TEST(WavLoader, DecodesToSixteenBitAndRejectsBadFiles) {
-  const auto dir = std::filesystem::temp_directory_path() / "popfall-wav-test";
-  std::filesystem::create_directories(dir);
+  const Testing::TempDir temp;
+  const auto& dir = temp.Path();
   std::ofstream(dir / "pop.wav", std::ios::binary) << Wav(2, 8000, 100, 0xC0);
   std::ofstream(dir / "broken.wav", std::ios::binary) << "RIFF....not a wave";
 
@@ -53,7 +54,6 @@ TEST(WavLoader, DecodesToSixteenBitAndRejectsBadFiles) {
 
   EXPECT_EQ(WavLoader::Load(dir / "broken.wav"), nullptr);
   EXPECT_EQ(WavLoader::Load(dir / "missing.wav"), nullptr);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Tween/Tweens.h"
-#include "tests/engine/Core/TestWorld.h"
+#include "tests/support/EngineTestWorld.h"
 
 namespace Engine {
 namespace {

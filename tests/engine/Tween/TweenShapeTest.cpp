@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Tween/Tweens.h"
-#include "tests/engine/Core/TestWorld.h"
+#include "tests/support/EngineTestWorld.h"
 
 namespace Engine {
 namespace {

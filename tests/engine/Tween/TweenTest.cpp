@@ -7,7 +7,7 @@
 
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Tween/Tweens.h"
-#include "tests/engine/Core/TestWorld.h"
+#include "tests/support/EngineTestWorld.h"
 
 namespace Engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
-#include "tests/engine/Input/InputWorld.h"
+#include "tests/support/InputWorld.h"
 
 namespace Engine::Testing {
 

@@ -8,7 +8,7 @@
 #include "game/Autoplay/ProgressReporter.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/Input/ControlWorld.h"
+#include "tests/support/ControlWorld.h"
 
 namespace Popfall::Testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/MergeRow.h"
-#include "tests/game/Board/BoardScene.h"
+#include "tests/support/BoardScene.h"
 
 namespace Popfall::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Tween/Tweens.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Input/IdleClickManager.h"
-#include "tests/game/Input/ControlWorld.h"
+#include "tests/support/ControlWorld.h"
 
 namespace Popfall::Testing {
 namespace {

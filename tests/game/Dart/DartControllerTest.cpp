@@ -5,7 +5,7 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Gameplay/Targets/Bomb.h"
-#include "tests/game/Board/BoardScene.h"
+#include "tests/support/BoardScene.h"
 
 namespace Popfall::Testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Math/AnimationCurve.h"
 #include "game/Config/GameUtil.h"
-#include "tests/game/Board/BoardScene.h"
+#include "tests/support/BoardScene.h"
 
 namespace Popfall::Testing {
 namespace {

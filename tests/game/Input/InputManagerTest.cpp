@@ -15,7 +15,7 @@
 #include "game/Input/ScreenData.h"
 #include "game/Input/TimeScaleHandler.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/Input/ControlWorld.h"
+#include "tests/support/ControlWorld.h"
 
 namespace Popfall::Testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Input/InputManager.h"
 #include "game/Screens/JoystickUI.h"
-#include "tests/game/Input/ControlWorld.h"
+#include "tests/support/ControlWorld.h"
 
 namespace Popfall::Testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/TouchHandler.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/Input/ControlWorld.h"
+#include "tests/support/ControlWorld.h"
 
 namespace Popfall::Testing {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Levels/LevelFile.h"
 #include "game/Levels/LevelLibrary.h"
+#include "tests/support/TempDir.h"
 
 namespace Popfall {
 namespace {
@@ -114,10 +114,7 @@ TEST(LevelFile, AFileThatDoesNotParseNamesTheFile) {
 // A throwaway assets root holding only a levels folder.
 class LevelLibraryTest : public ::testing::Test {
  protected:
-  LevelLibraryTest()
-      : m_Root(std::filesystem::temp_directory_path() / ("popfall-levels-" + std::to_string(::getpid()))),
-        m_Shipped(Engine::Assets::Root()) {
-    std::filesystem::remove_all(m_Root);
+  LevelLibraryTest() : m_Root(m_Temp.Path()), m_Shipped(Engine::Assets::Root()) {
     std::filesystem::create_directories(m_Root / "levels");
     Engine::Assets::SetRoot(m_Root);
     m_Names = GameConfig::Instance().Levels.Levels;
@@ -125,7 +122,6 @@ class LevelLibraryTest : public ::testing::Test {
   ~LevelLibraryTest() override {
     GameConfig::Instance().Levels.Levels = m_Names;
     Engine::Assets::SetRoot(m_Shipped);
-    std::filesystem::remove_all(m_Root);
   }
 
   void Write(const std::string& i_File, const std::string& i_Name) {
@@ -134,6 +130,7 @@ class LevelLibraryTest : public ::testing::Test {
     std::ofstream(m_Root / "levels" / i_File) << json.dump();
   }
 
+  Engine::Testing::TempDir m_Temp;  // before the root made from it
   std::filesystem::path m_Root;
   std::filesystem::path m_Shipped;
   std::vector<std::string> m_Names;

@@ -25,7 +25,7 @@
 #include "game/Levels/LevelBuilder.h"
 #include "game/Levels/LevelLibrary.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall {
 namespace {

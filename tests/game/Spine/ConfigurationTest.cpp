@@ -9,7 +9,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Pools/PoolsConfig.h"
 #include "sdk/Config/GameSettings.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall {
 namespace {

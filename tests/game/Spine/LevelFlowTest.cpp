@@ -9,7 +9,7 @@
 #include "game/GameFlow/GameManager.h"
 #include "game/GameFlow/LevelManager.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/GameFlow/LevelManager.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Pools/PoolManagerBase.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/Gameplay/Targets/TargetTemplates.h"
 #include "game/Pools/PoolManager.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall::Testing {
 

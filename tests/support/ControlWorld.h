@@ -26,7 +26,7 @@
 #include "game/Gameplay/Grid/MergeGridTemplate.h"
 #include "game/Gameplay/Targets/TargetTemplates.h"
 #include "game/Input/InputManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall::Testing {
 

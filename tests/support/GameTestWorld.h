@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 #include "engine/Platform/PlatformServices.h"
 #include "game/Assembly/GameConfiguration.h"
 #include "game/Assembly/GameSceneBuilder.h"
+#include "tests/support/TempDir.h"
 
 namespace Popfall::Testing {
 
@@ -33,11 +32,6 @@ class TestWorld {
  public:
   TestWorld() : TestWorld(TestWorldOptions{}) {}
   explicit TestWorld(TestWorldOptions i_Options) : m_Options(i_Options) {
-    static int s_Counter = 0;
-    m_DataDir = std::filesystem::temp_directory_path() /
-                ("popfall-game-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Counter));
-    std::filesystem::remove_all(m_DataDir);
-    std::filesystem::create_directories(m_DataDir);
     Engine::Assets::SetRoot(std::filesystem::path(POPFALL_SOURCE_DIR) / "assets");
     std::string error;
     m_ConfigLoaded = LoadGameConfiguration(error);
@@ -48,8 +42,6 @@ class TestWorld {
   ~TestWorld() {
     m_World.reset();
     Engine::Log::SetEnabled(m_LogWasEnabled);  // the managers root switches the log off
-    std::error_code ignored;
-    std::filesystem::remove_all(m_DataDir, ignored);
   }
   TestWorld(const TestWorld&) = delete;
   TestWorld& operator=(const TestWorld&) = delete;
@@ -59,7 +51,7 @@ class TestWorld {
   Engine::ManualClock& Clock() { return *m_Clock; }
   Engine::PrefsStore& Prefs() { return *m_Prefs; }
   Engine::InputSystem& Input() { return *m_Input; }
-  const std::filesystem::path& DataDir() const { return m_DataDir; }
+  const std::filesystem::path& DataDir() const { return m_DataDir.Path(); }
   bool ConfigLoaded() const { return m_ConfigLoaded; }
   const std::string& ConfigError() const { return m_ConfigError; }
 
@@ -96,7 +88,7 @@ class TestWorld {
     m_Clock = clock.get();
     m_World = std::make_unique<Engine::World>(std::move(clock));
     m_Input = &m_World->AddSystem(std::make_unique<Engine::InputSystem>());
-    m_Prefs = &m_World->AddSystem(std::make_unique<Engine::PrefsStore>(m_DataDir));
+    m_Prefs = &m_World->AddSystem(std::make_unique<Engine::PrefsStore>(m_DataDir.Path()));
     Engine::PlatformServices::Settings settings;
     settings.developmentBuild = m_Options.developmentBuild;
     m_World->AddSystem(std::make_unique<Engine::PlatformServices>(settings));
@@ -105,7 +97,7 @@ class TestWorld {
 
   TestWorldOptions m_Options;
   bool m_LogWasEnabled = Engine::Log::IsEnabled();
-  std::filesystem::path m_DataDir;
+  Engine::Testing::TempDir m_DataDir;
   bool m_ConfigLoaded = false;
   std::string m_ConfigError;
   std::unique_ptr<Engine::World> m_World;

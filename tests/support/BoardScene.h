@@ -34,7 +34,7 @@
 #include "sdk/GameFlow/ManagersBase.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
 #include "sdk/Tools/ShortcutsManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall::Testing {
 
