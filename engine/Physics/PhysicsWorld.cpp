@@ -1,5 +1,6 @@
 #include "engine/Physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ float QueryLength(float i_MaxDistance) {
 
 PhysicsWorld::PhysicsWorld()
     : m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      m_SphereBox(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      m_BoxSphere(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Configuration.get())),
       // Sweep and prune with preallocated handles: unlike the tree broadphase it allocates
       // nothing while bodies move.
@@ -57,6 +60,7 @@ PhysicsWorld::PhysicsWorld()
                                                            m_Solver.get(), m_Configuration.get())),
       m_Tracker(std::make_unique<ContactTracker>()),
       m_Queries(std::make_unique<PhysicsQueries>(*m_Dynamics)) {
+  UseExactSphereBoxTest();
   m_Dynamics->setGravity(ToBt(m_Gravity));
   // Static objects are moved by hand and their boxes refreshed then, not every step.
   m_Dynamics->setForceUpdateAllAabbs(false);
@@ -70,6 +74,20 @@ PhysicsWorld::~PhysicsWorld() {
   // Components may outlive this world: take their Bullet objects out and forget them quietly.
   while (!m_Rigidbodies.empty()) RemoveRigidbody(*m_Rigidbodies.back(), false);
   while (!m_Colliders.empty()) RemoveCollider(*m_Colliders.back(), false);
+}
+
+void PhysicsWorld::UseExactSphereBoxTest() {
+  // Bullet leaves its exact sphere-box test off and meets these pairs with GJK. Beside a long
+  // box, such as a level's border, GJK's normal tilts, and Bullet's sign check, which compares
+  // the shapes' centres, then flips it: contacts that pull a ball into the border and pin it.
+  m_BoxSphere->m_swapped = true;
+  m_Dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, m_SphereBox.get());
+  m_Dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, m_BoxSphere.get());
+  // The same for pair queries, which the sweep of fast bodies makes.
+  m_Dispatcher->registerClosestPointsCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                m_SphereBox.get());
+  m_Dispatcher->registerClosestPointsCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                m_BoxSphere.get());
 }
 
 PhysicsWorld* PhysicsWorld::Current() {

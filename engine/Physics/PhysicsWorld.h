@@ -13,6 +13,7 @@
 #include "engine/Physics/RaycastHit.h"
 
 class btDefaultCollisionConfiguration;
+struct btCollisionAlgorithmCreateFunc;
 class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
@@ -108,6 +109,7 @@ class PhysicsWorld final : public WorldSystem {
   int FilterMask(int i_Layer) const;
   void RefilterAll();
 
+  void UseExactSphereBoxTest();
   void SyncBeforeStep(float i_DeltaTime);
   void SyncStandalone(Collider& i_Collider);
   void WakeBodiesTouching(const btVector3& i_Min, const btVector3& i_Max);
@@ -115,6 +117,8 @@ class PhysicsWorld final : public WorldSystem {
   void WriteBackAfterStep();
 
   std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> m_SphereBox;  // both orders of the pair
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> m_BoxSphere;
   std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
   std::unique_ptr<btBroadphaseInterface> m_Broadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;

@@ -13,10 +13,10 @@ class PairFilter;
 namespace ContinuousCollision {
 
 // How much (0..1) of the move from i_From to i_To a sphere of i_Radius carried by i_Body can
-// make before it meets a solid surface it is moving into.
-float FreeFraction(const btCollisionWorld& i_World, const PairFilter& i_Filter,
-                   const btCollisionObject& i_Body, float i_Radius, const btVector3& i_From,
-                   const btVector3& i_To);
+// make before it meets a solid surface it is moving into. A sphere that starts on a surface is
+// stopped by it only when the move goes into it.
+float FreeFraction(btCollisionWorld& i_World, const PairFilter& i_Filter, const btCollisionObject& i_Body,
+                   float i_Radius, const btVector3& i_From, const btVector3& i_To);
 
 }  // namespace ContinuousCollision
 }  // namespace Engine
