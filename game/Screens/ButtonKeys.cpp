@@ -6,14 +6,27 @@
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
+#include "sdk/Menus/Sound/SoundManagerBase.h"
 
 namespace Popfall {
 
+namespace {
+
+// The key went down this frame; it clicks like the button it stands in for.
+bool Pressed(SDL_Keycode i_Key) {
+  if (!Engine::Input::GetKeyDown(i_Key)) return false;
+  BrindleSDKSlim::SoundManagerBase::Instance().PlayUIClickSound();
+  return true;
+}
+
+}  // namespace
+
 void ButtonKeys::Update() {
-  using Engine::Input;
-  if (Input::GetKeyDown(SDLK_SPACE) || Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER))
-    StartRoundLikeButton();
-  if (Input::GetKeyDown(SDLK_d)) BuyDartLikeButton();
+  using BrindleSDKSlim::SoundManagerBase;
+  if (Pressed(SDLK_SPACE) || Pressed(SDLK_RETURN) || Pressed(SDLK_KP_ENTER)) StartRoundLikeButton();
+  if (Pressed(SDLK_d)) BuyDartLikeButton();
+  if (Pressed(SDLK_m)) SoundManagerBase::Instance().ToggleMusicMute();
+  if (Pressed(SDLK_s)) SoundManagerBase::Instance().ToggleSFXMute();
 }
 
 void ButtonKeys::StartRoundLikeButton() {
