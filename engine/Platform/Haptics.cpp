@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-void Haptics::Play(int i_DurationMs, float i_Strength) {
+void Haptics::Play(int i_DurationMs, float i_Strength, std::string_view i_Kind) {
   if (PlatformServices* services = PlatformServices::Current()) {
-    services->PlayHaptic(i_DurationMs, i_Strength);
+    services->PlayHaptic(i_DurationMs, i_Strength, i_Kind);
   } else {
     Log::Warn("haptic: this world has no platform services; skipped");
   }

@@ -28,6 +28,7 @@ class PlatformServices final : public WorldSystem {
     int durationMs = 0;
     float strength = 0.f;
     bool rumbled = false;  // a rumble device played it
+    std::string kind;      // what the caller called it, e.g. "MediumImpact"
   };
 
   explicit PlatformServices(Settings i_Settings);
@@ -50,7 +51,7 @@ class PlatformServices final : public WorldSystem {
   bool OpenURL(std::string_view i_Url);
   const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
 
-  void PlayHaptic(int i_DurationMs, float i_Strength);
+  void PlayHaptic(int i_DurationMs, float i_Strength, std::string_view i_Kind = {});
   const std::vector<HapticRecord>& PlayedHaptics() const { return m_Haptics; }
   bool HasRumbleDevice() const { return m_Rumble != nullptr; }
 

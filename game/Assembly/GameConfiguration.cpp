@@ -3,13 +3,15 @@
 #include "game/Config/GameConfig.h"
 #include "game/Levels/LevelLibrary.h"
 #include "game/Pools/PoolsConfig.h"
+#include "game/Sound/SoundLibrary.h"
 #include "sdk/Config/GameSettings.h"
 
 namespace Popfall {
 
 bool LoadGameConfiguration(std::string& o_Error) {
   return GameConfig::Load(o_Error) && BrindleSDKSlim::GameSettings::Load(o_Error) &&
-         PoolsConfig::Load(o_Error) && LevelLibrary::Instance().Load(o_Error);
+         PoolsConfig::Load(o_Error) && LevelLibrary::Instance().Load(o_Error) &&
+         SoundLibrary::Instance().Load(o_Error);
 }
 
 }  // namespace Popfall

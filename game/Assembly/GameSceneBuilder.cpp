@@ -6,6 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "game/Assembly/InputTemplates.h"
+#include "game/Assembly/SoundTemplates.h"
 #include "game/Camera/CameraRigTemplate.h"
 #include "game/Config/GameConfig.h"
 #include "game/Economy/EconomyHandler.h"
@@ -17,6 +18,7 @@
 #include "game/Levels/LevelLibrary.h"
 #include "game/Pools/PoolManager.h"
 #include "game/Screens/StandInHud.h"
+#include "game/Sound/SoundManager.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/GameFlow/CultureInfoManager.h"
 #include "sdk/GameFlow/ManagersBase.h"
@@ -42,6 +44,7 @@ void UseGameManagerTypes() {
   LevelManagerBase::SetCreatedType<LevelManager>();
   StorageManagerBase::SetCreatedType<StorageManager>();
   PoolManagerBase::SetCreatedType<PoolManager>();
+  SoundManagerBase::SetCreatedType<SoundManager>();
 }
 
 void BuildManagersRoot(Engine::Scene& i_Scene) {
@@ -56,6 +59,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   ShortcutsManager& shortcuts = AddManager<ShortcutsManager>(i_Scene, "ShortcutsManager", root);
   shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
   AddInputManagers(i_Scene, root);
+  AddSoundManagers(i_Scene, root);  // the sound manager wakes at its execution order, -50
 }
 
 void BuildLevels(Engine::Scene& i_Scene) {

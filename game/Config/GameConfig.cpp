@@ -10,6 +10,7 @@ void GameConfig::Read(Engine::ConfigReader& i_Reader) {
   ReadRecord(i_Reader, "GamePlay", GamePlay);
   ReadRecord(i_Reader, "Levels", Levels);
   ReadRecord(i_Reader, "Camera", Camera);
+  ReadRecord(i_Reader, "Haptics", Haptics);
 }
 
 }  // namespace Popfall

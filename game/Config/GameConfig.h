@@ -6,6 +6,7 @@
 #include "game/Config/LevelsVariablesEditor.h"
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/Foundation/SingletonAsset.h"
+#include "sdk/Menus/Sound/HapticsVariablesEditor.h"
 
 namespace Popfall {
 
@@ -18,6 +19,7 @@ class GameConfig : public BrindleSDKSlim::GameConfigBase, public BrindleSDKSlim:
   GamePlayVariablesEditor GamePlay;
   LevelsVariablesEditor Levels;
   CameraVariablesEditor Camera;
+  BrindleSDKSlim::HapticsVariablesEditor Haptics;
 
   void Read(Engine::ConfigReader& i_Reader) override;
 };

@@ -134,6 +134,10 @@ void GamePlayVariablesEditor::Read(Engine::ConfigReader& i_Reader) {
   i_Reader.Read("SoundResetTime", SoundResetTime);
   i_Reader.Read("BalloonPopSound", BalloonPopSound);
   i_Reader.Read("BalloonPopSoundPitchRange", BalloonPopSoundPitchRange);
+  i_Reader.Read("DartMergeSound", DartMergeSound);
+  i_Reader.Read("PurchaseSound", PurchaseSound);
+  i_Reader.Read("ChestOpenSound", ChestOpenSound);
+  i_Reader.Read("PowerUpSound", PowerUpSound);
 }
 
 }  // namespace Popfall

@@ -155,6 +155,11 @@ class GamePlayVariablesEditor {
   float SoundResetTime = 0.2f;
   std::string BalloonPopSound;
   Engine::Vector2 BalloonPopSoundPitchRange{0.f, 0.f};
+  // The game's other effects; an empty name plays nothing.
+  std::string DartMergeSound;
+  std::string PurchaseSound;
+  std::string ChestOpenSound;
+  std::string PowerUpSound;
 
   // The first entry whose HealthAmount equals i_Health, or null.
   const ObstacleData* GetObstacleData(int i_Health) const;

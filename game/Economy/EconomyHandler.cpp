@@ -10,6 +10,7 @@
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/MergeGrid.h"
+#include "game/Sound/SoundEffects.h"
 #include "game/Storage/StorageManager.h"
 
 namespace Popfall {
@@ -24,6 +25,8 @@ int Saturate(long long i_Value) {
 }
 
 const GamePlayVariablesEditor& GamePlay() { return GameConfig::Instance().GamePlay; }
+
+void PlayPurchaseSound() { SoundEffects::Play(GamePlay().PurchaseSound); }
 
 }  // namespace
 
@@ -79,6 +82,7 @@ bool EconomyHandler::BuyDart() {
   storage.SetBoughtDartCount(storage.BoughtDartCount() + 1);
   UpdateDartPrice();
   OnMoneyChange.Raise();  // again, so the buttons refresh with the new price
+  PlayPurchaseSound();
   return true;
 }
 
@@ -93,6 +97,7 @@ bool EconomyHandler::BuyPopulation() {
   storage.SetPopulationCount(storage.PopulationCount() + 1);
   UpdatePopulationPrice();
   OnMoneyChange.Raise();
+  PlayPurchaseSound();
   return true;
 }
 
@@ -103,6 +108,7 @@ bool EconomyHandler::BuyMerge() {
   storage.SetMergeCount(storage.MergeCount() + 1);
   UpdateMergePrice();
   OnMoneyChange.Raise();
+  PlayPurchaseSound();
   return true;
 }
 

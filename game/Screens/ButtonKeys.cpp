@@ -4,15 +4,28 @@
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
+#include "sdk/Menus/Sound/SoundManagerBase.h"
 
 namespace Popfall {
 
+namespace {
+
+// The key went down this frame; it clicks like the button it stands in for.
+bool Pressed(Engine::Key i_Key) {
+  if (!Engine::Input::GetKeyDown(i_Key)) return false;
+  BrindleSDKSlim::SoundManagerBase::Instance().PlayUIClickSound();
+  return true;
+}
+
+}  // namespace
+
 void ButtonKeys::Update() {
-  using Engine::Input;
+  using BrindleSDKSlim::SoundManagerBase;
   using Engine::Key;
-  if (Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter))
-    StartRoundLikeButton();
-  if (Input::GetKeyDown(Key::D)) BuyDartLikeButton();
+  if (Pressed(Key::Space) || Pressed(Key::Return) || Pressed(Key::KeypadEnter)) StartRoundLikeButton();
+  if (Pressed(Key::D)) BuyDartLikeButton();
+  if (Pressed(Key::M)) SoundManagerBase::Instance().ToggleMusicMute();
+  if (Pressed(Key::S)) SoundManagerBase::Instance().ToggleSFXMute();
 }
 
 void ButtonKeys::StartRoundLikeButton() {

@@ -7,7 +7,9 @@ namespace Popfall {
 class DartController;
 
 // Keys that stand in for screen buttons until the screens exist: Space or Enter presses the start
-// button, D the buy-dart button. Both act only while the merge phase is open, as the buttons do.
+// button, D the buy-dart button; both act only while the merge phase is open, as the buttons do.
+// M and S stand in for the settings toggles of the music and the sound effects. Every key clicks
+// like a pressed button.
 class ButtonKeys : public Engine::Component {
  public:
   void Update() override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
@@ -17,7 +18,8 @@
 namespace BrindleSDKSlim::Testing {
 
 // A headless world for SDK tests: manual clock, a preferences store (in memory, or in a data
-// directory that survives a Restart) and platform services with the development flag.
+// directory that survives a Restart), the silent audio back end and platform services with the
+// development flag.
 struct SdkWorldOptions {
   std::filesystem::path dataDir;  // empty: memory-only store
   bool developmentBuild = false;
@@ -38,6 +40,7 @@ class SdkTestWorld {
   Engine::Scene& Scene() { return m_World->GetScene(); }
   Engine::ManualClock& Clock() { return *m_Clock; }
   Engine::PrefsStore& Prefs() { return *m_Prefs; }
+  Engine::AudioSystem& Audio() { return *m_Audio; }
 
   void Load(const std::function<void(Engine::Scene&)>& i_Builder) { Scene().LoadScene(i_Builder); }
   void RunFrames(int i_Count, double i_FrameSeconds = 1.0 / 60.0) {
@@ -59,6 +62,7 @@ class SdkTestWorld {
     m_Clock = clock.get();
     m_World = std::make_unique<Engine::World>(std::move(clock));
     m_Prefs = &m_World->AddSystem(std::make_unique<Engine::PrefsStore>(m_Options.dataDir));
+    m_Audio = &m_World->AddSystem(Engine::AudioSystem::Create(true));
     Engine::PlatformServices::Settings settings;
     settings.developmentBuild = m_Options.developmentBuild;
     m_World->AddSystem(std::make_unique<Engine::PlatformServices>(settings));
@@ -70,6 +74,7 @@ class SdkTestWorld {
   std::unique_ptr<Engine::World> m_World;
   Engine::ManualClock* m_Clock = nullptr;
   Engine::PrefsStore* m_Prefs = nullptr;
+  Engine::AudioSystem* m_Audio = nullptr;
 };
 
 using Engine::Testing::TempDir;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
@@ -26,8 +27,8 @@ struct TestWorldOptions {
 };
 
 // A headless game for scenario tests: a manual clock at 1/60 s per frame, a preferences store in
-// a temporary data directory (kept across Restart, removed at the end), input and platform
-// services, the shipped configuration and the game scene.
+// a temporary data directory (kept across Restart, removed at the end), input, the silent audio
+// back end, platform services, the shipped configuration and the game scene.
 class TestWorld {
  public:
   TestWorld() : TestWorld(TestWorldOptions{}) {}
@@ -51,6 +52,7 @@ class TestWorld {
   Engine::ManualClock& Clock() { return *m_Clock; }
   Engine::PrefsStore& Prefs() { return *m_Prefs; }
   Engine::InputSystem& Input() { return *m_Input; }
+  Engine::AudioSystem& Audio() { return *m_Audio; }
   const std::filesystem::path& DataDir() const { return m_DataDir.Path(); }
   bool ConfigLoaded() const { return m_ConfigLoaded; }
   const std::string& ConfigError() const { return m_ConfigError; }
@@ -89,6 +91,7 @@ class TestWorld {
     m_World = std::make_unique<Engine::World>(std::move(clock));
     m_Input = &m_World->AddSystem(std::make_unique<Engine::InputSystem>());
     m_Prefs = &m_World->AddSystem(std::make_unique<Engine::PrefsStore>(m_DataDir.Path()));
+    m_Audio = &m_World->AddSystem(Engine::AudioSystem::Create(true));
     Engine::PlatformServices::Settings settings;
     settings.developmentBuild = m_Options.developmentBuild;
     m_World->AddSystem(std::make_unique<Engine::PlatformServices>(settings));
@@ -104,6 +107,7 @@ class TestWorld {
   Engine::ManualClock* m_Clock = nullptr;
   Engine::PrefsStore* m_Prefs = nullptr;
   Engine::InputSystem* m_Input = nullptr;
+  Engine::AudioSystem* m_Audio = nullptr;
 };
 
 }  // namespace Popfall::Testing

@@ -30,6 +30,8 @@
 #include "game/Gameplay/Targets/PowerUpBase.h"
 #include "game/Input/InputManager.h"
 #include "game/Pools/PoolManager.h"
+#include "game/Sound/SoundEffects.h"
+#include "sdk/Menus/Sound/eHapticType.h"
 
 namespace Popfall {
 
@@ -436,6 +438,7 @@ void DartController::PerformMerge(bool i_IsMaster) {
   }
   const auto& tuning = GamePlay();
   SetLevel(m_Level + 1);
+  SoundEffects::Play(tuning.DartMergeSound);
   if (m_MergeParticle) {
     m_MergeParticle->SetActive(true);
     if (auto* particles = m_MergeParticle->GetComponent<Engine::ParticleSystem>()) particles->Play();
@@ -457,7 +460,7 @@ void DartController::PerformMerge(bool i_IsMaster) {
 void DartController::FinishMerge() {
   if (m_DartTrail) m_DartTrail->OpenTrail();
   m_IsPerformingMerge = false;
-  // The heavy haptic of a finished merge belongs to the haptics feature.
+  GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::HeavyImpact);
   DartDataStorage::SaveDartData();
 }
 

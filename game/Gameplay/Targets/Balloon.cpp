@@ -17,6 +17,8 @@
 #include "game/Gameplay/Targets/BalloonPop.h"
 #include "game/Gameplay/Targets/CurrentLevelBoard.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Sound/GameSoundManager.h"
+#include "sdk/Menus/Sound/eHapticType.h"
 
 namespace Popfall {
 
@@ -87,7 +89,7 @@ void Balloon::OnHealthChanged(float i_ChangeAmount, float i_CurrentValue) {
   const float before = i_CurrentValue - i_ChangeAmount;
   if (m_BalloonPainter) SetPopColor(m_BalloonPainter->CurrentColor());
   if (static_cast<int>(before) != static_cast<int>(i_CurrentValue)) {
-    // The pop sound joins here with the sound feature.
+    GameSoundManager::Instance().PlayBalloonPopSound();
     PlayPopParticle(false);
   }
   if (m_BalloonPainter) m_BalloonPainter->ApplyFlash();
@@ -98,7 +100,8 @@ void Balloon::OnHealthBelowZero(int i_ExtraIncome) {
   if (m_BalloonPainter) SetPopColor(m_BalloonPainter->PreviousColor());
   PlayPopParticle(true);
   BoardEvents::OnMoneyEarned.Raise(m_Income + i_ExtraIncome);
-  // The earn message and the medium haptic join here with the collectables and haptics features.
+  // The earn message joins here with the collectables feature.
+  GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::MediumImpact);
   if (Level* level = CurrentLevelBoard("Balloon pop")) level->RemoveBalloon(this);
 }
 

@@ -8,6 +8,7 @@
 #include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/CurrentLevelBoard.h"
+#include "game/Sound/SoundEffects.h"
 
 namespace Popfall {
 
@@ -43,6 +44,7 @@ Engine::Coroutine Chest::Opening() {
     m_MoneyBurstVFX->SetActive(true);
     if (auto* burst = m_MoneyBurstVFX->GetComponent<Engine::ParticleSystem>()) burst->Play();
   }
+  SoundEffects::Play(GameConfig::Instance().GamePlay.ChestOpenSound);
   Level* level = CurrentLevelBoard("Chest::OpenChest");
   if (level) level->OpenChest();
   BoardEvents::OnMoneyEarned.Raise(GameConfig::Instance().GamePlay.ChestOpenReward);

@@ -7,6 +7,7 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Config/GameConfig.h"
+#include "game/Sound/SoundEffects.h"
 
 namespace Popfall {
 
@@ -35,6 +36,7 @@ void PowerUpBase::ApplyPowerUp() {
   const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
   GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
   if (m_Collider) m_Collider->SetEnabled(false);
+  SoundEffects::Play(gamePlay.PowerUpSound);
   m_ScaleTween.Kill();
   m_ScaleTween =
       Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,

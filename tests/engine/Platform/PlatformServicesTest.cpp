@@ -74,13 +74,15 @@ TEST(PlatformServices, OpenUrlAcceptsOnlyWebLinks) {
 TEST(PlatformServices, HapticsAreRecordedAndClamped) {
   World world(std::make_unique<ManualClock>());
   PlatformServices& services = AddServices(world);
-  Haptics::Play(20, 0.5f);
+  Haptics::Play(20, 0.5f, "Selection");
   Haptics::Play(-5, 3.f);
   ASSERT_EQ(services.PlayedHaptics().size(), 2u);
   EXPECT_EQ(services.PlayedHaptics()[0].durationMs, 20);
   EXPECT_FLOAT_EQ(services.PlayedHaptics()[0].strength, 0.5f);
   EXPECT_EQ(services.PlayedHaptics()[1].durationMs, 0);
   EXPECT_FLOAT_EQ(services.PlayedHaptics()[1].strength, 1.f);
+  EXPECT_EQ(services.PlayedHaptics()[0].kind, "Selection");
+  EXPECT_EQ(services.PlayedHaptics()[1].kind, "");
   EXPECT_FALSE(services.PlayedHaptics()[0].rumbled);  // not live: nothing reaches a device
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Audio/AudioClip.h"
-#include "engine/Platform/internal/WavLoader.h"
+#include "engine/Platform/WavLoader.h"
 #include "tests/support/TempDir.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "engine/Platform/internal/WavLoader.h"
+#include "engine/Platform/WavLoader.h"
 
 #include <SDL2/SDL.h>
 
