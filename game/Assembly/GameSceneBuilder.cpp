@@ -16,6 +16,7 @@
 #include "game/Levels/LevelBuilder.h"
 #include "game/Levels/LevelLibrary.h"
 #include "game/Pools/PoolManager.h"
+#include "game/Screens/MenuManager.h"
 #include "game/Screens/StandInHud.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/GameFlow/CultureInfoManager.h"
@@ -42,6 +43,7 @@ void UseGameManagerTypes() {
   LevelManagerBase::SetCreatedType<LevelManager>();
   StorageManagerBase::SetCreatedType<StorageManager>();
   PoolManagerBase::SetCreatedType<PoolManager>();
+  MenuManagerBase::SetCreatedType<MenuManager>();
 }
 
 void BuildManagersRoot(Engine::Scene& i_Scene) {
@@ -53,6 +55,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
   AddManager<GameManager>(i_Scene, "GameManager", root);
   AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
+  AddManager<MenuManager>(i_Scene, "MenuManager", root);  // no screens are registered yet
   ShortcutsManager& shortcuts = AddManager<ShortcutsManager>(i_Scene, "ShortcutsManager", root);
   shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
   AddInputManagers(i_Scene, root);
