@@ -93,7 +93,9 @@ void World::RunFixedSteps() {
     m_Time.deltaTime = m_Time.fixedDeltaTime;
     m_Scene->RunFixedUpdate();
     // A step stands for step / timeScale seconds of real time.
-    m_Tweens->Update(m_Time.fixedDeltaTime, m_Time.fixedDeltaTime / m_Time.timeScale, eUpdateType::Fixed);
+    const float realStep =
+        m_Time.timeScale > 0.f ? m_Time.fixedDeltaTime / m_Time.timeScale : m_Time.fixedDeltaTime;
+    m_Tweens->Update(m_Time.fixedDeltaTime, realStep, eUpdateType::Fixed);
     for (auto& system : m_Systems) system->AfterFixedUpdate(*this);
     m_Coroutines->ResumeFixedStep();
     m_Time.inFixedStep = false;
