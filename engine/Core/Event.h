@@ -61,6 +61,12 @@ class Event {
   }
 
   void Clear() {
+    if (m_RaiseDepth == 0) {
+      m_Handlers.clear();
+      m_LiveCount = 0;
+      return;
+    }
+    // During a raise removals only stamp their entries, so the walk stays valid.
     for (auto it = m_Handlers.begin(); it != m_Handlers.end(); ++it)
       if (it->removedAt == 0) MarkRemoved(it);
   }

@@ -73,6 +73,7 @@ void World::RunFrame() {
   m_Coroutines->ResumeFrame();
   m_Tweens->Update(m_Time.deltaTime, m_Time.unscaledDeltaTime);
   m_Scene->RunLateUpdate();
+  m_Tweens->Update(m_Time.deltaTime, m_Time.unscaledDeltaTime, eUpdateType::Late);
   for (auto& system : m_Systems) system->Render(*this);
   m_Scene->FlushDestroyed();
   for (auto& system : m_Systems) system->EndFrame(*this);
@@ -91,6 +92,10 @@ void World::RunFixedSteps() {
     m_Time.inFixedStep = true;
     m_Time.deltaTime = m_Time.fixedDeltaTime;
     m_Scene->RunFixedUpdate();
+    // A step stands for step / timeScale seconds of real time.
+    const float realStep =
+        m_Time.timeScale > 0.f ? m_Time.fixedDeltaTime / m_Time.timeScale : m_Time.fixedDeltaTime;
+    m_Tweens->Update(m_Time.fixedDeltaTime, realStep, eUpdateType::Fixed);
     for (auto& system : m_Systems) system->AfterFixedUpdate(*this);
     m_Coroutines->ResumeFixedStep();
     m_Time.inFixedStep = false;

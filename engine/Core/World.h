@@ -27,9 +27,9 @@ class WorldSystem {
 };
 
 // One running game: its scene, time, coroutines, tweens and systems, and the frame loop.
-// Frame: BeginFrame systems -> fixed steps (FixedUpdate, AfterFixedUpdate systems, fixed-step
-// coroutine waits) -> Update -> coroutines -> tweens -> LateUpdate -> Render systems ->
-// end-of-frame destruction -> EndFrame systems.
+// Frame: BeginFrame systems -> fixed steps (FixedUpdate, fixed tweens, AfterFixedUpdate systems,
+// fixed-step coroutine waits) -> Update -> coroutines -> tweens -> LateUpdate -> late tweens ->
+// Render systems -> end-of-frame destruction -> EndFrame systems.
 class World {
  public:
   explicit World(std::unique_ptr<Clock> i_Clock = std::make_unique<SteadyClock>());

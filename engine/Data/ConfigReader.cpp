@@ -9,6 +9,7 @@
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Gradient.h"
+#include "engine/Tween/Ease.h"
 
 namespace Engine {
 
@@ -71,6 +72,15 @@ bool Parse(const Json& i_Json, float& o_Value, Failure& o_Failure) {
 bool Parse(const Json& i_Json, std::string& o_Value, Failure& o_Failure) {
   if (!i_Json.is_string()) return Fails(o_Failure, "a text");
   o_Value = i_Json.get<std::string>();
+  return true;
+}
+
+bool Parse(const Json& i_Json, Ease& o_Value, Failure& o_Failure) {
+  constexpr const char* k_Expected = "an easing name such as \"InOutQuad\"";
+  const std::optional<Ease> ease =
+      i_Json.is_string() ? EaseFromName(i_Json.get_ref<const std::string&>()) : std::nullopt;
+  if (!ease) return Fails(o_Failure, k_Expected);
+  o_Value = *ease;
   return true;
 }
 
@@ -306,6 +316,7 @@ POPFALL_CONFIG_TYPE(Vector2)
 POPFALL_CONFIG_TYPE(Vector3)
 POPFALL_CONFIG_TYPE(AnimationCurve)
 POPFALL_CONFIG_TYPE(Gradient)
+POPFALL_CONFIG_TYPE(Ease)
 #undef POPFALL_CONFIG_TYPE
 
 std::optional<Json> LoadConfigFile(std::string_view i_Relative, std::string& o_Error) {

@@ -20,7 +20,8 @@ class ConfigReader {
   // [r,g,b(,a)] in 0..1), Vector2 ([x,y]), Vector3 ([x,y] or [x,y,z]), AnimationCurve (a list
   // of keys {"t","v","in","out"}, tangents optional and "inf"/"-inf" allowed, or [t,v] pairs that
   // join linearly), Gradient ({"colors":[[colour,t],...],"alphas":[[a,t],...],"mode":"blend"
-  // or "fixed"}), and std::vector of each. A list with a bad element leaves the whole default.
+  // or "fixed"}), Ease (its name, "InOutQuad"), and std::vector of each. A list with a bad
+  // element leaves the whole default.
   template <typename T>
   void Read(std::string_view i_Field, T& io_Value);
 

@@ -1,6 +1,7 @@
 #include "engine/Tween/Ease.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,15 @@ namespace {
 constexpr float k_Pi = std::numbers::pi_v<float>;
 constexpr float k_BackOvershoot = 1.70158f;
 constexpr float k_BackInOutOvershoot = k_BackOvershoot * 1.525f;
+
+// In enumeration order.
+constexpr std::array<std::string_view, 31> k_Names{
+    "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InElastic",  "OutElastic", "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+    "InBounce",  "OutBounce",  "InOutBounce"};
+static_assert(static_cast<std::size_t>(Ease::InOutBounce) + 1 == k_Names.size());
 
 float OutBounce(float t) {
   constexpr float n = 7.5625f;
@@ -147,6 +157,12 @@ float Evaluate(Ease i_Ease, float i_T) {
       return t < 0.5f ? (1.f - OutBounce(1.f - 2.f * t)) / 2.f : (1.f + OutBounce(2.f * t - 1.f)) / 2.f;
   }
   return t;
+}
+
+std::optional<Ease> EaseFromName(std::string_view i_Name) {
+  const auto it = std::find(k_Names.begin(), k_Names.end(), i_Name);
+  if (it == k_Names.end()) return std::nullopt;
+  return static_cast<Ease>(it - k_Names.begin());
 }
 
 }  // namespace Engine

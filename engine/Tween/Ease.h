@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace Engine {
 
 // The standard easing family (Penner's formulas): each maps progress 0..1 to eased progress,
@@ -40,5 +43,9 @@ enum class Ease {
 
 // Eased progress at i_T (clamped to 0..1).
 float Evaluate(Ease i_Ease, float i_T);
+
+// The ease named as in the enumeration ("InOutQuad"), as configuration files name it; none for
+// an unknown name.
+std::optional<Ease> EaseFromName(std::string_view i_Name);
 
 }  // namespace Engine

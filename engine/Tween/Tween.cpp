@@ -140,6 +140,14 @@ Tween& Tween::SetUpdate(bool i_IndependentOfTimeScale) {
   return *this;
 }
 
+Tween& Tween::SetUpdate(eUpdateType i_Type, bool i_IndependentOfTimeScale) {
+  if (TweenRecord* r = Resolve()) {
+    r->settings.updateType = i_Type;
+    r->settings.ignoreTimeScale = i_IndependentOfTimeScale;
+  }
+  return *this;
+}
+
 Tween& Tween::SetAutoKill(bool i_AutoKill) {
   if (TweenRecord* r = Resolve()) r->settings.autoKill = i_AutoKill;
   return *this;

@@ -50,6 +50,7 @@ class Tween {
   // Kill by target finds it, and it dies quietly once the object is destroyed.
   Tween& SetTarget(const Object* i_Target);
   Tween& SetUpdate(bool i_IndependentOfTimeScale);
+  Tween& SetUpdate(eUpdateType i_Type, bool i_IndependentOfTimeScale = false);
   Tween& SetAutoKill(bool i_AutoKill);
   // The end value becomes an offset from the start value.
   Tween& SetRelative(bool i_Relative = true);

@@ -15,4 +15,12 @@ enum class eRotateMode {
   LocalAxisAdd,  // adds the angles around the object's own axes (360 is a full turn)
 };
 
+// Which pass of the frame drives a tween.
+enum class eUpdateType {
+  Normal,  // the frame's tween pass, after Update
+  Late,    // after LateUpdate
+  Fixed,   // every fixed step, after FixedUpdate
+  Manual,  // only Tweens::ManualUpdate
+};
+
 }  // namespace Engine

@@ -30,7 +30,7 @@ TweenManager::TweenManager() : m_Life(std::make_shared<ObjectLife>()) {}
 
 TweenManager::~TweenManager() { m_Life->alive = false; }
 
-void TweenManager::Update(float i_ScaledDelta, float i_UnscaledDelta) {
+void TweenManager::Update(float i_ScaledDelta, float i_UnscaledDelta, eUpdateType i_Type) {
   if (m_Updating) {
     Log::Warn("TweenManager::Update called from inside the tween pass; ignored");
     return;
@@ -41,7 +41,9 @@ void TweenManager::Update(float i_ScaledDelta, float i_UnscaledDelta) {
   for (std::size_t i = 0; i < count; ++i) {
     TweenRecord& tween = m_Records[m_Active[i]];
     TweenSettings& s = tween.settings;
-    if (!tween.alive || s.parent != k_NoTweenSlot || DropIfTargetGone(tween) || !s.playing) continue;
+    if (!tween.alive || s.parent != k_NoTweenSlot || s.updateType != i_Type || DropIfTargetGone(tween) ||
+        !s.playing)
+      continue;
     Drive(tween, s.elapsed + (s.ignoreTimeScale ? i_UnscaledDelta : i_ScaledDelta), true);
   }
   m_Updating = false;

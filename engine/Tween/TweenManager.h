@@ -21,9 +21,9 @@ class TweenManager {
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
-  // The tween pass: scaled tweens advance by i_ScaledDelta, time-independent ones by
-  // i_UnscaledDelta.
-  void Update(float i_ScaledDelta, float i_UnscaledDelta);
+  // A tween pass of the tweens driven by i_Type: scaled tweens advance by i_ScaledDelta,
+  // time-independent ones by i_UnscaledDelta.
+  void Update(float i_ScaledDelta, float i_UnscaledDelta, eUpdateType i_Type = eUpdateType::Normal);
 
   // A fresh record from the pool; it plays from the next tween pass on.
   TweenRecord& Create(eTweenKind i_Kind);

@@ -38,6 +38,7 @@ struct TweenSettings {
   const Object* target = nullptr;  // compared, never dereferenced
   std::shared_ptr<ObjectLife> targetLife;
   bool ignoreTimeScale = false;
+  eUpdateType updateType = eUpdateType::Normal;
   bool autoKill = true;
   bool relative = false;
   bool playing = true;

@@ -142,6 +142,10 @@ int Tweens::TotalPlaying() {
   return manager ? manager->TotalPlaying() : 0;
 }
 
+void Tweens::ManualUpdate(float i_Delta, float i_UnscaledDelta) {
+  if (TweenManager* manager = Manager()) manager->Update(i_Delta, i_UnscaledDelta, eUpdateType::Manual);
+}
+
 Tween Tweens::RotateTo(Transform& i_Transform, const Vector3& i_Degrees, float i_Duration, eRotateMode i_Mode,
                        bool i_Local) {
   Transform* t = &i_Transform;

@@ -68,6 +68,8 @@ class Tweens {
   static bool IsTweening(const Object* i_Target);
   static bool IsTweening(int i_Id);
   static int TotalPlaying();
+  // Advances the tweens set to eUpdateType::Manual.
+  static void ManualUpdate(float i_Delta, float i_UnscaledDelta);
 
  private:
   static TweenManager* Manager();

@@ -17,6 +17,7 @@
 #include "game/Levels/LevelBuilder.h"
 #include "game/Levels/LevelLibrary.h"
 #include "game/Pools/PoolManager.h"
+#include "game/Screens/MenuManager.h"
 #include "game/Screens/StandInHud.h"
 #include "game/Sound/SoundManager.h"
 #include "game/Storage/StorageManager.h"
@@ -45,6 +46,7 @@ void UseGameManagerTypes() {
   StorageManagerBase::SetCreatedType<StorageManager>();
   PoolManagerBase::SetCreatedType<PoolManager>();
   SoundManagerBase::SetCreatedType<SoundManager>();
+  MenuManagerBase::SetCreatedType<MenuManager>();
 }
 
 void BuildManagersRoot(Engine::Scene& i_Scene) {
@@ -56,6 +58,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
   AddManager<GameManager>(i_Scene, "GameManager", root);
   AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
+  AddManager<MenuManager>(i_Scene, "MenuManager", root);  // no screens are registered yet
   ShortcutsManager& shortcuts = AddManager<ShortcutsManager>(i_Scene, "ShortcutsManager", root);
   shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
   AddInputManagers(i_Scene, root);

@@ -25,6 +25,8 @@ void GameConfigBase::Read(Engine::ConfigReader& i_Reader) {
   Debug.Read(debug);
   Engine::ConfigReader hud = i_Reader.Child("HUD");
   HUD.Read(hud);
+  Engine::ConfigReader menus = i_Reader.Child("Menus");
+  Menus.Read(menus);
 }
 
 }  // namespace BrindleSDKSlim

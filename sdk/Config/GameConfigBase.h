@@ -5,6 +5,7 @@
 #include "engine/Data/ConfigReader.h"
 #include "sdk/Config/DebugVariablesEditorBase.h"
 #include "sdk/Config/HUDVariablesEditorBase.h"
+#include "sdk/Config/MenuVariablesEditor.h"
 
 namespace BrindleSDKSlim {
 
@@ -19,6 +20,7 @@ class GameConfigBase {
   bool MAXControlsLocalizations = false;
   DebugVariablesEditorBase Debug;
   HUDVariablesEditorBase HUD;
+  MenuVariablesEditor Menus;
 
   // The installed configuration, or a default one (with one log line) when none is installed.
   static GameConfigBase& Current();

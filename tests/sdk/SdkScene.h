@@ -11,14 +11,18 @@
 namespace BrindleSDKSlim::Testing {
 
 // The SDK's flow managers, without any game: storage, remote settings, game, level, shortcuts.
-inline void BuildSdkManagers(Engine::Scene& i_Scene) {
+// A test may put a game manager of its own in the base's place.
+template <typename GameManagerType>
+void BuildSdkManagersWith(Engine::Scene& i_Scene) {
   Engine::GameObject* root = i_Scene.CreateGameObject("Managers");
   root->AddComponent<ManagersBase>();
   i_Scene.CreateGameObject("StorageManager", root)->AddComponent<StorageManagerBase>();
   i_Scene.CreateGameObject("RemoteSettingsManager", root)->AddComponent<RemoteSettingsManager>();
-  i_Scene.CreateGameObject("GameManager", root)->AddComponent<GameManagerBase>();
+  i_Scene.CreateGameObject("GameManager", root)->AddComponent<GameManagerType>();
   i_Scene.CreateGameObject("ShortcutsManager", root)->AddComponent<ShortcutsManager>();
   i_Scene.CreateGameObject("LevelManager")->AddComponent<LevelManagerBase>();
 }
+
+inline void BuildSdkManagers(Engine::Scene& i_Scene) { BuildSdkManagersWith<GameManagerBase>(i_Scene); }
 
 }  // namespace BrindleSDKSlim::Testing

@@ -92,5 +92,27 @@ TEST(Event, SubscriptionSetDropsEverythingItHolds) {
   EXPECT_TRUE(b.Empty());
 }
 
+// Clearing drops every handler; from inside a raise the rest of that raise still runs.
+TEST(Event, ClearDropsEveryHandler) {
+  Event<> event;
+  std::vector<std::string> calls;
+  event.Add([&] { calls.push_back("a"); });
+  event.Add([&] { calls.push_back("b"); });
+  event.Clear();
+  event.Raise();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(event.Empty());
+
+  event.Add([&] {
+    calls.push_back("clearing");
+    event.Clear();
+  });
+  event.Add([&] { calls.push_back("after"); });
+  event.Raise();
+  event.Raise();
+  EXPECT_THAT(calls, ElementsAre("clearing", "after"));
+  EXPECT_TRUE(event.Empty());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Gradient.h"
+#include "engine/Tween/Ease.h"
 #include "tests/support/TempDir.h"
 
 namespace Engine {
@@ -24,7 +25,7 @@ TEST(ConfigReader, ReadsPresentFieldsAndKeepsDefaultsForAbsentOnes) {
     "Flag": true, "Count": 7, "Big": 9000000000, "Speed": 2.5, "Ratio": 3, "Name": "dart",
     "Tint": "#ff000080", "Shade": [0.5, 0.25, 1], "Offset": [1, 2], "Spot": [1, 2, 3],
     "Sizes": [1, 2, 3], "Names": ["a", "b"], "Flags": [true, false],
-    "Dart": {"Life": 4.5}
+    "Dart": {"Life": 4.5}, "Ease": "InOutQuad"
   })");
   ConfigReader reader(json, "config/gameplay.json");
 
@@ -40,6 +41,7 @@ TEST(ConfigReader, ReadsPresentFieldsAndKeepsDefaultsForAbsentOnes) {
   std::vector<std::string> names;
   std::vector<bool> flags;
   double life = 0.0, missingLife = 1.5;
+  Ease ease = Ease::Linear;
 
   reader.Read("Flag", flag);
   reader.Read("NoFlag", missingFlag);
@@ -61,6 +63,7 @@ TEST(ConfigReader, ReadsPresentFieldsAndKeepsDefaultsForAbsentOnes) {
   ConfigReader dart = reader.Child("Dart");
   dart.Read("Life", life);
   reader.Child("NoSuchChild").Read("Life", missingLife);
+  reader.Read("Ease", ease);
 
   EXPECT_TRUE(reader.Ok()) << reader.Error();
   EXPECT_TRUE(flag);
@@ -82,6 +85,7 @@ TEST(ConfigReader, ReadsPresentFieldsAndKeepsDefaultsForAbsentOnes) {
   EXPECT_EQ(flags, (std::vector<bool>{true, false}));
   EXPECT_DOUBLE_EQ(life, 4.5);
   EXPECT_DOUBLE_EQ(missingLife, 1.5);
+  EXPECT_EQ(ease, Ease::InOutQuad);
   EXPECT_TRUE(reader.Has("Dart"));
   EXPECT_FALSE(reader.Has("Nope"));
 }
@@ -108,6 +112,8 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
        "config/gameplay.json: field 'Fade.colors[0]' must be a [color, time] pair"},
       {R"({"Fade": {"mode": "smooth"}})",
        "config/gameplay.json: field 'Fade.mode' must be \"blend\" or \"fixed\""},
+      {R"({"Ease": "Smooth"})",
+       "config/gameplay.json: field 'Ease' must be an easing name such as \"InOutQuad\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -120,6 +126,7 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
     std::vector<int> sizes{9};
     AnimationCurve curve = AnimationCurve::Constant(2.f);
     Gradient fade({{Color::Red(), 0.f}}, {});
+    Ease ease = Ease::OutBack;
     reader.Read("DartLife", dartLife);
     reader.Read("Count", count);
     reader.Read("Flag", flag);
@@ -128,6 +135,7 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
     reader.Child("Dart").Read("Speed", speed);
     reader.Read("Curve", curve);
     reader.Read("Fade", fade);
+    reader.Read("Ease", ease);
 
     EXPECT_FALSE(reader.Ok());
     EXPECT_EQ(reader.Error(), c.expected);
@@ -139,6 +147,7 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
     EXPECT_EQ(sizes, std::vector<int>{9});
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 2.f);
     EXPECT_EQ(fade.Evaluate(0.5f), Color::Red());
+    EXPECT_EQ(ease, Ease::OutBack);
   }
 }
 

@@ -47,5 +47,13 @@ TEST(TweenEase, EveryEaseStartsAtZeroEndsAtOneAndClampsItsInput) {
   }
 }
 
+TEST(TweenEase, NamesReadBackToTheirEase) {
+  EXPECT_EQ(EaseFromName("Linear"), Ease::Linear);
+  EXPECT_EQ(EaseFromName("InOutQuad"), Ease::InOutQuad);
+  EXPECT_EQ(EaseFromName("InOutBounce"), Ease::InOutBounce);
+  EXPECT_EQ(EaseFromName("inoutquad"), std::nullopt);
+  EXPECT_EQ(EaseFromName(""), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -157,6 +157,40 @@ TEST(Tween, ScaledTweensStopAtTimeScaleZeroButIndependentOnesRun) {
   EXPECT_FLOAT_EQ(real, 1.f);
 }
 
+// Sees in LateUpdate what the tweens have done so far this frame.
+class LateProbe : public Component {
+ public:
+  LateProbe(const float& i_Normal, const float& i_Late) : m_Normal(i_Normal), m_Late(i_Late) {}
+  void LateUpdate() override {
+    normal = m_Normal;
+    late = m_Late;
+  }
+  float normal = -1.f, late = -1.f;
+
+ private:
+  const float& m_Normal;
+  const float& m_Late;
+};
+
+TEST(Tween, EachUpdateTypeAdvancesInItsOwnPass) {
+  TestWorld w;
+  float normal = 0.f, late = 0.f, fixed = 0.f, manual = 0.f;
+  FloatTo(normal, 1.f, 1.f).SetEase(Ease::Linear);
+  FloatTo(late, 1.f, 1.f).SetEase(Ease::Linear).SetUpdate(eUpdateType::Late);
+  FloatTo(fixed, 1.f, 1.f).SetEase(Ease::Linear).SetUpdate(eUpdateType::Fixed);
+  FloatTo(manual, 1.f, 1.f).SetEase(Ease::Linear).SetUpdate(eUpdateType::Manual, true);
+  auto* probe = w.scene().CreateGameObject("Probe")->AddComponent<LateProbe>(normal, late);
+  w.Frame(0.05);  // two fixed steps of 0.02 s
+  EXPECT_NEAR(probe->normal, 0.05f, 1e-5f);
+  EXPECT_EQ(probe->late, 0.f);  // late tweens move after LateUpdate
+  EXPECT_NEAR(late, 0.05f, 1e-5f);
+  EXPECT_NEAR(fixed, 0.04f, 1e-5f);
+  EXPECT_EQ(manual, 0.f);
+  w.time().timeScale = 0.f;
+  Tweens::ManualUpdate(0.f, 0.25f);  // time-independent: advances by the unscaled delta
+  EXPECT_NEAR(manual, 0.25f, 1e-5f);
+}
+
 TEST(Tween, DelayedCallsCountRealTimeUnlessToldOtherwise) {
   TestWorld w;
   w.time().timeScale = 0.f;

@@ -47,6 +47,11 @@ TEST_F(ConfigurationTest, MissingAssetsGiveTheStatedDefaults) {
   EXPECT_EQ(BrindleSDKSlim::GameSettings::Instance().General.CultureName, "en-US");
   EXPECT_TRUE(PoolsConfig::Instance().Pools.empty());
   EXPECT_EQ(&BrindleSDKSlim::GameConfigBase::Current(), &GameConfig::Instance());
+  const BrindleSDKSlim::MenuVariablesEditor& menus = GameConfig::Instance().Menus;
+  EXPECT_EQ(menus.ScreenFadeInDuration, 0.25f);
+  EXPECT_EQ(menus.ExtendedButtonPunchScaleEaseIn, Engine::Ease::OutBack);
+  EXPECT_EQ(menus.ExtendedButtonScaleAnimType, BrindleSDKSlim::eButtonScaleAnim::Punch);
+  EXPECT_EQ(menus.GDPR.Text.AgreeConditionText, "By tapping \"Accept\" you agree to them");
 }
 
 TEST_F(ConfigurationTest, AFieldOfTheWrongTypeIsAnErrorNamingFileAndField) {
@@ -69,7 +74,9 @@ TEST_F(ConfigurationTest, ShippedValuesOverrideDefaultsAndAbsentFieldsKeepThem) 
       "config/GameConfig.json",
       R"({"GamePlay": {"MaxPopulation": 6, "ObstacleDataDictionary": {"0": {"HealthAmount": 1}, "1": {"HealthAmount": 2}},
             "LimitYVelocity": {"Enabled": true, "Value": [15, -25]}},
-            "HUD": {"IsUseCollectables": true, "CollectableData": {"Coin": {"InitialValue": 40}}}})");
+            "HUD": {"IsUseCollectables": true, "CollectableData": {"Coin": {"InitialValue": 40}}},
+            "Menus": {"ScreenFadeOutDuration": 0.3, "ShowNoThanksEase": "OutBack",
+                      "ExtendedButtonScaleAnimType": "ScaleInOut", "GDPR": {"IsGDPRRequired": true}}})");
   std::string error;
   ASSERT_TRUE(LoadGameConfiguration(error)) << error;
   const GameConfig& config = GameConfig::Instance();
@@ -82,6 +89,11 @@ TEST_F(ConfigurationTest, ShippedValuesOverrideDefaultsAndAbsentFieldsKeepThem) 
   EXPECT_EQ(config.GamePlay.LimitYVelocity.Clamp(3.f), 3.f);
   EXPECT_EQ(config.GamePlay.LimitXVelocity.Clamp(99.f), 99.f);  // disabled
   EXPECT_EQ(config.HUD.FindCollectableData(BrindleSDKSlim::eCollectableType::Coin)->InitialValue, 40);
+  EXPECT_EQ(config.Menus.ScreenFadeOutDuration, 0.3f);
+  EXPECT_EQ(config.Menus.ShowNoThanksEase, Engine::Ease::OutBack);
+  EXPECT_EQ(config.Menus.ExtendedButtonScaleAnimType, BrindleSDKSlim::eButtonScaleAnim::ScaleInOut);
+  EXPECT_TRUE(config.Menus.GDPR.IsGDPRRequired);
+  EXPECT_EQ(config.Menus.ScreenFadeInDuration, 0.25f);
 }
 
 TEST(ShippedConfiguration, LoadsWithoutErrorsAndNamesItsLevels) {

@@ -1,0 +1,42 @@
+#include "game/Screens/MenuManager.h"
+
+#include "game/GameFlow/GameManager.h"
+
+namespace Popfall {
+
+namespace {
+
+constexpr const char* k_Welcome = "Screen_Welcome";
+constexpr const char* k_Gameplay = "Screen_Gameplay";
+
+bool IsLevelFinished() { return GameManager::Instance().GameState == BrindleSDKSlim::eGameState::Finished; }
+
+}  // namespace
+
+MenuManager& MenuManager::Instance() { return dynamic_cast<MenuManager&>(MenuManagerBase::Instance()); }
+
+void MenuManager::OnStartEvent() {
+  MenuManagerBase::OnStartEvent();
+  if (!IsScreenOpened(k_Welcome)) OpenMenuScreen(k_Welcome);
+  m_GameLoopSubscriptions.Add(GameManager::OnLevelStarted, [this] { m_LevelStarted = true; });
+  m_GameLoopSubscriptions.Add(GameManager::OnRoundStarted, [this] { OnRoundStart(); });
+  m_GameLoopSubscriptions.Add(GameManager::OnMergeMenuStarted, [this] { OpenMergeMenu(); });
+  m_GameLoopSubscriptions.Add(GameManager::OnLevelCompleted, [this] { OnLevelWin(); });
+}
+
+void MenuManager::OnRoundStart() {
+  CloseMenuScreen(k_Welcome);
+  if (!IsLevelFinished()) OpenMenuScreen(k_Gameplay);
+}
+
+void MenuManager::OpenMergeMenu() {
+  CloseMenuScreen(k_Gameplay);
+  if (!IsLevelFinished()) OpenMenuScreen(k_Welcome);
+}
+
+void MenuManager::OnLevelWin() {
+  CloseMenuScreen(k_Welcome);
+  CloseMenuScreen(k_Gameplay);
+}
+
+}  // namespace Popfall

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "sdk/Menus/Screens/MenuManagerBase.h"
+
+namespace Popfall {
+
+// The game's menu wiring: the welcome screen for the merge phase, the gameplay screen for a
+// round, both closed when the level is won.
+class MenuManager : public BrindleSDKSlim::MenuManagerBase {
+ public:
+  static MenuManager& Instance();
+
+  bool LevelStarted() const { return m_LevelStarted; }
+
+  void OnRoundStart();
+  void OpenMergeMenu();
+  void OnLevelWin();
+
+ protected:
+  void OnStartEvent() override;
+
+ private:
+  bool m_LevelStarted = false;
+  // Kept for the whole run; dropped with the manager, so no raise reaches a destroyed one.
+  Engine::SubscriptionSet m_GameLoopSubscriptions;
+};
+
+}  // namespace Popfall
