@@ -37,6 +37,8 @@ class GameObject final : public Object {
   bool ActiveSelf() const { return m_ActiveSelf; }
   bool ActiveInHierarchy() const { return m_ActiveInHierarchy; }
   void SetActive(bool i_Active);
+  // Marked by Scene::DontDestroyOnLoad to survive scene loads.
+  bool IsDontDestroyOnLoad() const { return m_DontDestroyOnLoad; }
 
   // Adds a component. On an active object outside a build scope it wakes and enables at once;
   // inside a build scope (scene load, Instantiate) that happens when the scope closes.

@@ -27,6 +27,7 @@ World::World(std::unique_ptr<Clock> i_Clock) : m_Clock(std::move(i_Clock)) {
 }
 
 World::~World() {
+  m_TearingDown = true;
   // The scene goes first so its OnDisable/OnDestroy still see every system and service,
   // and the scene itself.
   m_Scene->Clear();

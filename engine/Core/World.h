@@ -65,6 +65,8 @@ class World {
   void SetApplicationFocused(bool i_Focused);
   void Quit();  // raises OnApplicationQuit and the systems' quit once
   bool IsQuitRequested() const { return m_QuitRequested; }
+  // True from the start of the destructor: the scene is being torn down.
+  bool IsTearingDown() const { return m_TearingDown; }
 
  private:
   void RunFixedSteps();
@@ -80,6 +82,7 @@ class World {
   std::unique_ptr<Scene> m_Scene;
   World* m_Previous = nullptr;
   bool m_QuitRequested = false;
+  bool m_TearingDown = false;
 };
 
 }  // namespace Engine

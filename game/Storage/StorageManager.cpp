@@ -2,10 +2,12 @@
 
 #include "engine/Data/Prefs.h"
 #include "sdk/Storage/StoredBool.h"
+#include "sdk/Storage/StoredInt.h"
 
 namespace Popfall {
 
 using BrindleSDKSlim::ReadStoredBool;
+using BrindleSDKSlim::ReadStoredInt;
 using BrindleSDKSlim::WriteStoredBool;
 using Engine::Prefs;
 
@@ -13,13 +15,13 @@ StorageManager& StorageManager::Instance() {
   return dynamic_cast<StorageManager&>(StorageManagerBase::Instance());
 }
 
-int StorageManager::DartCount() const { return static_cast<int>(Prefs::GetInt("DartCount", 1)); }
+int StorageManager::DartCount() const { return ReadStoredInt("DartCount", 1); }
 void StorageManager::SetDartCount(int i_Value) { Prefs::SetInt("DartCount", i_Value); }
-int StorageManager::BoughtDartCount() const { return static_cast<int>(Prefs::GetInt("BoughtDartCount", 0)); }
+int StorageManager::BoughtDartCount() const { return ReadStoredInt("BoughtDartCount", 0); }
 void StorageManager::SetBoughtDartCount(int i_Value) { Prefs::SetInt("BoughtDartCount", i_Value); }
-int StorageManager::PopulationCount() const { return static_cast<int>(Prefs::GetInt("PopulationCount", 0)); }
+int StorageManager::PopulationCount() const { return ReadStoredInt("PopulationCount", 0); }
 void StorageManager::SetPopulationCount(int i_Value) { Prefs::SetInt("PopulationCount", i_Value); }
-int StorageManager::MergeCount() const { return static_cast<int>(Prefs::GetInt("MergeCount", 0)); }
+int StorageManager::MergeCount() const { return ReadStoredInt("MergeCount", 0); }
 void StorageManager::SetMergeCount(int i_Value) { Prefs::SetInt("MergeCount", i_Value); }
 
 bool StorageManager::TutorialCompletedBuyDart() const {

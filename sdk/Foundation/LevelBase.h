@@ -12,6 +12,11 @@ class LevelBase : public Engine::Component {
   LevelData& GetLevelData() { return m_LevelData; }
   const LevelData& GetLevelData() const { return m_LevelData; }
 
+  // Whether the board has ended its level (a win on its way or done); the game's board answers.
+  virtual bool IsLevelOver() const { return false; }
+  // Ends the level on the board, so that nothing on it completes the level afterwards.
+  virtual void MarkLevelOver() {}
+
  protected:
   LevelData m_LevelData;
 };

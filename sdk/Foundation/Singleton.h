@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -19,8 +20,13 @@ namespace BrindleSDKSlim {
 template <typename T>
 class Singleton : public Engine::Component {
  public:
-  // The registered instance; found in the scene or created on demand when there is none.
+  // The registered instance; found in the scene or created on demand when there is none. Once
+  // the world has begun to quit or is being torn down nothing is created: code that may run then
+  // (disable, destroy and quit handlers) uses TryInstance, and Instance without a manager to
+  // return is a fault that stops the program.
   static T& Instance();
+  // The same, or null when there is no manager and none may be created.
+  static T* TryInstance();
   static bool IsInstanceNull() { return s_Instance == nullptr; }
   // Makes on-demand creation add a U (the game's concrete manager) instead of a bare T.
   template <typename U>
@@ -93,17 +99,28 @@ class Singleton : public Engine::Component {
 
 template <typename T>
 T& Singleton<T>::Instance() {
-  if (T* registered = s_Instance.Get()) return *registered;
-  Engine::Scene& scene = Engine::World::Current().GetScene();
+  if (T* instance = TryInstance()) return *instance;
+  Engine::Log::Error("{}::Instance(): there is none, and none is created once the world quits or ends",
+                     SingletonTypeName(typeid(T)));
+  std::abort();
+}
+
+template <typename T>
+T* Singleton<T>::TryInstance() {
+  if (T* registered = s_Instance.Get()) return registered;
+  Engine::World* world = Engine::World::CurrentOrNull();
+  if (!world || world->IsTearingDown()) return nullptr;
+  Engine::Scene& scene = world->GetScene();
   if (T* found = scene.FindObjectOfType<T>()) {
     Register(found);
-    return *found;
+    return found;
   }
+  if (world->IsQuitRequested()) return nullptr;
   const std::string name = s_Create ? s_CreatedName : SingletonTypeName(typeid(T));
   Engine::GameObject* object = scene.CreateGameObject("[Singleton] " + name);
   T* created = s_Create ? s_Create(*object) : object->AddComponent<T>();
   if (!s_Instance) Register(created);  // its wake waits when a build scope is open
-  return *s_Instance;
+  return s_Instance.Get();
 }
 
 template <typename T>

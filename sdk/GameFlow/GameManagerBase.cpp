@@ -174,8 +174,13 @@ void GameManagerBase::EnsurePlaying() {
   StartGame();
 }
 
+// Completing a level the board has already ended would complete it twice; the board is told
+// first, so its chest can no longer complete it either.
 void GameManagerBase::SimulateLevelCompleted() {
+  const LevelBase* board = LevelManagerBase::Instance().CurrentLevel();
+  if (board && board->IsLevelOver()) return;
   EnsurePlaying();
+  if (LevelBase* played = LevelManagerBase::Instance().CurrentLevel()) played->MarkLevelOver();
   LevelCompleted();
 }
 

@@ -33,6 +33,7 @@ void LevelManagerBase::OnEnableEvent() {
   m_Subscriptions.Add(GameManagerBase::OnLevelFailedNoContinueEvent, [this](LevelData&) {
     BankPlayTime();
     WriteEndData(m_CurrentLevelProgress());
+    ClearInterruptedLevelRecord();
   });
   m_Subscriptions.Add(GameManagerBase::OnLevelContinueEvent, [this](LevelData&) {
     ++m_ContinueAmount;
@@ -41,7 +42,10 @@ void LevelManagerBase::OnEnableEvent() {
   m_Subscriptions.Add(GameManagerBase::OnLevelCompletedEvent, [this](LevelData&) {
     BankPlayTime();
     WriteEndData(100);
+    ClearInterruptedLevelRecord();
   });
+  m_Subscriptions.Add(GameManagerBase::OnGameReset, [this] { ClearInterruptedLevelRecord(); });
+  m_Subscriptions.Add(GameManagerBase::OnLevelReset, [this] { ClearInterruptedLevelRecord(); });
   onEnableImpl();
 }
 
@@ -79,18 +83,23 @@ void LevelManagerBase::WriteEndData(int i_Progress) {
 
 bool LevelManagerBase::ApplyPauseStatus(bool i_Paused) {
   if (i_Paused == m_PauseStatus) return false;
-  if (IsPlaying()) {
-    if (i_Paused) {
-      BankPlayTime();
-      WriteEndData(m_CurrentLevelProgress());
-      StorageManagerBase::Instance().SetOnGameClosedLevelData(CurrentLevelData());
-    } else {
-      StorageManagerBase::Instance().SetOnGameClosedLevelData(std::nullopt);
-      StartClock();
-    }
+  if (i_Paused && IsPlaying()) {
+    BankPlayTime();
+    WriteEndData(m_CurrentLevelProgress());
+    StorageManagerBase::Instance().SetOnGameClosedLevelData(CurrentLevelData());
+  } else if (!i_Paused) {
+    // Whatever happened in the background, the game is back: nothing was interrupted.
+    ClearInterruptedLevelRecord();
+    if (IsPlaying()) StartClock();
   }
   m_PauseStatus = i_Paused;
   return true;
+}
+
+// Written only when there is a record, so a level that ends normally leaves the store alone.
+void LevelManagerBase::ClearInterruptedLevelRecord() {
+  StorageManagerBase& storage = StorageManagerBase::Instance();
+  if (storage.HasOnGameClosedLevelData()) storage.SetOnGameClosedLevelData(std::nullopt);
 }
 
 void LevelManagerBase::OnApplicationFocusEvent(bool i_Focused) {

@@ -53,6 +53,9 @@ class LevelManagerBase : public Singleton<LevelManagerBase> {
   void StartClock();
   void BankPlayTime();
   void WriteEndData(int i_Progress);
+  // The record of a level interrupted by going to the background lasts only until the game is
+  // back or the level ends or is reset.
+  void ClearInterruptedLevelRecord();
   // Returns false when the pause state did not change.
   bool ApplyPauseStatus(bool i_Paused);
 

@@ -57,9 +57,11 @@ void SplashScreenManager::RunSplash() {
   sequence.OnKill([this] { EndSplash(); });
 }
 
+// Also when a reset kills the sequence early: whoever waits for the splash must see it finished.
 void SplashScreenManager::EndSplash() {
   if (m_Ended) return;
   m_Ended = true;
+  IsFinished = true;
   if (m_SplashCanvas) m_SplashCanvas->GetGameObject().SetActive(false);
   OnSplashScreenShownFinished.Raise();
 }

@@ -39,11 +39,18 @@ void PoolManagerBase::OnAwakeEvent() {
   }
   Engine::Transform* holder = GetTransform().FindDescendant(k_PoolHolderName);
   PoolHolder = holder ? &holder->GetGameObject() : nullptr;
-  if (!holder || holder->ChildCount() != PoolItemsDefinition.size()) {
-    Prebake();
-  } else {
+  if (holder && HoldsEveryType(*holder)) {
     CreateFromExistingHolders();
+  } else {
+    Prebake();
   }
+}
+
+// Pools prepared in the scene are adopted only when each type has its holder, named after it.
+bool PoolManagerBase::HoldsEveryType(const Engine::Transform& i_PoolHolder) const {
+  if (i_PoolHolder.ChildCount() != PoolItemsDefinition.size()) return false;
+  return std::all_of(PoolItemsDefinition.begin(), PoolItemsDefinition.end(),
+                     [&](const auto& i_Entry) { return i_PoolHolder.Find(PoolTypeName(i_Entry.first)); });
 }
 
 void PoolManagerBase::OnEnableEvent() {
@@ -87,14 +94,7 @@ void PoolManagerBase::CreateHolders() {
     PoolHolderType[type] = holder;
     ObjectList& available = AvailableObjects[type];
     ActiveObjects[type].clear();
-    std::vector<std::string> templates =
-        config.UseList ? config.TemplateList : std::vector<std::string>{config.Template};
-    // A template that is missing is reported once, not once per pre-made copy.
-    std::erase_if(templates, [&](const std::string& i_Name) {
-      if (i_Name.empty() || scene.HasTemplate(i_Name)) return i_Name.empty();
-      Engine::Log::Warn("pool template '{}' does not exist", i_Name);
-      return true;
-    });
+    const std::vector<std::string> templates = ExistingTemplates(config);
     for (int repetition = 0; repetition < config.InitialQuantity; ++repetition) {
       for (const std::string& name : templates) {
         if (Engine::GameObject* copy = NewInactiveCopy(name, *holder)) {
@@ -129,13 +129,22 @@ Engine::GameObject& PoolManagerBase::Incubator() {
   return *m_Incubator;
 }
 
+std::vector<std::string> PoolManagerBase::ExistingTemplates(const PoolConfig& i_Config) {
+  std::vector<std::string> templates =
+      i_Config.UseList ? i_Config.TemplateList : std::vector<std::string>{i_Config.Template};
+  const Engine::Scene& scene = GetGameObject().GetScene();
+  std::erase_if(templates, [&](const std::string& i_Name) {
+    if (i_Name.empty() || scene.HasTemplate(i_Name)) return i_Name.empty();
+    if (m_ReportedMissingTemplates.insert(i_Name).second)
+      Engine::Log::Warn("pool template '{}' does not exist", i_Name);
+    return true;
+  });
+  return templates;
+}
+
 Engine::GameObject* PoolManagerBase::NewInactiveCopy(const std::string& i_Template,
                                                      Engine::GameObject& i_Holder) {
   Engine::Scene& scene = GetGameObject().GetScene();
-  if (!scene.HasTemplate(i_Template)) {
-    Engine::Log::Warn("pool template '{}' does not exist", i_Template);
-    return nullptr;
-  }
   // Built under an inactive parent so that nothing of it wakes or enables before it is handed out.
   Engine::GameObject* copy = scene.Instantiate(i_Template, &Incubator());
   if (!copy) return nullptr;
@@ -146,13 +155,11 @@ Engine::GameObject* PoolManagerBase::NewInactiveCopy(const std::string& i_Templa
 
 Engine::GameObject* PoolManagerBase::MakeObject(ePoolType i_Type, const PoolConfig& i_Config,
                                                 std::string i_Name) {
-  std::string templateName = i_Config.Template;
-  if (i_Config.UseList) {
-    if (i_Config.TemplateList.empty()) return nullptr;
-    const int count = static_cast<int>(i_Config.TemplateList.size());
-    templateName = i_Config.TemplateList[static_cast<std::size_t>(Engine::Random::Global().Range(0, count))];
-  }
-  if (templateName.empty()) return nullptr;
+  const std::vector<std::string> templates = ExistingTemplates(i_Config);
+  if (templates.empty()) return nullptr;
+  const int count = static_cast<int>(templates.size());
+  const std::string& templateName =
+      templates[static_cast<std::size_t>(i_Config.UseList ? Engine::Random::Global().Range(0, count) : 0)];
   Engine::GameObject* holder = PoolHolderType[i_Type].Get();
   if (!holder) holder = &GetGameObject();
   Engine::GameObject* copy = NewInactiveCopy(templateName, *holder);
@@ -223,6 +230,7 @@ void PoolManagerBase::OnCoreLoop_Reset() {
     // Queue removes from this list, so walk a copy from the last element to the first.
     const ObjectList handedOut = active;
     for (auto it = handedOut.rbegin(); it != handedOut.rend(); ++it) Queue(type, it->Get());
+    active.clear();  // objects destroyed while handed out leave null entries that Queue cannot match
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -58,12 +60,16 @@ class PoolManagerBase : public Singleton<PoolManagerBase> {
   void OnDisableEvent() override;
 
  private:
+  bool HoldsEveryType(const Engine::Transform& i_PoolHolder) const;
   // A new inactive copy of one of the type's templates under its holder; null without template.
   Engine::GameObject* MakeObject(ePoolType i_Type, const PoolConfig& i_Config, std::string i_Name);
+  // The configured templates that exist; a missing one is reported the first time only.
+  std::vector<std::string> ExistingTemplates(const PoolConfig& i_Config);
   Engine::GameObject* NewInactiveCopy(const std::string& i_Template, Engine::GameObject& i_Holder);
   Engine::GameObject& Incubator();
 
   Engine::Ref<Engine::GameObject> m_Incubator;
+  std::set<std::string> m_ReportedMissingTemplates;
   Engine::SubscriptionSet m_Subscriptions;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/Data/Prefs.h"
 #include "sdk/Storage/StoredBool.h"
+#include "sdk/Storage/StoredInt.h"
 
 namespace BrindleSDKSlim {
 
@@ -25,7 +26,7 @@ class FirebaseGenericValueType {
     if constexpr (std::is_same_v<T, bool>) {
       return ReadStoredBool(Key, m_DefaultValue);
     } else if constexpr (std::is_same_v<T, int>) {
-      return static_cast<int>(Engine::Prefs::GetInt(Key, m_DefaultValue));
+      return ReadStoredInt(Key, m_DefaultValue);
     } else if constexpr (std::is_same_v<T, float>) {
       return static_cast<float>(Engine::Prefs::GetFloat(Key, m_DefaultValue));
     } else {

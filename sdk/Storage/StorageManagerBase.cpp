@@ -10,16 +10,13 @@
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/Storage/Guid.h"
 #include "sdk/Storage/StoredBool.h"
+#include "sdk/Storage/StoredInt.h"
 
 namespace BrindleSDKSlim {
 
 namespace {
 
 using Engine::Prefs;
-
-int GetStoredInt(std::string_view i_Key, int i_Default) {
-  return static_cast<int>(Prefs::GetInt(i_Key, i_Default));
-}
 
 int Saturate(long long i_Value) {
   return static_cast<int>(std::clamp<long long>(i_Value, std::numeric_limits<std::int32_t>::min(),
@@ -33,7 +30,7 @@ void StorageManagerBase::OnAwakeEvent() {
   if (InstallationID().empty()) SetInstallationID(NewGuidText());
 }
 
-int StorageManagerBase::GameLaunchCount() const { return GetStoredInt("GameLaunchCount", 0); }
+int StorageManagerBase::GameLaunchCount() const { return ReadStoredInt("GameLaunchCount", 0); }
 void StorageManagerBase::SetGameLaunchCount(int i_Value) { Prefs::SetInt("GameLaunchCount", i_Value); }
 std::string StorageManagerBase::InstallationID() const { return Prefs::GetString("InstallationID", ""); }
 void StorageManagerBase::SetInstallationID(const std::string& i_Value) {
@@ -50,10 +47,10 @@ bool StorageManagerBase::IsSFXMuted() const { return ReadStoredBool("IsSFXMuted"
 void StorageManagerBase::SetIsSFXMuted(bool i_Value) { WriteStoredBool("IsSFXMuted", i_Value); }
 bool StorageManagerBase::IsVibrationOn() const { return ReadStoredBool("IsVibrationOn", true); }
 void StorageManagerBase::SetIsVibrationOn(bool i_Value) { WriteStoredBool("IsVibrationOn", i_Value); }
-int StorageManagerBase::TotalVideosWatched() const { return GetStoredInt("TotalVideosWatched", 0); }
+int StorageManagerBase::TotalVideosWatched() const { return ReadStoredInt("TotalVideosWatched", 0); }
 void StorageManagerBase::SetTotalVideosWatched(int i_Value) { Prefs::SetInt("TotalVideosWatched", i_Value); }
 int StorageManagerBase::TotalInterstitialsWatched() const {
-  return GetStoredInt("TotalInterstitialsWatched", 0);
+  return ReadStoredInt("TotalInterstitialsWatched", 0);
 }
 void StorageManagerBase::SetTotalInterstitialsWatched(int i_Value) {
   Prefs::SetInt("TotalInterstitialsWatched", i_Value);
@@ -61,7 +58,7 @@ void StorageManagerBase::SetTotalInterstitialsWatched(int i_Value) {
 
 int StorageManagerBase::CoinsAmount() const {
   if (GameConfigBase::Current().HUD.IsUseCollectables) return GetCollectable(eCollectableType::Coin);
-  return GetStoredInt("CoinsAmount", 0);
+  return ReadStoredInt("CoinsAmount", 0);
 }
 
 void StorageManagerBase::SetCoinsAmount(int i_Value) {
@@ -75,7 +72,7 @@ void StorageManagerBase::SetCoinsAmount(int i_Value) {
 
 int StorageManagerBase::GetCollectable(eCollectableType i_Type) const {
   const auto* data = GameConfigBase::Current().HUD.FindCollectableData(i_Type);
-  return GetStoredInt(CollectableTypeName(i_Type), data ? data->InitialValue : -1);
+  return ReadStoredInt(CollectableTypeName(i_Type), data ? data->InitialValue : -1);
 }
 
 void StorageManagerBase::SetCollectable(eCollectableType i_Type, int i_Amount) {
@@ -92,17 +89,17 @@ void StorageManagerBase::SubtractCollectable(eCollectableType i_Type, long long 
   SetCollectable(i_Type, Saturate(GetCollectable(i_Type) - i_SubtractAmount));
 }
 
-int StorageManagerBase::CurrentLevelAttempts() const { return GetStoredInt("CurrentLevelAttempts", 0); }
+int StorageManagerBase::CurrentLevelAttempts() const { return ReadStoredInt("CurrentLevelAttempts", 0); }
 void StorageManagerBase::SetCurrentLevelAttempts(int i_Value) {
   Prefs::SetInt("CurrentLevelAttempts", i_Value);
 }
-int StorageManagerBase::TotalAttempts() const { return GetStoredInt("TotalAttempts", 0); }
+int StorageManagerBase::TotalAttempts() const { return ReadStoredInt("TotalAttempts", 0); }
 void StorageManagerBase::SetTotalAttempts(int i_Value) { Prefs::SetInt("TotalAttempts", i_Value); }
-int StorageManagerBase::TotalGameWins() const { return GetStoredInt("TotalGameWins", 0); }
+int StorageManagerBase::TotalGameWins() const { return ReadStoredInt("TotalGameWins", 0); }
 void StorageManagerBase::SetTotalGameWins(int i_Value) { Prefs::SetInt("TotalGameWins", i_Value); }
-int StorageManagerBase::HighScore() const { return GetStoredInt("HighScore", 0); }
+int StorageManagerBase::HighScore() const { return ReadStoredInt("HighScore", 0); }
 void StorageManagerBase::SetHighScore(int i_Value) { Prefs::SetInt("HighScore", i_Value); }
-int StorageManagerBase::HighScoreLevel() const { return GetStoredInt("HighScoreLevel", DefaultStartlevel); }
+int StorageManagerBase::HighScoreLevel() const { return ReadStoredInt("HighScoreLevel", DefaultStartlevel); }
 void StorageManagerBase::SetHighScoreLevel(int i_Value) { Prefs::SetInt("HighScoreLevel", i_Value); }
 
 void StorageManagerBase::SetCurrentLevel(int i_Value) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/GameFlow/LevelManagerBase.h"
 #include "sdk/Storage/StorageManagerBase.h"
@@ -90,6 +94,32 @@ TEST_F(LevelClockTest, PauseInPlaySavesTheRecordOnceAndResumeClearsIt) {
   Wait(5.0);
   Game().LevelCompleted();
   EXPECT_EQ(Data().LevelDuration(), 17);
+}
+
+// A record left behind would make the next launch report a level that was not interrupted.
+TEST_F(LevelClockTest, TheInterruptedLevelRecordGoesWhenTheLevelEndsInTheBackgroundAndAtEveryResume) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cases{
+      {"completed", [this] { Game().LevelCompleted(); }},
+      {"failed without continue", [this] { Game().GameOver(true); }},
+      {"game reset", [this] { Game().ResetGame(); }},
+      {"level reset", [this] { Game().ResetLevel(); }},
+      {"resumed while a revive is offered",
+       [this] {
+         Game().GameOver(false);
+         EXPECT_TRUE(Storage().HasOnGameClosedLevelData());
+         world.World().SetApplicationFocused(true);
+       }},
+  };
+  for (const auto& [name, end] : cases) {
+    SCOPED_TRACE(name);
+    Game().StartGame();
+    world.World().SetApplicationFocused(false);
+    ASSERT_TRUE(Storage().HasOnGameClosedLevelData());
+    end();
+    EXPECT_FALSE(Storage().HasOnGameClosedLevelData());
+    world.World().SetApplicationFocused(true);
+    Game().ResetGame();
+  }
 }
 
 TEST_F(LevelClockTest, PauseBeforeTheFirstRoundSavesNothing) {

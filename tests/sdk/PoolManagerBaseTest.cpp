@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/Pools/PoolManagerBase.h"
+#include "tests/engine/Data/DataTestSupport.h"
 #include "tests/sdk/SdkScene.h"
 #include "tests/sdk/SdkTestWorld.h"
 
@@ -104,6 +107,17 @@ TEST_F(PoolTest, GameResetReturnsEveryHandedOutObject) {
   EXPECT_EQ(Available(ePoolType::CoinUI), 1u);
 }
 
+TEST_F(PoolTest, AHandedOutObjectDestroyedBeforeAResetLeavesNoEntryBehind) {
+  Build({{ePoolType::Dart, {false, "Probe", {}, 2}}});
+  world.RunFrames(1);
+  Pools().Dequeue(ePoolType::Dart);
+  world.Scene().Destroy(Pools().Dequeue(ePoolType::Dart));
+  world.RunFrames(1);
+  GameManagerBase::Instance().ResetGame();
+  EXPECT_EQ(Active(ePoolType::Dart), 0u);
+  EXPECT_EQ(Available(ePoolType::Dart), 1u);
+}
+
 TEST_F(PoolTest, MissingTemplatesAndUnknownTypesYieldNoneWithoutTouchingTheLists) {
   Build({{ePoolType::Dart, {false, "No Such Template", {}, 2}}, {ePoolType::Balloon, {true, "", {}, 1}}});
   EXPECT_EQ(Pools().Dequeue(ePoolType::Dart), nullptr);
@@ -127,6 +141,41 @@ TEST_F(PoolTest, HoldersPreparedInTheSceneAreAdoptedWithoutDuplicates) {
   EXPECT_EQ(Available(ePoolType::Dart), 2u);
   EXPECT_EQ(world.Scene().Find("Dart")->GetTransform().ChildCount(), 2u);
   EXPECT_EQ(Pools().PoolHolderType[ePoolType::Dart], world.Scene().Find("Dart"));
+}
+
+TEST_F(PoolTest, AHolderRenamedInTheSceneIsRebuiltSoNewObjectsLandUnderTheirTypesHolder) {
+  world.Load([](Engine::Scene& i_Scene) {
+    i_Scene.RegisterTemplate("Probe", &MakeProbe);
+    Engine::GameObject* manager = i_Scene.CreateGameObject("PoolManager");
+    Engine::GameObject* holder = i_Scene.CreateGameObject("Pool Holder", manager);
+    Engine::GameObject* renamed = i_Scene.CreateGameObject("Darts", holder);
+    MakeProbe(i_Scene, renamed)->SetActive(false);
+    manager->AddComponent<PoolManagerBase>()->PoolItemsDefinition = {
+        {ePoolType::Dart, {false, "Probe", {}, 1}}};
+  });
+  world.RunFrames(1);
+  Pools().Dequeue(ePoolType::Dart);
+  Engine::GameObject* grown = Pools().Dequeue(ePoolType::Dart);
+  ASSERT_NE(grown, nullptr);
+  Engine::GameObject* darts = world.Scene().Find("Dart");
+  ASSERT_NE(darts, nullptr);
+  EXPECT_EQ(grown->GetTransform().Parent(), &darts->GetTransform());
+  EXPECT_EQ(world.Scene().Find("Darts"), nullptr);
+}
+
+TEST_F(PoolTest, UseListDrawsOnlyAmongTheTemplatesThatExistAndReportsAMissingOneOnce) {
+  Engine::Testing::LogCapture log;
+  Build({{ePoolType::Balloon, {true, "", {"Probe", "No Such Template"}, 0}}});
+  Engine::Log::SetEnabled(true);  // the managers root switched it off
+  int given = 0;
+  for (int i = 0; i < 20; ++i) given += Pools().DequeueObject(ePoolType::Balloon) != nullptr;
+  EXPECT_EQ(given, 20);
+  const auto lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& i_Line) {
+                            return i_Line.find("No Such Template") != std::string::npos;
+                          }),
+            1);
 }
 
 TEST_F(PoolTest, UseListDrawsFromEveryTemplate) {

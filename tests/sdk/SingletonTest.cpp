@@ -77,6 +77,45 @@ TEST(Singleton, AnInstanceFromAnEndedWorldIsNotReturned) {
   EXPECT_TRUE(ProbeManager::IsInstanceNull());
 }
 
+// Reads the storage manager as it goes away, as code that saves on its way out does.
+class ReadsStorageOnItsWayOut : public Engine::Component {
+ public:
+  static inline int found = 0;
+  void OnDestroy() override {
+    if (StorageManagerBase::TryInstance()) ++found;
+  }
+};
+
+// The storage manager goes first, so the late reader finds none: making one would count a launch.
+TEST(Singleton, AManagerLookedUpWhileTheWorldEndsIsNotCreatedAnew) {
+  ReadsStorageOnItsWayOut::found = 0;
+  Testing::TempDir dir;
+  for (const bool quitFirst : {true, false}) {
+    SCOPED_TRACE(quitFirst ? "quit, then torn down" : "torn down");
+    SdkTestWorld world({dir.Path()});
+    world.Load([](Engine::Scene& i_Scene) {
+      i_Scene.CreateGameObject("StorageManager")->AddComponent<StorageManagerBase>();
+      i_Scene.CreateGameObject("Saver")->AddComponent<ReadsStorageOnItsWayOut>();
+    });
+    if (quitFirst) world.World().Quit();
+  }
+  SdkTestWorld world({dir.Path()});
+  EXPECT_EQ(world.Prefs().GetInt("GameLaunchCount"), 2);
+  EXPECT_EQ(ReadsStorageOnItsWayOut::found, 0);
+}
+
+TEST(Singleton, OnceQuitBeginsALookupFindsAManagerButCreatesNone) {
+  SdkTestWorld world;
+  ProbeManager* present = nullptr;
+  world.Load([&](Engine::Scene& i_Scene) {
+    present = i_Scene.CreateGameObject("Probe")->AddComponent<ProbeManager>();
+  });
+  world.World().Quit();
+  EXPECT_EQ(ProbeManager::TryInstance(), present);
+  EXPECT_EQ(RemoteSettingsManager::TryInstance(), nullptr);
+  EXPECT_EQ(world.Scene().ObjectCount(), 1u);
+}
+
 // Wake order follows the managers' execution order, whatever the hierarchy order.
 std::vector<std::string> g_WakeOrder;
 

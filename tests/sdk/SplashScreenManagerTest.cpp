@@ -6,7 +6,9 @@
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
+#include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/GameFlow/SplashScreenManager.h"
+#include "tests/sdk/SdkScene.h"
 #include "tests/sdk/SdkTestWorld.h"
 
 namespace BrindleSDKSlim {
@@ -19,9 +21,11 @@ struct SplashProbe {
   Engine::SubscriptionSet subscriptions;
 };
 
-SplashScreenManager* BuildSplash(SdkTestWorld& io_World, bool i_Show, bool i_WithLogo, SplashProbe& o_Probe) {
+SplashScreenManager* BuildSplash(SdkTestWorld& io_World, bool i_Show, bool i_WithLogo, SplashProbe& o_Probe,
+                                 bool i_WithGameFlow = false) {
   SplashScreenManager* splash = nullptr;
   io_World.Load([&](Engine::Scene& i_Scene) {
+    if (i_WithGameFlow) Testing::BuildSdkManagers(i_Scene);
     Engine::GameObject* root = i_Scene.CreateGameObject("SplashScreen");
     splash = root->AddComponent<SplashScreenManager>();
     splash->ShowSplash = i_Show;
@@ -68,6 +72,17 @@ TEST(SplashScreenManager, WithoutALogoTheBackgroundStillWaitsTheLogoDelay) {
   world.RunFrames(60);  // 3.45 s
   EXPECT_TRUE(splash->IsFinished);
   EXPECT_EQ(probe.events, (std::vector<std::string>{"start", "finished"}));
+}
+
+TEST(SplashScreenManager, AResetThatCutsItShortStillEndsItFinished) {
+  SdkTestWorld world;
+  SplashProbe probe;
+  SplashScreenManager* splash = BuildSplash(world, true, true, probe, true);
+  world.RunFrames(60);  // 1 s: the logo has not begun to fade
+  GameManagerBase::Instance().ResetGame();
+  EXPECT_EQ(probe.events, (std::vector<std::string>{"start", "finished"}));
+  EXPECT_FALSE(splash->m_SplashCanvas->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(splash->IsFinished);
 }
 
 TEST(SplashScreenManager, SwitchedOffItRunsNothing) {

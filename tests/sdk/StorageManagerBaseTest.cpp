@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/Data/Prefs.h"
 #include "sdk/Config/GameConfigBase.h"
+#include "sdk/RemoteSettings/FirebaseGenericValueType.h"
 #include "sdk/Storage/StorageManagerBase.h"
+#include "tests/engine/Data/DataTestSupport.h"
 #include "tests/sdk/SdkTestWorld.h"
 
 namespace BrindleSDKSlim {
@@ -176,6 +181,43 @@ TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) 
     world.Prefs().SetString("OnGameClosedLevelData", text);
     EXPECT_FALSE(storage.OnGameClosedLevelData().has_value());
   }
+}
+
+// A value beyond the 32-bit range would wrap when read (2^32 + 7 as 7): it counts as damaged.
+TEST(StorageManagerBase, AStoredIntegerOutsideThe32BitRangeReadsAsItsDefaultWithOneLogLine) {
+  SdkTestWorld world;
+  world.Load(&BuildStorage);
+  const StorageManagerBase& storage = StorageManagerBase::Instance();
+  const FirebaseIntValue remote("ConfigVersion", 5);
+  constexpr long long k_Beyond = (1LL << 32) + 7;
+  constexpr int k_Max = std::numeric_limits<int>::max();
+  constexpr int k_Min = std::numeric_limits<int>::min();
+  struct Case {
+    const char* key;
+    long long stored;
+    std::function<int()> read;
+    int expected;
+  };
+  const std::vector<Case> cases{
+      {"HighScoreLevel", k_Beyond, [&] { return storage.HighScoreLevel(); }, 1},
+      {"TotalAttempts", -k_Beyond, [&] { return storage.TotalAttempts(); }, 0},
+      {"GameLaunchCount", k_Max + 1LL, [&] { return storage.GameLaunchCount(); }, 0},
+      {"ConfigVersion", k_Beyond, [&] { return remote.Value(); }, 5},
+      {"HighScore", k_Max, [&] { return storage.HighScore(); }, k_Max},
+      {"TotalGameWins", k_Min, [&] { return storage.TotalGameWins(); }, k_Min},
+  };
+  Engine::Testing::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    world.Prefs().SetInt(c.key, c.stored);
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(c.read(), c.expected);
+  }
+  const auto lines = log.Lines();
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& i_Line) { return i_Line.find("32-bit") != std::string::npos; }),
+      4);
 }
 
 TEST(StorageManagerBase, CooldownCountsDownOnRealTime) {

@@ -48,7 +48,8 @@ class Level : public BrindleSDKSlim::LevelBase {
   const std::vector<Engine::Ref<Bomb>>& Bombs() const { return m_Bombs; }
   const std::vector<Engine::Ref<PowerUpBase>>& PowerUps() const { return m_PowerUps; }
   bool IsLevelStarted() const { return m_IsLevelStarted; }
-  bool IsLevelOver() const { return m_IsLevelOver; }
+  bool IsLevelOver() const override { return m_IsLevelOver; }
+  void MarkLevelOver() override { m_IsLevelOver = true; }
   bool IsChestOpen() const { return m_IsChestOpen; }
   bool IsMergeAvailable() const { return m_IsMergeAvailable; }
   bool IsPerformingMerge() const { return m_IsPerformingMerge; }
