@@ -9,9 +9,9 @@
 #include "engine/Core/Scene.h"
 #include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/Pools/PoolManagerBase.h"
-#include "tests/engine/Data/DataTestSupport.h"
 #include "tests/sdk/SdkScene.h"
 #include "tests/sdk/SdkTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace BrindleSDKSlim {
 namespace {

@@ -11,8 +11,9 @@
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/RemoteSettings/FirebaseGenericValueType.h"
 #include "sdk/Storage/StorageManagerBase.h"
-#include "tests/engine/Data/DataTestSupport.h"
 #include "tests/sdk/SdkTestWorld.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace BrindleSDKSlim {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_keycode.h>
+#include "engine/Input/Key.h"
 
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using Testing::TestWorld;
 using Testing::TestWorldOptions;
 
-constexpr SDL_Keycode k_LevelCompleteKey = SDLK_c;
+constexpr Engine::Key k_LevelCompleteKey = Engine::Key::C;
 
 // A development build in the first round of level 1, counting the completions it sees. Nothing
 // moves the game on after a completion, as the level-completed screen waits for the player.

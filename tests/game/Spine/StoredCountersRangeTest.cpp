@@ -6,7 +6,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "game/Storage/StorageManager.h"
-#include "tests/game/TestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 namespace Popfall {
 namespace {
