@@ -11,7 +11,8 @@ namespace Engine {
 // Records keep their members in declared order.
 using Json = nlohmann::ordered_json;
 
-// A text that does not parse gives "no record", never an exception.
+// A text that does not parse, or nests objects and lists more than 100 deep, gives "no record",
+// never an exception.
 std::optional<Json> ParseJson(std::string_view i_Text);
 // The same; on failure o_Error says where and why the text does not parse.
 std::optional<Json> ParseJson(std::string_view i_Text, std::string& o_Error);

@@ -170,6 +170,16 @@ TEST_F(LevelLibraryTest, RefusesRepeatedNamesAndNamesWithoutAFile) {
       << error;
 }
 
+TEST_F(LevelLibraryTest, AFileNestedTooDeepIsRefusedWithoutOverflowingTheStack) {
+  // Parsing the member after a deep value used to copy that value one stack frame a level.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(m_Root / "levels" / "level_01.json")
+      << R"({"Name":"L","PlayArea":{"Center":)" << deep << R"(,"Size":[1,1,1]}})";
+  std::string error;
+  EXPECT_FALSE(LevelFile::Load("levels/level_01.json", error));
+  EXPECT_EQ(error, "levels/level_01.json: nested more than 100 levels deep");
+}
+
 TEST_F(LevelLibraryTest, ABrokenFileFailsTheWholeLoad) {
   Write("level_01.json", "First");
   std::ofstream(m_Root / "levels" / "level_02.json") << "{\"Name\": ";
