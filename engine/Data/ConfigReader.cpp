@@ -33,17 +33,9 @@ bool Parse(const Json& i_Json, bool& o_Value, Failure& o_Failure) {
 
 template <typename Int>
 bool ParseInteger(const Json& i_Json, Int& o_Value, Failure& o_Failure, const char* i_Expected) {
-  if (i_Json.is_number_unsigned()) {
-    const auto v = i_Json.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return Fails(o_Failure, i_Expected);
-    o_Value = static_cast<Int>(v);
-    return true;
-  }
-  if (!i_Json.is_number_integer()) return Fails(o_Failure, i_Expected);
-  const auto v = i_Json.get<std::int64_t>();
-  if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max())
-    return Fails(o_Failure, i_Expected);
-  o_Value = static_cast<Int>(v);
+  const std::optional<Int> value = IntegerFromJson<Int>(i_Json);
+  if (!value) return Fails(o_Failure, i_Expected);
+  o_Value = *value;
   return true;
 }
 

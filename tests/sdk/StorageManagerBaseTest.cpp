@@ -171,7 +171,8 @@ TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) 
   storage.SetOnGameClosedLevelData(std::nullopt);
   EXPECT_EQ(world.Prefs().GetString("OnGameClosedLevelData", "x"), "");
 
-  for (const char* text : {"{\"m_LevelName\":", "[1,2]", "{\"m_LevelNumber\":\"three\"}", "null"}) {
+  for (const char* text : {"{\"m_LevelName\":", "[1,2]", "{\"m_LevelNumber\":\"three\"}", "null",
+                           "{\"m_LevelNumber\":18446744073709551615}"}) {
     SCOPED_TRACE(text);
     world.Prefs().SetString("OnGameClosedLevelData", text);
     EXPECT_FALSE(storage.OnGameClosedLevelData().has_value());
