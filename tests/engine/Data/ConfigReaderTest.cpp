@@ -93,6 +93,8 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
     std::string expected;
   } cases[] = {
       {R"({"DartLife": "long"})", "config/gameplay.json: field 'DartLife' must be a number"},
+      {R"({"DartLife": 1e39})",
+       "config/gameplay.json: field 'DartLife' must be a number within the float range"},
       {R"({"Count": 2.5})", "config/gameplay.json: field 'Count' must be a 32-bit integer"},
       {R"({"Count": 3000000000})", "config/gameplay.json: field 'Count' must be a 32-bit integer"},
       {R"({"Flag": 1})", "config/gameplay.json: field 'Flag' must be true or false"},
@@ -102,10 +104,16 @@ TEST(ConfigReader, WrongTypesKeepTheDefaultAndNameFileAndField) {
       {R"({"Sizes": 4})", "config/gameplay.json: field 'Sizes' must be a list of a 32-bit integer"},
       {R"({"Dart": {"Speed": [1]}})", "config/gameplay.json: field 'Dart.Speed' must be a number"},
       {R"({"Dart": 5})", "config/gameplay.json: field 'Dart' must be an object"},
+      {R"({"Tint": [1, 1, -1e39]})",
+       "config/gameplay.json: field 'Tint' must be a colour \"#rrggbb\", \"#rrggbbaa\" or [r,g,b(,a)]"},
       {R"({"Curve": [[0, 1], {"t": 1}]})",
        "config/gameplay.json: field 'Curve[1]' must be a curve key {\"t\",\"v\",\"in\",\"out\"} or [t,v]"},
       {R"({"Fade": {"colors": [["#fff", 0]]}})",
        "config/gameplay.json: field 'Fade.colors[0]' must be a [color, time] pair"},
+      {R"({"Curve": [{"t": 0, "v": 1, "out": 1e39}]})",
+       "config/gameplay.json: field 'Curve[0]' must be a curve key {\"t\",\"v\",\"in\",\"out\"} or [t,v]"},
+      {R"({"Fade": {"alphas": [[1, 1e39]]}})",
+       "config/gameplay.json: field 'Fade.alphas[0]' must be a [alpha, time] pair"},
       {R"({"Fade": {"mode": "smooth"}})",
        "config/gameplay.json: field 'Fade.mode' must be \"blend\" or \"fixed\""},
   };

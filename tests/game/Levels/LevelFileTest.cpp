@@ -79,6 +79,12 @@ TEST(LevelFile, ABrokenFileNamesTheFileAndTheField) {
        },
        "'PlayArea.Size' must be positive"},
       {[](Json& j) { j["CameraMinimumHeight"] = "low"; }, "'CameraMinimumHeight' must be a number"},
+      {[](Json& j) { j["CameraMinimumHeight"] = 1e39; },
+       "'CameraMinimumHeight' must be a number within the float range"},
+      {[](Json& j) {
+         j["PlayArea"]["Size"] = Json::array({1e300, 1, 1});
+       },
+       "'PlayArea.Size' must be a vector"},
       {[](Json& j) { j["Walls"][0]["Angle"] = "steep"; }, "'Walls[0].Angle' must be a number"},
       {[](Json& j) { j["Borders"] = Json::object(); }, "'Borders' must be a list"},
       {[](Json& j) { j.erase("Balloons"); }, "'Balloons' is missing"},
