@@ -158,6 +158,18 @@ TEST(StorageManagerBase, LevelCountersFollowTheirRules) {
   EXPECT_EQ(storage.HighScore(), 40);
 }
 
+TEST(StorageManagerBase, CountersStoredAtTheLimitSaturateInsteadOfOverflowing) {
+  constexpr int k_Max = std::numeric_limits<int>::max();
+  SdkTestWorld world;
+  for (const char* key : {"GameLaunchCount", "TotalAttempts", "TotalGameWins"})
+    world.Prefs().SetInt(key, k_Max);
+  world.Load(&BuildStorage);  // a launch counts itself
+  const StorageManagerBase& storage = StorageManagerBase::Instance();
+  EXPECT_EQ(storage.GameLaunchCount(), k_Max);
+  EXPECT_EQ(storage.OverallAttempts(), k_Max);
+  EXPECT_EQ(storage.LevelsCount(), k_Max);
+}
+
 TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) {
   SdkTestWorld world;
   world.Load(&BuildStorage);
