@@ -8,6 +8,7 @@ packages=(
   libbullet-dev libopenal-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libcli11-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

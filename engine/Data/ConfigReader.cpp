@@ -34,17 +34,9 @@ bool Parse(const Json& i_Json, bool& o_Value, Failure& o_Failure) {
 
 template <typename Int>
 bool ParseInteger(const Json& i_Json, Int& o_Value, Failure& o_Failure, const char* i_Expected) {
-  if (i_Json.is_number_unsigned()) {
-    const auto v = i_Json.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return Fails(o_Failure, i_Expected);
-    o_Value = static_cast<Int>(v);
-    return true;
-  }
-  if (!i_Json.is_number_integer()) return Fails(o_Failure, i_Expected);
-  const auto v = i_Json.get<std::int64_t>();
-  if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max())
-    return Fails(o_Failure, i_Expected);
-  o_Value = static_cast<Int>(v);
+  const std::optional<Int> value = IntegerFromJson<Int>(i_Json);
+  if (!value) return Fails(o_Failure, i_Expected);
+  o_Value = *value;
   return true;
 }
 
@@ -62,11 +54,18 @@ bool Parse(const Json& i_Json, double& o_Value, Failure& o_Failure) {
   return true;
 }
 
-bool Parse(const Json& i_Json, float& o_Value, Failure& o_Failure) {
-  double v = 0.0;
-  if (!Parse(i_Json, v, o_Failure)) return false;
-  o_Value = static_cast<float>(v);
+// A number that fits a float; converting a larger one would be undefined.
+bool ToFloat(const Json& i_Json, float& o_Value) {
+  if (!i_Json.is_number()) return false;
+  const double value = i_Json.get<double>();
+  if (std::abs(value) > std::numeric_limits<float>::max()) return false;
+  o_Value = static_cast<float>(value);
   return true;
+}
+
+bool Parse(const Json& i_Json, float& o_Value, Failure& o_Failure) {
+  if (!i_Json.is_number()) return Fails(o_Failure, "a number");
+  return ToFloat(i_Json, o_Value) || Fails(o_Failure, "a number within the float range");
 }
 
 bool Parse(const Json& i_Json, std::string& o_Value, Failure& o_Failure) {
@@ -87,10 +86,8 @@ bool Parse(const Json& i_Json, Ease& o_Value, Failure& o_Failure) {
 // A list of i_Min..i_Max numbers.
 bool ParseNumbers(const Json& i_Json, std::size_t i_Min, std::size_t i_Max, float* o_Values) {
   if (!i_Json.is_array() || i_Json.size() < i_Min || i_Json.size() > i_Max) return false;
-  for (std::size_t i = 0; i < i_Json.size(); ++i) {
-    if (!i_Json[i].is_number()) return false;
-    o_Values[i] = i_Json[i].get<float>();
-  }
+  for (std::size_t i = 0; i < i_Json.size(); ++i)
+    if (!ToFloat(i_Json[i], o_Values[i])) return false;
   return true;
 }
 
@@ -123,10 +120,7 @@ bool Parse(const Json& i_Json, Vector3& o_Value, Failure& o_Failure) {
 // A tangent: a number, or "inf"/"-inf" for a step.
 bool ParseTangent(const Json* i_Json, float& o_Value) {
   if (i_Json == nullptr) return true;
-  if (i_Json->is_number()) {
-    o_Value = i_Json->get<float>();
-    return true;
-  }
+  if (i_Json->is_number()) return ToFloat(*i_Json, o_Value);
   if (*i_Json == "inf" || *i_Json == "-inf") {
     o_Value = (*i_Json == "inf" ? 1.f : -1.f) * std::numeric_limits<float>::infinity();
     return true;
@@ -150,8 +144,9 @@ bool ParseKey(const Json& i_Json, Keyframe& o_Key, bool& o_Linear) {
   if (!i_Json.is_object()) return false;
   const Json* t = Member(i_Json, "t");
   const Json* v = Member(i_Json, "v");
-  if (t == nullptr || v == nullptr || !t->is_number() || !v->is_number()) return false;
-  o_Key = Keyframe{t->get<float>(), v->get<float>(), 0.f, 0.f};
+  float time = 0.f, value = 0.f;
+  if (t == nullptr || v == nullptr || !ToFloat(*t, time) || !ToFloat(*v, value)) return false;
+  o_Key = Keyframe{time, value, 0.f, 0.f};
   o_Linear = false;
   return ParseTangent(Member(i_Json, "in"), o_Key.inTangent) &&
          ParseTangent(Member(i_Json, "out"), o_Key.outTangent);
@@ -196,12 +191,11 @@ bool ParseGradientKeys(const Json* i_Json, const char* i_Name, std::vector<Key>&
     const Json& pair = (*i_Json)[i];
     Key key;
     Failure ignored;
-    if (!pair.is_array() || pair.size() != 2 || !pair[1].is_number() ||
+    if (!pair.is_array() || pair.size() != 2 || !ToFloat(pair[1], key.time) ||
         !Parse(pair[0], key.*i_Member, ignored)) {
       o_Failure.where = std::string(".") + i_Name + "s[" + std::to_string(i) + "]";
       return Fails(o_Failure, std::string("a [") + i_Name + ", time] pair");
     }
-    key.time = pair[1].get<float>();
     o_Keys.push_back(key);
   }
   return true;

@@ -21,7 +21,8 @@ class ConfigReader {
   // of keys {"t","v","in","out"}, tangents optional and "inf"/"-inf" allowed, or [t,v] pairs that
   // join linearly), Gradient ({"colors":[[colour,t],...],"alphas":[[a,t],...],"mode":"blend"
   // or "fixed"}), Ease (its name, "InOutQuad"), and std::vector of each. A list with a bad
-  // element leaves the whole default.
+  // element leaves the whole default. Every float, inside those too, must be a number within the
+  // float range.
   template <typename T>
   void Read(std::string_view i_Field, T& io_Value);
 

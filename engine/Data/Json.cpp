@@ -4,6 +4,25 @@ namespace Engine {
 
 namespace {
 
+// Copying a value recurses once a level, and the parser copies values while it fills an object,
+// so a deep enough text would overflow the stack. No record of ours comes near this depth.
+constexpr int k_MaxDepth = 100;
+
+// Parses without materialising anything below k_MaxDepth nested objects and lists; o_TooDeep
+// says whether the text went deeper.
+std::optional<Json> ParseWithinDepth(std::string_view i_Text, bool& o_TooDeep) {
+  o_TooDeep = false;
+  const Json::parser_callback_t limit = [&o_TooDeep](int i_Enclosing, Json::parse_event_t i_Event, Json&) {
+    const bool opens =
+        i_Event == Json::parse_event_t::object_start || i_Event == Json::parse_event_t::array_start;
+    o_TooDeep = o_TooDeep || (opens && i_Enclosing >= k_MaxDepth);
+    return !o_TooDeep;
+  };
+  Json value = Json::parse(i_Text.begin(), i_Text.end(), limit, /*allow_exceptions=*/false);
+  if (value.is_discarded() || o_TooDeep) return std::nullopt;
+  return value;
+}
+
 // Validates without building a record and keeps the parser's message; the parser reports its
 // error here instead of throwing.
 class ErrorCapture : public nlohmann::json_sax<Json> {
@@ -31,14 +50,18 @@ class ErrorCapture : public nlohmann::json_sax<Json> {
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view i_Text) {
-  Json value = Json::parse(i_Text.begin(), i_Text.end(), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  bool tooDeep = false;
+  return ParseWithinDepth(i_Text, tooDeep);
 }
 
 std::optional<Json> ParseJson(std::string_view i_Text, std::string& o_Error) {
-  std::optional<Json> value = ParseJson(i_Text);
+  bool tooDeep = false;
+  std::optional<Json> value = ParseWithinDepth(i_Text, tooDeep);
   if (value) return value;
+  if (tooDeep) {
+    o_Error = "nested more than " + std::to_string(k_MaxDepth) + " levels deep";
+    return std::nullopt;
+  }
   ErrorCapture capture;
   Json::sax_parse(i_Text.begin(), i_Text.end(), &capture);
   o_Error = capture.m_Message.empty() ? "not valid JSON" : capture.m_Message;

@@ -1,7 +1,7 @@
 #include "sdk/Foundation/LevelData.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <optional>
 
 namespace BrindleSDKSlim {
 
@@ -18,10 +18,9 @@ bool ReadField(const Engine::Json& i_Object, const char* i_Name, bool& o_Value) 
 bool ReadField(const Engine::Json& i_Object, const char* i_Name, int& o_Value) {
   const auto it = i_Object.find(i_Name);
   if (it == i_Object.end()) return true;
-  if (!it->is_number_integer()) return false;
-  const auto value = it->get<long long>();
-  if (value < INT32_MIN || value > INT32_MAX) return false;
-  o_Value = static_cast<int>(value);
+  const std::optional<int> value = Engine::IntegerFromJson<int>(*it);
+  if (!value) return false;
+  o_Value = *value;
   return true;
 }
 

@@ -9,8 +9,8 @@ namespace BrindleSDKSlim {
 
 std::string DumpPrefsJson(const Engine::PrefsStore& i_Store) {
   Engine::Json out = Engine::Json::object();
-  for (const auto& [key, value] : i_Store.All())
-    std::visit([&out, &key](const auto& i_Value) { out[key] = i_Value; }, value);
+  for (const auto& entry : i_Store.All())
+    std::visit([&out, &entry](const auto& i_Value) { out[entry.first] = i_Value; }, entry.second);
   return Engine::ToCompactJson(out);
 }
 

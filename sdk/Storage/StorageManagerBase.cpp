@@ -26,7 +26,7 @@ int Saturate(long long i_Value) {
 }  // namespace
 
 void StorageManagerBase::OnAwakeEvent() {
-  SetGameLaunchCount(GameLaunchCount() + 1);
+  SetGameLaunchCount(Saturate(GameLaunchCount() + 1LL));
   if (InstallationID().empty()) SetInstallationID(NewGuidText());
 }
 
@@ -97,6 +97,10 @@ int StorageManagerBase::TotalAttempts() const { return ReadStoredInt("TotalAttem
 void StorageManagerBase::SetTotalAttempts(int i_Value) { Prefs::SetInt("TotalAttempts", i_Value); }
 int StorageManagerBase::TotalGameWins() const { return ReadStoredInt("TotalGameWins", 0); }
 void StorageManagerBase::SetTotalGameWins(int i_Value) { Prefs::SetInt("TotalGameWins", i_Value); }
+int StorageManagerBase::OverallAttempts() const {
+  return Saturate(static_cast<long long>(TotalAttempts()) + TotalGameWins());
+}
+int StorageManagerBase::LevelsCount() const { return Saturate(OverallAttempts() + 1LL); }
 int StorageManagerBase::HighScore() const { return ReadStoredInt("HighScore", 0); }
 void StorageManagerBase::SetHighScore(int i_Value) { Prefs::SetInt("HighScore", i_Value); }
 int StorageManagerBase::HighScoreLevel() const { return ReadStoredInt("HighScoreLevel", DefaultStartlevel); }

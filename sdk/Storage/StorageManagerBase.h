@@ -59,9 +59,10 @@ class StorageManagerBase : public Singleton<StorageManagerBase> {
   void SetTotalAttempts(int i_Value);
   int TotalGameWins() const;
   void SetTotalGameWins(int i_Value);
-  int OverallAttempts() const { return TotalAttempts() + TotalGameWins(); }
+  // Both saturate at the 32-bit range, whatever the stored counters hold.
+  int OverallAttempts() const;
   // The sequence number of the attempt being played.
-  int LevelsCount() const { return TotalAttempts() + TotalGameWins() + 1; }
+  int LevelsCount() const;
   int HighScore() const;
   void SetHighScore(int i_Value);
   int HighScoreLevel() const;

@@ -164,6 +164,18 @@ TEST(StorageManagerBase, LevelCountersFollowTheirRules) {
   EXPECT_EQ(storage.HighScore(), 40);
 }
 
+TEST(StorageManagerBase, CountersStoredAtTheLimitSaturateInsteadOfOverflowing) {
+  constexpr int k_Max = std::numeric_limits<int>::max();
+  SdkTestWorld world;
+  for (const char* key : {"GameLaunchCount", "TotalAttempts", "TotalGameWins"})
+    world.Prefs().SetInt(key, k_Max);
+  world.Load(&BuildStorage);  // a launch counts itself
+  const StorageManagerBase& storage = StorageManagerBase::Instance();
+  EXPECT_EQ(storage.GameLaunchCount(), k_Max);
+  EXPECT_EQ(storage.OverallAttempts(), k_Max);
+  EXPECT_EQ(storage.LevelsCount(), k_Max);
+}
+
 TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) {
   SdkTestWorld world;
   world.Load(&BuildStorage);
@@ -177,7 +189,8 @@ TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) 
   storage.SetOnGameClosedLevelData(std::nullopt);
   EXPECT_EQ(world.Prefs().GetString("OnGameClosedLevelData", "x"), "");
 
-  for (const char* text : {"{\"m_LevelName\":", "[1,2]", "{\"m_LevelNumber\":\"three\"}", "null"}) {
+  for (const char* text : {"{\"m_LevelName\":", "[1,2]", "{\"m_LevelNumber\":\"three\"}", "null",
+                           "{\"m_LevelNumber\":18446744073709551615}"}) {
     SCOPED_TRACE(text);
     world.Prefs().SetString("OnGameClosedLevelData", text);
     EXPECT_FALSE(storage.OnGameClosedLevelData().has_value());

@@ -12,8 +12,8 @@ namespace Engine::ShapeStore {
 // result is the same as a freshly built shape, bit for bit.
 template <typename Shape>
 void Store(std::unique_ptr<btCollisionShape>& io_Shape, const Shape& i_Shape) {
-  if (io_Shape && typeid(*io_Shape) == typeid(Shape)) {
-    static_cast<Shape&>(*io_Shape) = i_Shape;
+  if (btCollisionShape* current = io_Shape.get(); current && typeid(*current) == typeid(Shape)) {
+    static_cast<Shape&>(*current) = i_Shape;
     return;
   }
   io_Shape = std::make_unique<Shape>(i_Shape);

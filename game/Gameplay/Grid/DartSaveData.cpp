@@ -8,10 +8,11 @@ bool ReadCell(const Engine::Json& i_Json, CellSaveData& o_Cell) {
   if (!i_Json.is_object()) return false;
   const auto occupied = i_Json.find("IsOccupied");
   const auto level = i_Json.find("Level");
-  if (occupied == i_Json.end() || !occupied->is_boolean()) return false;
-  if (level == i_Json.end() || !level->is_number_integer()) return false;
+  if (occupied == i_Json.end() || !occupied->is_boolean() || level == i_Json.end()) return false;
+  const std::optional<int> levelValue = Engine::IntegerFromJson<int>(*level);
+  if (!levelValue) return false;
   o_Cell.IsOccupied = occupied->get<bool>();
-  o_Cell.Level = level->get<int>();
+  o_Cell.Level = *levelValue;
   return true;
 }
 
@@ -57,10 +58,11 @@ std::optional<DartSaveData> DartSaveData::FromJsonText(std::string_view i_Text) 
   if (!json || !json->is_object()) return std::nullopt;
   const auto rowCount = json->find("RowCount");
   const auto rows = json->find("MergeRows");
-  if (rowCount == json->end() || !rowCount->is_number_integer()) return std::nullopt;
-  if (rows == json->end() || !rows->is_array()) return std::nullopt;
+  if (rowCount == json->end() || rows == json->end() || !rows->is_array()) return std::nullopt;
+  const std::optional<int> rowCountValue = Engine::IntegerFromJson<int>(*rowCount);
+  if (!rowCountValue) return std::nullopt;
   DartSaveData data;
-  data.RowCount = rowCount->get<int>();
+  data.RowCount = *rowCountValue;
   for (const Engine::Json& rowJson : *rows) {
     RowSaveData row;
     if (!ReadRow(rowJson, row)) return std::nullopt;

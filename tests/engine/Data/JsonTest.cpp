@@ -22,6 +22,16 @@ TEST(Json, ErrorSaysWhere) {
   EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
+TEST(Json, NestingDeeperThanAHundredIsNoRecord) {
+  const auto nested = [](std::size_t i_Depth) {
+    return "{\"a\":" + std::string(i_Depth - 1, '[') + std::string(i_Depth - 1, ']') + ",\"b\":1}";
+  };
+  EXPECT_TRUE(ParseJson(nested(100)).has_value());
+  std::string error;
+  EXPECT_FALSE(ParseJson(nested(101), error).has_value());
+  EXPECT_EQ(error, "nested more than 100 levels deep");
+}
+
 TEST(Json, KeepsMemberOrderAndWritesCompactly) {
   const auto value = ParseJson(R"({ "zeta": 1, "alpha": [true, null, 2.5], "mid": {"y": "t", "x": -3} })");
   ASSERT_TRUE(value.has_value());

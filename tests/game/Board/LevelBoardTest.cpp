@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Core/Time.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
@@ -36,10 +39,16 @@ TEST(DartSaveDataTest, WritesTheStoredFormatByteForByteAndReadsItBack) {
 }
 
 TEST(DartSaveDataTest, TextsWithoutTheRecordsShapeAreNoLayout) {
-  for (const char* text :
-       {"", "not json", "[]", R"({"RowCount":"2","MergeRows":[]})", R"({"RowCount":1})",
-        R"({"RowCount":1,"MergeRows":[{"IsActive":false,"MergeCells":[{"IsOccupied":1,"Level":1}]}]})"})
-    EXPECT_FALSE(DartSaveData::FromJsonText(text)) << text;
+  const auto oneCell = [](const std::string& i_Cell) {
+    return R"({"RowCount":1,"MergeRows":[{"IsActive":false,"MergeCells":[)" + i_Cell + "]}]}";
+  };
+  const std::vector<std::string> texts{
+      "", "not json", "[]", R"({"RowCount":"2","MergeRows":[]})", R"({"RowCount":1})",
+      oneCell(R"({"IsOccupied":1,"Level":1})"),
+      // Numbers beyond an int are refused, not wrapped into another row count or dart level.
+      R"({"RowCount":4294967298,"MergeRows":[]})", oneCell(R"({"IsOccupied":true,"Level":4294967297})"),
+      oneCell(R"({"IsOccupied":true,"Level":18446744073709551615})")};
+  for (const std::string& text : texts) EXPECT_FALSE(DartSaveData::FromJsonText(text)) << text;
 }
 
 class LevelBoardTest : public BoardTest {};

@@ -79,6 +79,12 @@ TEST(LevelFile, ABrokenFileNamesTheFileAndTheField) {
        },
        "'PlayArea.Size' must be positive"},
       {[](Json& j) { j["CameraMinimumHeight"] = "low"; }, "'CameraMinimumHeight' must be a number"},
+      {[](Json& j) { j["CameraMinimumHeight"] = 1e39; },
+       "'CameraMinimumHeight' must be a number within the float range"},
+      {[](Json& j) {
+         j["PlayArea"]["Size"] = Json::array({1e300, 1, 1});
+       },
+       "'PlayArea.Size' must be a vector"},
       {[](Json& j) { j["Walls"][0]["Angle"] = "steep"; }, "'Walls[0].Angle' must be a number"},
       {[](Json& j) { j["Borders"] = Json::object(); }, "'Borders' must be a list"},
       {[](Json& j) { j.erase("Balloons"); }, "'Balloons' is missing"},
@@ -165,6 +171,16 @@ TEST_F(LevelLibraryTest, RefusesRepeatedNamesAndNamesWithoutAFile) {
   EXPECT_NE(error.find("levels/level_02.json: field 'Name' repeats \"First\" of levels/level_01.json"),
             std::string::npos)
       << error;
+}
+
+TEST_F(LevelLibraryTest, AFileNestedTooDeepIsRefusedWithoutOverflowingTheStack) {
+  // Parsing the member after a deep value used to copy that value one stack frame a level.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(m_Root / "levels" / "level_01.json")
+      << R"({"Name":"L","PlayArea":{"Center":)" << deep << R"(,"Size":[1,1,1]}})";
+  std::string error;
+  EXPECT_FALSE(LevelFile::Load("levels/level_01.json", error));
+  EXPECT_EQ(error, "levels/level_01.json: nested more than 100 levels deep");
 }
 
 TEST_F(LevelLibraryTest, ABrokenFileFailsTheWholeLoad) {

@@ -1,0 +1,11 @@
+// The game's configuration record: the input is the text of its file, loaded the way the game loads it at
+// start.
+#include <cstdint>
+
+#include "fuzz/FuzzSupport.h"
+#include "game/Config/GameConfig.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_Data, std::size_t i_Size) {
+  Fuzz::LoadAsset<Popfall::GameConfig>(Fuzz::Text(i_Data, i_Size));
+  return 0;
+}

@@ -1,0 +1,10 @@
+// The SDK's settings record: the input is the text of its file, loaded the way the game loads it at start.
+#include <cstdint>
+
+#include "fuzz/FuzzSupport.h"
+#include "sdk/Config/GameSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* i_Data, std::size_t i_Size) {
+  Fuzz::LoadAsset<BrindleSDKSlim::GameSettings>(Fuzz::Text(i_Data, i_Size));
+  return 0;
+}
