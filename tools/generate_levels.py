@@ -19,6 +19,7 @@ funnel leaves a gap wider than the chest.
 """
 
 import json
+import math
 import os
 import random
 import sys
@@ -112,10 +113,29 @@ def fit_health(balloons, target):
     apply(high)
 
 
+WALL_EMBED = 0.1          # how far a wall's upper end reaches into its border
+
+
+def border_wall(side, inner_x, inner_y, angle):
+    """A wall rising from (side * inner_x, inner_y) to its border at angle degrees, its upper end
+    sunk into the border: a gap there would be a pocket where a falling dart comes to rest."""
+    a = math.radians(angle)
+    # The upper face's corner, at inner_x + L cos a - (T/2) sin a, lies WALL_EMBED inside the border.
+    length = (HALF_WIDTH + WALL_EMBED - inner_x + LEDGE_THICKNESS / 2 * math.sin(a)) / math.cos(a)
+    outer_corner = inner_x + length * math.cos(a) + LEDGE_THICKNESS / 2 * math.sin(a)
+    if outer_corner > HALF_WIDTH + BORDER_THICKNESS:
+        raise SystemExit(f"a wall at {angle} degrees would pass through its border")
+    cx = inner_x + length / 2 * math.cos(a)
+    cy = inner_y + length / 2 * math.sin(a)
+    return box(side * cx, cy, length, LEDGE_THICKNESS, side * angle)
+
+
 def ledge(side, y):
-    """A short wall from one border, sloping down towards the middle."""
-    cx = side * (HALF_WIDTH - LEDGE_WIDTH / 2)
-    return box(cx, y, LEDGE_WIDTH, LEDGE_THICKNESS, side * LEDGE_ANGLE)
+    """A short wall from one border, sloping down towards the middle; y is where its middle
+    would be were it LEDGE_WIDTH long, so its inner end stays where the layout wants it."""
+    a = math.radians(LEDGE_ANGLE)
+    inner_x = HALF_WIDTH - LEDGE_WIDTH / 2 - LEDGE_WIDTH / 2 * math.cos(a)
+    return border_wall(side, inner_x, y - LEDGE_WIDTH / 2 * math.sin(a), LEDGE_ANGLE)
 
 
 def make_level(i, rng):
@@ -166,9 +186,12 @@ def make_level(i, rng):
 
     chest_y = lowest_balloon - params.gap - FUNNEL_ABOVE_CHEST - 2.0
     funnel_y = chest_y + FUNNEL_ABOVE_CHEST
-    funnel_x = HALF_WIDTH - FUNNEL_WIDTH / 2
-    walls.append(box(-funnel_x, funnel_y, FUNNEL_WIDTH, LEDGE_THICKNESS, -FUNNEL_ANGLE))
-    walls.append(box(funnel_x, funnel_y, FUNNEL_WIDTH, LEDGE_THICKNESS, FUNNEL_ANGLE))
+    # The funnel's inner ends stay where a FUNNEL_WIDTH wall would put them.
+    funnel_a = math.radians(FUNNEL_ANGLE)
+    funnel_inner_x = HALF_WIDTH - FUNNEL_WIDTH / 2 - FUNNEL_WIDTH / 2 * math.cos(funnel_a)
+    funnel_inner_y = funnel_y - FUNNEL_WIDTH / 2 * math.sin(funnel_a)
+    for side in (-1, 1):
+        walls.append(border_wall(side, funnel_inner_x, funnel_inner_y, FUNNEL_ANGLE))
 
     bottom = chest_y - PLAY_AREA_BELOW_CHEST
     height = PLAY_AREA_TOP - bottom
