@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,6 +28,13 @@ constexpr int k_MaxRoundSeconds = 120;
 constexpr int k_RoundsPerLevel = 3;
 constexpr int k_DartsBoughtPerRound = 3;
 constexpr int k_CoinsPerRound = 2000;
+// Under the sanitizers a level plays for a minute; the first levels cover the same code there,
+// and the plain build plays them all.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int k_LevelLimit = 3;
+#else
+constexpr int k_LevelLimit = 1000;
+#endif
 
 // The whole game with physics and a renderer on a null device, so balloons wake when the camera
 // first sees them, as in play. Nobody touches the screen during a round.
@@ -97,7 +105,7 @@ class UnsteeredRounds : public ::testing::Test {
 
 TEST_F(UnsteeredRounds, EveryRoundOfEveryShippedLevelEnds) {
   ASSERT_TRUE(m_Game.ConfigLoaded()) << m_Game.ConfigError();
-  const int levels = static_cast<int>(GameConfig::Instance().Levels.Levels.size());
+  const int levels = std::min(static_cast<int>(GameConfig::Instance().Levels.Levels.size()), k_LevelLimit);
   ASSERT_GT(levels, 0);
   for (int level = 1; level <= levels; ++level) {
     Open(level);
