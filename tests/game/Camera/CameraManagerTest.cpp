@@ -66,15 +66,40 @@ TEST(CameraManagerTest, TargetsTheLowestDartOrTheCentreAboveTheMinimumHeight) {
   }
 }
 
-TEST(CameraManagerTest, DownwardOnlyCameraDoesNotFollowADartBackUp) {
+TEST(CameraManagerTest, ALevelLoadFramesTheGridAtOnce) {
+  // The first balloon well below the origin sets the grid, and so its framing, far from the rig.
+  ControlLevel level;
+  level.balloons = {{Engine::Vector3{0.f, -30.f, 0.f}, 1.f}};
+  ControlWorld world(level);
+  world.Start();
+  const CameraManager& camera = CameraManager::Instance();
+  const float framing =
+      camera.GetMergeGridBottom().y - GameConfig::Instance().Camera.MergeMenuCameraHeightOffset;
+  EXPECT_FLOAT_EQ(camera.TargetPosition().y, framing);
+  EXPECT_FLOAT_EQ(camera.GetTransform().Position().y, framing) << "no glide in from where the rig was built";
+}
+
+TEST(CameraManagerTest, DownwardOnlyHoldsWithinARoundAndTheMergePhaseFramesTheGridAgain) {
   CameraRound round;
   GameConfig::Instance().Camera.AllowOnlyDownwardMovement = true;
-  round.PlaceDarts(-20.f, -20.f);
+  const auto heightWithDartsAt = [&round](float i_Height) {
+    round.PlaceDarts(i_Height, i_Height);
+    CameraManager::Instance().ResetCamera();
+    return round.RigHeight();
+  };
+  EXPECT_FLOAT_EQ(heightWithDartsAt(-20.f), -23.f);
+  EXPECT_FLOAT_EQ(heightWithDartsAt(-5.f), -23.f) << "a dart bouncing up is not followed";
+
+  GameManager::Instance().StartMergeMenu();
   CameraManager::Instance().ResetCamera();
-  EXPECT_FLOAT_EQ(round.RigHeight(), -23.f);
-  round.PlaceDarts(-5.f, -5.f);
-  CameraManager::Instance().ResetCamera();
-  EXPECT_FLOAT_EQ(round.RigHeight(), -23.f);
+  const float framing = CameraManager::Instance().GetMergeGridBottom().y -
+                        GameConfig::Instance().Camera.MergeMenuCameraHeightOffset;
+  EXPECT_FLOAT_EQ(round.RigHeight(), framing);
+
+  // The next round starts from the grid's framing: the launch upwards is not followed.
+  GameManager::Instance().StartRound();
+  EXPECT_FLOAT_EQ(heightWithDartsAt(framing + 10.f), framing);
+  EXPECT_FLOAT_EQ(heightWithDartsAt(-20.f), -23.f);
 }
 
 TEST(CameraManagerTest, SmoothingFollowsRealTimeNotTheTimeScale) {
