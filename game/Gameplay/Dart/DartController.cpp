@@ -134,6 +134,11 @@ void DartController::OnEnable() {
 void DartController::OnDisable() {
   if (m_Board) m_Board->RemoveFromDartList(this);
   m_Board = nullptr;
+  // The cell keeps this dart's record; the object may come back as another dart.
+  if (MergeCell* cell = Cell()) {
+    if (cell->CellOccupier() == this) cell->ReleaseOccupier();
+    m_Cell = nullptr;
+  }
   m_Subscriptions.Clear();
   // A pooled dart's moves and merges must not play on while it waits or after it is reused.
   KillTweens();

@@ -5,6 +5,7 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Gameplay/Targets/Bomb.h"
+#include "game/Gameplay/Targets/PowerUpAddDart.h"
 #include "tests/game/Board/BoardScene.h"
 
 namespace Popfall::Testing {
@@ -118,6 +119,29 @@ TEST_F(DartTest, AnObjectJustHitIsIgnoredForTheHitCooldown) {
   RunSeconds(0.6);
   Hit(dart, balloon);
   EXPECT_EQ(balloon->GetHealth().CurrentValue(), 3.f);
+}
+
+TEST_F(DartTest, ADeadDartsObjectTakenAgainMidRoundLeavesTheSavedLevelOfItsCell) {
+  Tuning().DartLifeCurve = Constant(1.f);
+  LoadWithBalloons({5.f});
+  DartController* veteran = Board().AddDart(3, &ActiveCell(1));
+  ASSERT_NE(veteran, nullptr);
+  StartRound();
+  RunFrames(2);
+  Hit(*veteran, PlacedBalloons()[0]);
+  ASSERT_TRUE(veteran->IsDead());
+  PowerUpAddDart::AddDart(Vector3{0.f, -20.f, 0.f}, k_Up);
+  ASSERT_EQ(Board().Darts().back().Get(), veteran) << "the pool hands the same object out again";
+  ASSERT_LT(veteran->Level(), 3);
+
+  // A purchase during the round saves the layout.
+  Economy().AddMoney(10000);
+  ASSERT_NE(Economy().BuyAndPlaceDart(), nullptr);
+  const auto saved = DartSaveData::FromJsonText(Storage().StoredDartData());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, 3);
+  EXPECT_TRUE(saved->MergeRows[0].MergeCells[1].IsOccupied);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[2].Level, 1) << "the bought dart";
 }
 
 TEST_F(DartTest, ABorderBounceLeavesAwayFromItAtTheMinimumSpeedAndPausesSteering) {
