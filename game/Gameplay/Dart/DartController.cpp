@@ -357,9 +357,11 @@ void DartController::Bounce(const Engine::GameObject& i_Object, const Engine::Ve
     const float speed = std::max(glm::length(m_Body->GetVelocity()), tuning.MinBorderSideVelocity);
     m_Body->SetVelocity(-glm::normalize(reflected) * speed);
     m_AllowHorizontalDrag = false;
-    Engine::Tweens::DelayedCall(tuning.HorizontalDragIgnoreTime, [this] {
-      m_AllowHorizontalDrag = true;
-    }).SetTarget(&GetGameObject());
+    // Each bounce pauses steering for the whole ignore time, even within an earlier pause.
+    m_SteeringPause.Kill();
+    m_SteeringPause = Engine::Tweens::DelayedCall(tuning.HorizontalDragIgnoreTime, [this] {
+                        m_AllowHorizontalDrag = true;
+                      }).SetTarget(&GetGameObject());
     return;
   }
   m_Body->SetVelocity(Engine::Vector3(0.f));

@@ -164,6 +164,28 @@ TEST_F(DartTest, ABorderBounceLeavesAwayFromItAtTheMinimumSpeedAndPausesSteering
   EXPECT_TRUE(dart.IsHorizontalDragAllowed());
 }
 
+TEST_F(DartTest, TheSteeringPauseLastsInRealTimeAndASecondBorderBounceRestartsIt) {
+  Load();
+  StartRound();
+  RunFrames(2);
+  Engine::Time::SetTimeScale(2.f);
+  DartController& dart = DartAt(0);
+  Engine::GameObject& left = MakeObstacle("Wall", "Border");
+  Engine::GameObject& right = MakeObstacle("Wall", "Border");
+  const auto bounceOff = [&dart](Engine::GameObject& i_Border, float i_Side) {
+    dart.OnCollision(&i_Border, dart.MeshNode()->Position() + Vector3{0.3f * i_Side, 0.f, 0.f},
+                     Vector3{-i_Side, 0.f, 0.f}, false);
+  };
+  bounceOff(right, 1.f);
+  RunSeconds(0.1);
+  EXPECT_FALSE(dart.IsHorizontalDragAllowed()) << "0.1 s of real time is 0.2 s of game time";
+  bounceOff(left, -1.f);
+  RunSeconds(0.1);
+  EXPECT_FALSE(dart.IsHorizontalDragAllowed()) << "the pause starts again at the second bounce";
+  RunSeconds(0.1);
+  EXPECT_TRUE(dart.IsHorizontalDragAllowed());
+}
+
 TEST_F(DartTest, ABoostedDartPopsEveryBalloonInItsSphereAndLosesALifeForEachUnlessItPenetrates) {
   const float fallGravity = Tuning().AdditionalFallGravity;
   for (const bool penetration : {false, true}) {
