@@ -118,6 +118,42 @@ TEST(CameraManagerTest, SmoothingFollowsRealTimeNotTheTimeScale) {
   EXPECT_FLOAT_EQ(steps[0], steps[1]);
 }
 
+TEST(CameraManagerTest, FastFollowEndsAtTheTargetOrAfterTenRealSeconds) {
+  {
+    SCOPED_TRACE("a still target");
+    CameraRound round;
+    const float fastRate = GameConfig::Instance().Camera.CameraFastLerpAmount;
+    round.PlaceDarts(-30.f, -30.f);
+    CameraManager::Instance().ResetCamera();
+    round.PlaceDarts(-40.f, -40.f);
+    CameraManager::Instance().FastReset();
+    round.m_World.RunFrames(1);
+    EXPECT_NEAR(round.RigHeight(), -33.f - 10.f * fastRate / 60.f, 1e-3f)
+        << "the fast rate closes its share of the gap";
+    EXPECT_TRUE(CameraManager::Instance().IsFastResetMode());
+    round.m_World.RunFrames(60);
+    EXPECT_FALSE(CameraManager::Instance().IsFastResetMode());
+  }
+  {
+    SCOPED_TRACE("a target always ahead, at double speed");
+    CameraRound round(-1000.f);
+    Engine::Time::SetTimeScale(2.f);
+    CameraManager::Instance().FastReset();
+    float height = -30.f;
+    const auto fall = [&](int i_Frames) {
+      for (int i = 0; i < i_Frames; ++i) {
+        height -= 0.25f;
+        round.PlaceDarts(height, height);
+        round.m_World.RunFrames(1);
+      }
+    };
+    fall(594);
+    EXPECT_TRUE(CameraManager::Instance().IsFastResetMode());
+    fall(12);
+    EXPECT_FALSE(CameraManager::Instance().IsFastResetMode());
+  }
+}
+
 TEST(CameraManagerTest, PinchZoomWaitsForTheGameToStart) {
   ControlWorld world;
   GameConfig::Instance().Camera.ZoomType = static_cast<std::uint8_t>(eCameraZoomType::Perspective);

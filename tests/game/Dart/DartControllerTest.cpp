@@ -104,6 +104,41 @@ TEST_F(DartTest, BombsChestsAndOtherObjectsBounceWithoutCostingLife) {
   EXPECT_FALSE(dart.IsDead());
 }
 
+TEST_F(DartTest, ABounceReplacesTheVelocityByTheHitPointsReflectionScaledPerAxis) {
+  Tuning().MinSideForce = 0.5f;
+  Tuning().SideForceMultiplier = 1.5f;  // 2 on x
+  Tuning().UpForceMultiplier = 3.f;
+  Tuning().MinYUpForce = 1.f;
+  Load();
+  StartRound();
+  RunFrames(2);
+  DartController& dart = DartAt(0);
+  Engine::GameObject& wall = MakeObstacle("Wall");
+  struct Case {
+    const char* name;
+    Vector3 hitOffset;  // from the dart's model
+    Vector3 normal;
+    Vector3 velocity;  // right after the hit (mass 1)
+  };
+  // The reflection of (model - hit point) about the normal, r, gives (2 r.x, 3 r.y + 1).
+  const Case cases[] = {
+      {"below, on a floor", {0.f, -0.5f, 0.f}, {0.f, 1.f, 0.f}, {0.f, -0.5f, 0.f}},
+      {"below right, on a slope", {0.3f, -0.4f, 0.f}, {-0.6f, 0.8f, 0.f}, {0.6f, -0.2f, 0.f}},
+      {"to the left, on a wall", {-0.5f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {-1.f, 1.f, 0.f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Tweens::Kill(&dart.GetGameObject());
+    dart.Body()->SetVelocity(Vector3{2.f, -10.f, 0.f});
+    dart.OnCollision(&wall, dart.MeshNode()->Position() + c.hitOffset, c.normal, false);
+    const Vector3 velocity = dart.Body()->GetVelocity();
+    EXPECT_NEAR(velocity.x, c.velocity.x, 1e-4f);
+    EXPECT_NEAR(velocity.y, c.velocity.y, 1e-4f);
+    EXPECT_EQ(velocity.z, 0.f);
+    RunSeconds(Tuning().HitCooldown + 0.05);  // the wall counts again
+  }
+}
+
 TEST_F(DartTest, AnObjectJustHitIsIgnoredForTheHitCooldown) {
   Tuning().DartLifeCurve = Constant(5.f);
   LoadWithBalloons({5.f});
@@ -238,6 +273,32 @@ TEST_F(DartTest, MergingDartsAreNoDropTargetAndTheMergeLevelsTheMasterUpOnce) {
   EXPECT_EQ(saved->MergeRows[0].MergeCells[0].Level, 2);
   EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, -1);
   EXPECT_EQ(saved->MergeRows[0].MergeCells[2].Level, 1);
+}
+
+TEST_F(DartTest, AMergeLevelsTheMasterUpWhenTheDartsMeetAndSavesWhenItHasSettled) {
+  Tuning().MAMergeTime = 0.3f;
+  Tuning().MAWaitTime = 0.7f;
+  Load();
+  DartController* dragged = Board().AddDart(1);
+  ASSERT_NE(dragged, nullptr);
+  DartController& master = DartAt(0);
+  const std::string layout = Storage().StoredDartData();
+  ASSERT_TRUE(dragged->MergeWith(&master));
+  // Two moves of 0.15 s bring the darts together, then the pop grows for 0.3 s and settles for 0.7 s.
+  RunSeconds(0.25);
+  EXPECT_EQ(master.Level(), 1);
+  RunSeconds(0.1);
+  EXPECT_EQ(master.Level(), 2);
+  EXPECT_TRUE(master.IsPerformingMerge());
+  RunSeconds(0.9);
+  EXPECT_TRUE(master.IsPerformingMerge());
+  EXPECT_EQ(Storage().StoredDartData(), layout) << "nothing saved before the dart has settled";
+  RunSeconds(0.1);
+  EXPECT_FALSE(master.IsPerformingMerge());
+  const auto saved = DartSaveData::FromJsonText(Storage().StoredDartData());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[0].Level, 2);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, -1);
 }
 
 TEST_F(DartTest, AMergedDartBackFromThePoolDoesNotReplayTheMergeSparks) {
