@@ -33,9 +33,17 @@ void CameraManager::OnEnableEvent() {
   if (GameConfig::Instance().Camera.ZoomType != 0)
     m_Subscriptions.Add(InputManager::OnTouchZoomDelta, [this](float i_Delta) { OnTouchZoomDelta(i_Delta); });
   m_MinHeight = GetTransform().Position().y;
-  m_Subscriptions.Add(BrindleSDKSlim::GameManagerBase::OnLevelLoaded, [this] { ResetCamera(); });
-  m_Subscriptions.Add(BoardEvents::OnLevelBoardLoaded, [this] { ResetCamera(); });
-  m_Subscriptions.Add(BoardEvents::OnDartsPlaced, [this] { FastReset(); });
+  // The snap of a level load waits for the darts: without them the camera does not move.
+  m_Subscriptions.Add(BoardEvents::OnLevelBoardLoaded, [this] { m_IsSnapPending = true; });
+  m_Subscriptions.Add(BoardEvents::OnDartsPlaced, [this] { OnDartsPlaced(); });
+}
+
+void CameraManager::OnDartsPlaced() {
+  if (m_IsSnapPending) {
+    m_IsSnapPending = false;
+    ResetCamera();
+  }
+  FastReset();
 }
 
 void CameraManager::OnDisableEvent() { m_Subscriptions.Clear(); }
@@ -102,8 +110,9 @@ void CameraManager::UpdateCamera(bool i_Immediate) {
   const Engine::Vector3 point = mergePhase ? GetMergeGridBottom() : GetDartPoint();
   const float offset = mergePhase ? config.MergeMenuCameraHeightOffset : config.GameCameraHeightOffset;
   float target = std::max(point.y - offset, BoardView::CameraMinimumHeight());
+  // Downward only within a round: the merge phase frames the grid, and the next round starts there.
   if (config.AllowOnlyDownwardMovement) {
-    if (target > m_MinHeight)
+    if (!mergePhase && target > m_MinHeight)
       target = m_MinHeight;
     else
       m_MinHeight = target;

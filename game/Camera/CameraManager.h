@@ -56,6 +56,7 @@ class CameraManager : public BrindleSDKSlim::Singleton<CameraManager> {
  private:
   void SetRefs();
   void OnTouchZoomDelta(float i_Delta);
+  void OnDartsPlaced();
   void MoveRig(bool i_Immediate);
 
   Engine::Ref<Engine::GameObject> m_Gimbal;
@@ -68,6 +69,7 @@ class CameraManager : public BrindleSDKSlim::Singleton<CameraManager> {
   bool m_FastResetMode = false;
   double m_FastResetEnd = 0.0;  // real time at which fast-follow mode gives up
   bool m_IsLocked = false;
+  bool m_IsSnapPending = false;                          // a level was loaded; its darts are not placed yet
   mutable std::vector<Engine::Vector3> m_DartPositions;  // scratch, reused every frame
   Engine::SubscriptionSet m_Subscriptions;
 };

@@ -15,6 +15,9 @@
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Layers.h"
 #include "engine/Physics/PhysicsWorld.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/NullRenderDevice.h"
+#include "engine/Render/RenderSystem.h"
 #include "game/Config/GameConfig.h"
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
@@ -38,8 +41,9 @@
 
 namespace Popfall::Testing {
 
-// A board scene on the headless test world, with physics: managers, the economy, pools of darts,
-// death bursts and balloons, and one level with a five-row grid, a play area and a design.
+// A board scene on the headless test world, with physics and rendering on a null device: managers,
+// the economy, pools of darts, death bursts and balloons, a camera on the top of the level, and one
+// level with a five-row grid, a play area and a design.
 struct BoardSceneOptions {
   std::vector<BalloonData> balloons;
   int gridRows = 5;
@@ -49,6 +53,7 @@ class BoardTest : public ::testing::Test {
  protected:
   BoardTest() : m_Game(TestWorldOptions{.developmentBuild = false, .start = false}) {
     m_Game.World().AddSystem(std::make_unique<Engine::PhysicsWorld>());
+    AddNullRendering();
     Engine::Random::Seed(1234);
   }
 
@@ -62,6 +67,7 @@ class BoardTest : public ::testing::Test {
   void Restart() {
     m_Game.Restart(false);
     m_Game.World().AddSystem(std::make_unique<Engine::PhysicsWorld>());
+    AddNullRendering();
   }
 
   GamePlayVariablesEditor& Tuning() { return GameConfig::Instance().GamePlay; }
@@ -98,6 +104,12 @@ class BoardTest : public ::testing::Test {
   }
 
  private:
+  // Rendering without pixels, for what sight does: balloons wake when the camera sees them.
+  void AddNullRendering() {
+    m_Game.World().AddSystem(
+        std::make_unique<Engine::RenderSystem>(std::make_unique<Engine::NullRenderDevice>()));
+  }
+
   void Build(Engine::Scene& i_Scene) {
     using namespace BrindleSDKSlim;
     GameManagerBase::SetCreatedType<GameManager>();
@@ -136,6 +148,11 @@ class BoardTest : public ::testing::Test {
     auto* box = area->AddComponent<Engine::BoxCollider>();
     box->SetSize(Engine::Vector3{12.f, 120.f, 6.f});
     box->SetIsTrigger(true);
+    // The game's view of the top of the level: the grid and the first balloons below it.
+    Engine::GameObject* camera = i_Scene.CreateGameObject("Main Camera");
+    camera->SetTag(Engine::Camera::k_MainCameraTag);
+    camera->GetTransform().SetPosition(Engine::Vector3{0.f, -5.f, -20.f});
+    camera->AddComponent<Engine::Camera>()->fieldOfView = 60.f;
     Engine::GameObject* grid = BuildMergeGrid(i_Scene, level, m_Options.gridRows, 4);
     grid->GetTransform().SetLocalPosition(Engine::Vector3{0.f, 4.f, 0.f});
     level->SetActive(false);

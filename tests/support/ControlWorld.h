@@ -7,9 +7,12 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Data/Assets.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/NullRenderDevice.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/UI/EventSystem.h"
 #include "game/Assembly/GameSceneBuilder.h"
 #include "game/Assembly/InputTemplates.h"
@@ -39,8 +42,9 @@ struct ControlLevel {
   bool useShippedLevel = false;  // play the shipped first level when it has a board
 };
 
-// The game world with what input, camera and autoplay need: physics, the UI event system, the
-// input managers and the camera rig (unless the scene builder already adds them), and a level board.
+// The game world with what input, camera and autoplay need: physics, the UI event system, rendering
+// on a null device, the input managers and the camera rig (unless the scene builder already adds
+// them), and a level board.
 class ControlWorld {
  public:
   explicit ControlWorld(ControlLevel i_Level = {})
@@ -48,6 +52,10 @@ class ControlWorld {
     Engine::World& world = m_World.World();
     if (!world.GetSystem<Engine::PhysicsWorld>()) world.AddSystem(std::make_unique<Engine::PhysicsWorld>());
     if (!world.GetSystem<Engine::EventSystem>()) world.AddSystem(std::make_unique<Engine::EventSystem>());
+    // Rendering without pixels, for what sight does: balloons and targets wake when seen.
+    Engine::RenderSystem::SetAssetRoot(Engine::Assets::Root().string());
+    if (!world.GetSystem<Engine::RenderSystem>())
+      world.AddSystem(std::make_unique<Engine::RenderSystem>(std::make_unique<Engine::NullRenderDevice>()));
   }
 
   // Loads the scene and runs the first frame.

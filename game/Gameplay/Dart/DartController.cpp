@@ -136,6 +136,11 @@ void DartController::OnEnable() {
 void DartController::OnDisable() {
   if (m_Board) m_Board->RemoveFromDartList(this);
   m_Board = nullptr;
+  // The cell keeps this dart's record; the object may come back as another dart.
+  if (MergeCell* cell = Cell()) {
+    if (cell->CellOccupier() == this) cell->ReleaseOccupier();
+    m_Cell = nullptr;
+  }
   m_Subscriptions.Clear();
   // A pooled dart's moves and merges must not play on while it waits or after it is reused.
   KillTweens();
@@ -354,9 +359,11 @@ void DartController::Bounce(const Engine::GameObject& i_Object, const Engine::Ve
     const float speed = std::max(glm::length(m_Body->GetVelocity()), tuning.MinBorderSideVelocity);
     m_Body->SetVelocity(-glm::normalize(reflected) * speed);
     m_AllowHorizontalDrag = false;
-    Engine::Tweens::DelayedCall(tuning.HorizontalDragIgnoreTime, [this] {
-      m_AllowHorizontalDrag = true;
-    }).SetTarget(&GetGameObject());
+    // Each bounce pauses steering for the whole ignore time, even within an earlier pause.
+    m_SteeringPause.Kill();
+    m_SteeringPause = Engine::Tweens::DelayedCall(tuning.HorizontalDragIgnoreTime, [this] {
+                        m_AllowHorizontalDrag = true;
+                      }).SetTarget(&GetGameObject());
     return;
   }
   m_Body->SetVelocity(Engine::Vector3(0.f));

@@ -8,6 +8,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Physics/RaycastHit.h"
+#include "engine/Tween/Tween.h"
 #include "game/Gameplay/Dart/DartData.h"
 #include "game/Gameplay/Dart/HitInteraction.h"
 #include "game/Gameplay/Grid/CellOccupier.h"
@@ -134,6 +135,7 @@ class DartController : public CellOccupier {
   float m_BoostTime = 0.f;
   bool m_IsDead = false;
   bool m_AllowHorizontalDrag = true;
+  Engine::Tween m_SteeringPause;  // ends the steering pause of the last border bounce
   bool m_CanCollide = false;
   Engine::RaycastHit m_RaycastHit;
   Engine::Bounds m_GameBounds;

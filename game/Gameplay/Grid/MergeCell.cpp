@@ -37,16 +37,23 @@ void MergeCell::FillCell(Popfall::CellOccupier* i_CellOccupier) {
 
 void MergeCell::EmptyCell() {
   m_IsOccupied = false;
+  m_DartLevel = -1;
+  ReleaseOccupier();
+  ClearText();
+}
+
+void MergeCell::ReleaseOccupier() {
   if (Popfall::CellOccupier* occupier = m_CellOccupier.Get()) {
     m_CellOccupier = nullptr;
     occupier->EmptyCell();
   }
-  ClearText();
 }
 
 void MergeCell::UpdateText() {
   const auto* dart = dynamic_cast<const DartController*>(m_CellOccupier.Get());
-  if (dart && m_LevelText) m_LevelText->text = std::to_string(dart->Level());
+  if (!dart) return;
+  m_DartLevel = dart->Level();
+  if (m_LevelText) m_LevelText->text = std::to_string(m_DartLevel);
 }
 
 void MergeCell::ClearText() {

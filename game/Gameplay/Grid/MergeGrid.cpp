@@ -8,7 +8,6 @@
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
-#include "game/Gameplay/Dart/DartController.h"
 #include "game/Gameplay/Grid/MergeCell.h"
 #include "game/Gameplay/Grid/MergeRow.h"
 
@@ -125,8 +124,7 @@ DartSaveData MergeGrid::BuildSaveData() const {
       for (const auto& cell : row->Cells()) {
         CellSaveData cellData;
         cellData.IsOccupied = cell && cell->IsOccupied();
-        const auto* dart = cell ? dynamic_cast<const DartController*>(cell->CellOccupier()) : nullptr;
-        cellData.Level = dart ? dart->Level() : -1;
+        cellData.Level = cell ? cell->DartLevel() : -1;
         rowData.MergeCells.push_back(cellData);
       }
     }

@@ -63,7 +63,8 @@ void TouchHandler::OnDrag() {
 
 void TouchHandler::OnInputUp() {
   if (DartController* dart = m_SelectedDart.Get()) {
-    Drop(*dart);
+    // A press that never became a drag moves nothing, whatever cell the finger ended over.
+    if (m_DartDragStarted) Drop(*dart);
     dart->OnDeselect();
     OnDartDeselected.Raise();
     BoardView::UnhighlightActiveCells();

@@ -44,7 +44,6 @@ void Bomb::ResetValues() {
 void Bomb::Explode(int i_ExtraIncome) {
   if (m_IsExploded) return;
   m_IsExploded = true;
-  StartCoroutine(ExplosionWave(i_ExtraIncome));
   const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
   GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
   m_ScaleTween.Kill();
@@ -52,6 +51,8 @@ void Bomb::Explode(int i_ExtraIncome) {
       Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
                                  gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
           .OnComplete([this] { OnPunchComplete(); });
+  // After the punch is set up: the wave waits for it before the bomb leaves.
+  StartCoroutine(ExplosionWave(i_ExtraIncome));
 }
 
 void Bomb::OnPunchComplete() {
@@ -81,6 +82,8 @@ Engine::Coroutine Bomb::ExplosionWave(int i_ExtraIncome) {
     }
     if (i % k_ObjectsPerFrame == 0) co_await Engine::WaitForNextFrame{};
   }
+  // The bomb stays in sight through its punch, whose end shows the blast.
+  while (m_ScaleTween.IsActive()) co_await Engine::WaitForNextFrame{};
   GetGameObject().SetActive(false);
 }
 

@@ -66,15 +66,40 @@ TEST(CameraManagerTest, TargetsTheLowestDartOrTheCentreAboveTheMinimumHeight) {
   }
 }
 
-TEST(CameraManagerTest, DownwardOnlyCameraDoesNotFollowADartBackUp) {
+TEST(CameraManagerTest, ALevelLoadFramesTheGridAtOnce) {
+  // The first balloon well below the origin sets the grid, and so its framing, far from the rig.
+  ControlLevel level;
+  level.balloons = {{Engine::Vector3{0.f, -30.f, 0.f}, 1.f}};
+  ControlWorld world(level);
+  world.Start();
+  const CameraManager& camera = CameraManager::Instance();
+  const float framing =
+      camera.GetMergeGridBottom().y - GameConfig::Instance().Camera.MergeMenuCameraHeightOffset;
+  EXPECT_FLOAT_EQ(camera.TargetPosition().y, framing);
+  EXPECT_FLOAT_EQ(camera.GetTransform().Position().y, framing) << "no glide in from where the rig was built";
+}
+
+TEST(CameraManagerTest, DownwardOnlyHoldsWithinARoundAndTheMergePhaseFramesTheGridAgain) {
   CameraRound round;
   GameConfig::Instance().Camera.AllowOnlyDownwardMovement = true;
-  round.PlaceDarts(-20.f, -20.f);
+  const auto heightWithDartsAt = [&round](float i_Height) {
+    round.PlaceDarts(i_Height, i_Height);
+    CameraManager::Instance().ResetCamera();
+    return round.RigHeight();
+  };
+  EXPECT_FLOAT_EQ(heightWithDartsAt(-20.f), -23.f);
+  EXPECT_FLOAT_EQ(heightWithDartsAt(-5.f), -23.f) << "a dart bouncing up is not followed";
+
+  GameManager::Instance().StartMergeMenu();
   CameraManager::Instance().ResetCamera();
-  EXPECT_FLOAT_EQ(round.RigHeight(), -23.f);
-  round.PlaceDarts(-5.f, -5.f);
-  CameraManager::Instance().ResetCamera();
-  EXPECT_FLOAT_EQ(round.RigHeight(), -23.f);
+  const float framing = CameraManager::Instance().GetMergeGridBottom().y -
+                        GameConfig::Instance().Camera.MergeMenuCameraHeightOffset;
+  EXPECT_FLOAT_EQ(round.RigHeight(), framing);
+
+  // The next round starts from the grid's framing: the launch upwards is not followed.
+  GameManager::Instance().StartRound();
+  EXPECT_FLOAT_EQ(heightWithDartsAt(framing + 10.f), framing);
+  EXPECT_FLOAT_EQ(heightWithDartsAt(-20.f), -23.f);
 }
 
 TEST(CameraManagerTest, SmoothingFollowsRealTimeNotTheTimeScale) {
@@ -91,6 +116,42 @@ TEST(CameraManagerTest, SmoothingFollowsRealTimeNotTheTimeScale) {
   }
   ASSERT_GT(steps[0], 0.f);
   EXPECT_FLOAT_EQ(steps[0], steps[1]);
+}
+
+TEST(CameraManagerTest, FastFollowEndsAtTheTargetOrAfterTenRealSeconds) {
+  {
+    SCOPED_TRACE("a still target");
+    CameraRound round;
+    const float fastRate = GameConfig::Instance().Camera.CameraFastLerpAmount;
+    round.PlaceDarts(-30.f, -30.f);
+    CameraManager::Instance().ResetCamera();
+    round.PlaceDarts(-40.f, -40.f);
+    CameraManager::Instance().FastReset();
+    round.m_World.RunFrames(1);
+    EXPECT_NEAR(round.RigHeight(), -33.f - 10.f * fastRate / 60.f, 1e-3f)
+        << "the fast rate closes its share of the gap";
+    EXPECT_TRUE(CameraManager::Instance().IsFastResetMode());
+    round.m_World.RunFrames(60);
+    EXPECT_FALSE(CameraManager::Instance().IsFastResetMode());
+  }
+  {
+    SCOPED_TRACE("a target always ahead, at double speed");
+    CameraRound round(-1000.f);
+    Engine::Time::SetTimeScale(2.f);
+    CameraManager::Instance().FastReset();
+    float height = -30.f;
+    const auto fall = [&](int i_Frames) {
+      for (int i = 0; i < i_Frames; ++i) {
+        height -= 0.25f;
+        round.PlaceDarts(height, height);
+        round.m_World.RunFrames(1);
+      }
+    };
+    fall(594);
+    EXPECT_TRUE(CameraManager::Instance().IsFastResetMode());
+    fall(12);
+    EXPECT_FALSE(CameraManager::Instance().IsFastResetMode());
+  }
 }
 
 TEST(CameraManagerTest, PinchZoomWaitsForTheGameToStart) {

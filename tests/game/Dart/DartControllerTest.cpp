@@ -5,6 +5,7 @@
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Gameplay/Targets/Bomb.h"
+#include "game/Gameplay/Targets/PowerUpAddDart.h"
 #include "tests/support/BoardScene.h"
 
 namespace Popfall::Testing {
@@ -103,6 +104,41 @@ TEST_F(DartTest, BombsChestsAndOtherObjectsBounceWithoutCostingLife) {
   EXPECT_FALSE(dart.IsDead());
 }
 
+TEST_F(DartTest, ABounceReplacesTheVelocityByTheHitPointsReflectionScaledPerAxis) {
+  Tuning().MinSideForce = 0.5f;
+  Tuning().SideForceMultiplier = 1.5f;  // 2 on x
+  Tuning().UpForceMultiplier = 3.f;
+  Tuning().MinYUpForce = 1.f;
+  Load();
+  StartRound();
+  RunFrames(2);
+  DartController& dart = DartAt(0);
+  Engine::GameObject& wall = MakeObstacle("Wall");
+  struct Case {
+    const char* name;
+    Vector3 hitOffset;  // from the dart's model
+    Vector3 normal;
+    Vector3 velocity;  // right after the hit (mass 1)
+  };
+  // The reflection of (model - hit point) about the normal, r, gives (2 r.x, 3 r.y + 1).
+  const Case cases[] = {
+      {"below, on a floor", {0.f, -0.5f, 0.f}, {0.f, 1.f, 0.f}, {0.f, -0.5f, 0.f}},
+      {"below right, on a slope", {0.3f, -0.4f, 0.f}, {-0.6f, 0.8f, 0.f}, {0.6f, -0.2f, 0.f}},
+      {"to the left, on a wall", {-0.5f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {-1.f, 1.f, 0.f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Tweens::Kill(&dart.GetGameObject());
+    dart.Body()->SetVelocity(Vector3{2.f, -10.f, 0.f});
+    dart.OnCollision(&wall, dart.MeshNode()->Position() + c.hitOffset, c.normal, false);
+    const Vector3 velocity = dart.Body()->GetVelocity();
+    EXPECT_NEAR(velocity.x, c.velocity.x, 1e-4f);
+    EXPECT_NEAR(velocity.y, c.velocity.y, 1e-4f);
+    EXPECT_EQ(velocity.z, 0.f);
+    RunSeconds(Tuning().HitCooldown + 0.05);  // the wall counts again
+  }
+}
+
 TEST_F(DartTest, AnObjectJustHitIsIgnoredForTheHitCooldown) {
   Tuning().DartLifeCurve = Constant(5.f);
   LoadWithBalloons({5.f});
@@ -118,6 +154,29 @@ TEST_F(DartTest, AnObjectJustHitIsIgnoredForTheHitCooldown) {
   RunSeconds(0.6);
   Hit(dart, balloon);
   EXPECT_EQ(balloon->GetHealth().CurrentValue(), 3.f);
+}
+
+TEST_F(DartTest, ADeadDartsObjectTakenAgainMidRoundLeavesTheSavedLevelOfItsCell) {
+  Tuning().DartLifeCurve = Constant(1.f);
+  LoadWithBalloons({5.f});
+  DartController* veteran = Board().AddDart(3, &ActiveCell(1));
+  ASSERT_NE(veteran, nullptr);
+  StartRound();
+  RunFrames(2);
+  Hit(*veteran, PlacedBalloons()[0]);
+  ASSERT_TRUE(veteran->IsDead());
+  PowerUpAddDart::AddDart(Vector3{0.f, -20.f, 0.f}, k_Up);
+  ASSERT_EQ(Board().Darts().back().Get(), veteran) << "the pool hands the same object out again";
+  ASSERT_LT(veteran->Level(), 3);
+
+  // A purchase during the round saves the layout.
+  Economy().AddMoney(10000);
+  ASSERT_NE(Economy().BuyAndPlaceDart(), nullptr);
+  const auto saved = DartSaveData::FromJsonText(Storage().StoredDartData());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, 3);
+  EXPECT_TRUE(saved->MergeRows[0].MergeCells[1].IsOccupied);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[2].Level, 1) << "the bought dart";
 }
 
 TEST_F(DartTest, ABorderBounceLeavesAwayFromItAtTheMinimumSpeedAndPausesSteering) {
@@ -137,6 +196,28 @@ TEST_F(DartTest, ABorderBounceLeavesAwayFromItAtTheMinimumSpeedAndPausesSteering
   dart.OnDrag(Engine::Vector2{1.f, 0.f});
   EXPECT_EQ(dart.Body()->GetVelocity(), velocity) << "steering is ignored";
   RunSeconds(0.2);
+  EXPECT_TRUE(dart.IsHorizontalDragAllowed());
+}
+
+TEST_F(DartTest, TheSteeringPauseLastsInRealTimeAndASecondBorderBounceRestartsIt) {
+  Load();
+  StartRound();
+  RunFrames(2);
+  Engine::Time::SetTimeScale(2.f);
+  DartController& dart = DartAt(0);
+  Engine::GameObject& left = MakeObstacle("Wall", "Border");
+  Engine::GameObject& right = MakeObstacle("Wall", "Border");
+  const auto bounceOff = [&dart](Engine::GameObject& i_Border, float i_Side) {
+    dart.OnCollision(&i_Border, dart.MeshNode()->Position() + Vector3{0.3f * i_Side, 0.f, 0.f},
+                     Vector3{-i_Side, 0.f, 0.f}, false);
+  };
+  bounceOff(right, 1.f);
+  RunSeconds(0.1);
+  EXPECT_FALSE(dart.IsHorizontalDragAllowed()) << "0.1 s of real time is 0.2 s of game time";
+  bounceOff(left, -1.f);
+  RunSeconds(0.1);
+  EXPECT_FALSE(dart.IsHorizontalDragAllowed()) << "the pause starts again at the second bounce";
+  RunSeconds(0.1);
   EXPECT_TRUE(dart.IsHorizontalDragAllowed());
 }
 
@@ -192,6 +273,32 @@ TEST_F(DartTest, MergingDartsAreNoDropTargetAndTheMergeLevelsTheMasterUpOnce) {
   EXPECT_EQ(saved->MergeRows[0].MergeCells[0].Level, 2);
   EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, -1);
   EXPECT_EQ(saved->MergeRows[0].MergeCells[2].Level, 1);
+}
+
+TEST_F(DartTest, AMergeLevelsTheMasterUpWhenTheDartsMeetAndSavesWhenItHasSettled) {
+  Tuning().MAMergeTime = 0.3f;
+  Tuning().MAWaitTime = 0.7f;
+  Load();
+  DartController* dragged = Board().AddDart(1);
+  ASSERT_NE(dragged, nullptr);
+  DartController& master = DartAt(0);
+  const std::string layout = Storage().StoredDartData();
+  ASSERT_TRUE(dragged->MergeWith(&master));
+  // Two moves of 0.15 s bring the darts together, then the pop grows for 0.3 s and settles for 0.7 s.
+  RunSeconds(0.25);
+  EXPECT_EQ(master.Level(), 1);
+  RunSeconds(0.1);
+  EXPECT_EQ(master.Level(), 2);
+  EXPECT_TRUE(master.IsPerformingMerge());
+  RunSeconds(0.9);
+  EXPECT_TRUE(master.IsPerformingMerge());
+  EXPECT_EQ(Storage().StoredDartData(), layout) << "nothing saved before the dart has settled";
+  RunSeconds(0.1);
+  EXPECT_FALSE(master.IsPerformingMerge());
+  const auto saved = DartSaveData::FromJsonText(Storage().StoredDartData());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[0].Level, 2);
+  EXPECT_EQ(saved->MergeRows[0].MergeCells[1].Level, -1);
 }
 
 TEST_F(DartTest, AMergedDartBackFromThePoolDoesNotReplayTheMergeSparks) {

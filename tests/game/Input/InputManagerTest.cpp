@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Core/Time.h"
+#include "engine/Physics/Layers.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
@@ -13,6 +14,7 @@
 #include "game/GameFlow/GameManager.h"
 #include "game/Input/IdleClickManager.h"
 #include "game/Input/ScreenData.h"
+#include "game/Input/TapHandler.h"
 #include "game/Input/TimeScaleHandler.h"
 #include "game/Storage/StorageManager.h"
 #include "tests/support/ControlWorld.h"
@@ -137,6 +139,55 @@ TEST(IdleClickManagerTest, FastTapsSpeedUpAfterTheFirstSecondAndAPauseRestores) 
   EXPECT_EQ(Engine::Time::TimeScale(), 2.f);
   world.RunFrames(12);
   EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+}
+
+TEST(TapHandlerTest, AShortPressInRealTimeNotOverAPreventingObjectIsATap) {
+  struct Case {
+    const char* name;
+    int heldFrames;
+    float timeScale;
+    bool overBlocker;
+    bool enabled;
+    bool taps;
+  };
+  const Case cases[] = {
+      {"a short press", 6, 1.f, false, true, true},
+      {"a long press", 30, 1.f, false, true, false},
+      {"a short press at double speed", 12, 2.f, false, true, true},
+      {"over an object of the prevent-tap layers", 6, 1.f, true, true, false},
+      {"with the handler off", 6, 1.f, false, false, false},
+  };
+  const Engine::Vector3 blockerAt{0.f, -6.f, 0.f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ControlWorld world;
+    world.Start();
+    Engine::Scene& scene = world.Game().Scene();
+    scene.FindObjectOfType<IdleClickManager>()->SetEnabled(false);  // keeps the time scale
+    auto* tap = scene.FindObjectOfType<TapHandler>();
+    ASSERT_NE(tap, nullptr);
+    const int blockerLayer = Engine::LayerMask::NameToLayer("Bomb");
+    tap->m_PreventTapMask = 1u << blockerLayer;
+    tap->SetEnabled(c.enabled);
+    if (c.overBlocker) {
+      Engine::GameObject* blocker = scene.CreateGameObject("Blocker");
+      blocker->SetLayer(blockerLayer);
+      blocker->GetTransform().SetPosition(blockerAt);
+      blocker->AddComponent<Engine::BoxCollider>()->SetSize({2.f, 2.f, 2.f});
+    }
+    CameraManager::Instance().SetCameraLock(true);
+    world.RunFrames(1);
+    Engine::Time::SetTimeScale(c.timeScale);
+    int taps = 0;
+    Engine::SubscriptionSet subscriptions;
+    subscriptions.Add(TapHandler::OnTap, [&taps] { ++taps; });
+
+    world.Pointer().Press(ControlWorld::ScreenOf(blockerAt));
+    world.Pointer().Wait(c.heldFrames);
+    world.Pointer().Release();
+    world.RunFrames(c.heldFrames + 4);
+    EXPECT_EQ(taps, c.taps ? 1 : 0);
+  }
 }
 
 TEST(TimeScaleHandlerTest, ClosesAShareOfTheGapEveryFrame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "game/Gameplay/Grid/DartDataStorage.h"
@@ -87,6 +89,62 @@ TEST(TouchHandlerDropTest, DropDecidesBetweenMergeFlyBackAndMove) {
     }
     EXPECT_EQ(TouchHandler::Instance().SelectedDart(), nullptr);
   }
+}
+
+TEST(TouchHandlerDropTest, AReleaseBeforeTheDragThresholdLeavesTheDartWhereItWas) {
+  // The finger goes down nearer the dart of cell 1 and lifts just past the middle towards cell 2,
+  // a move below the threshold that puts cell 2 under the finger.
+  for (const int neighbour : {0, 1}) {
+    SCOPED_TRACE(neighbour ? "a dart of the same level beside it" : "an empty cell beside it");
+    TouchBoard board;
+    ControlWorld& world = board.m_World;
+    DartController* dart = board.Place(1, 1);
+    DartController* other = neighbour ? board.Place(neighbour, 2) : nullptr;
+    const std::string layout = StorageManager::Instance().StoredDartData();
+    const Engine::Vector3 middle = (board.CellPoint(1) + board.CellPoint(2)) * 0.5f;
+    const Engine::Vector3 step{0.1f, 0.f, 0.f};
+
+    world.Pointer().Press(ControlWorld::ScreenOf(middle - step));
+    world.Pointer().Wait(2);
+    world.Pointer().MoveTo(ControlWorld::ScreenOf(middle + step));
+    world.Pointer().Wait(4);
+    world.Pointer().Release();
+    world.RunFrames(90);
+
+    EXPECT_EQ(world.DartIn(1), dart);
+    EXPECT_EQ(world.DartIn(2), other);
+    EXPECT_EQ(dart->Level(), 1);
+    EXPECT_NEAR(glm::distance(dart->GetTransform().Position(), board.CellPoint(1)), 0.f, 1e-3f);
+    EXPECT_EQ(StorageManager::Instance().StoredDartData(), layout);
+  }
+}
+
+TEST(TouchHandlerDropTest, ADropAwayFromEveryCellFliesTheDartHomeAtTwentyUnitsASecond) {
+  TouchBoard board;
+  ControlWorld& world = board.m_World;
+  DartController* dart = world.DartIn(0);
+  const Engine::Vector3 home = board.CellPoint(0);
+  const Engine::Vector3 away = home + Engine::Vector3{0.f, -6.f, 0.f};
+  const std::string layout = StorageManager::Instance().StoredDartData();
+  world.Pointer().Press(ControlWorld::ScreenOf(home));
+  world.Pointer().Wait(2);
+  for (int i = 1; i <= 8; ++i)
+    world.Pointer().MoveTo(ControlWorld::ScreenOf(home + (away - home) * (static_cast<float>(i) / 8.f)));
+  world.Pointer().Wait(30);  // the dart catches up with the finger
+  world.RunFrames(40);
+  ASSERT_EQ(TouchHandler::Instance().SelectedCell(), nullptr) << "no cell under the finger";
+  const float distance = glm::distance(dart->GetTransform().Position(), home);
+  ASSERT_GT(distance, 4.f);
+
+  world.Pointer().Release();
+  world.RunFrames(2);
+  EXPECT_EQ(TouchHandler::Instance().SelectedDart(), nullptr);
+  world.Game().RunSeconds(distance / 20.f - 0.1f);
+  EXPECT_GT(glm::distance(dart->GetTransform().Position(), home), 0.05f) << "still on its way";
+  world.Game().RunSeconds(0.15);
+  EXPECT_NEAR(glm::distance(dart->GetTransform().Position(), home), 0.f, 1e-3f);
+  EXPECT_EQ(world.DartIn(0), dart);
+  EXPECT_EQ(StorageManager::Instance().StoredDartData(), layout);
 }
 
 TEST_F(TouchHandlerTest, AMoveBelowTheThresholdLeavesTheDartInPlace) {

@@ -74,9 +74,6 @@ TEST_F(BombTest, ThirteenObjectsInReachSpreadOverThreeFrames) {
   EXPECT_EQ(marked(), 7);
   RunFrames(1);
   EXPECT_EQ(marked(), 13);
-  EXPECT_TRUE(BombAt(0).GetGameObject().ActiveSelf());
-  RunFrames(1);
-  EXPECT_FALSE(BombAt(0).GetGameObject().ActiveSelf());
 }
 
 TEST_F(BombTest, ABombExplodesOnceAndABalloonAlreadyWaitingIsNotHitAgain) {
@@ -95,7 +92,7 @@ TEST_F(BombTest, ABombExplodesOnceAndABalloonAlreadyWaitingIsNotHitAgain) {
   EXPECT_EQ(Money(), before + 20 + 1);
 }
 
-TEST_F(BombTest, ThePunchEndsInTheExplosionEffectUnlessAResetKillsIt) {
+TEST_F(BombTest, TheBombStaysInSightThroughItsPunchWhichEndsInTheExplosionUnlessAResetKillsIt) {
   PlaceBomb({0.f, -5.f, 0.f});
   PlaceBomb({0.f, -15.f, 0.f});
   StartAndRemember();
@@ -109,6 +106,10 @@ TEST_F(BombTest, ThePunchEndsInTheExplosionEffectUnlessAResetKillsIt) {
   BombAt(0).Explode(0);
   BombAt(1).Explode(0);
   RunSeconds(0.5);
+  // The wave is long over; the bomb still swells where it was, its blast yet to come.
+  EXPECT_TRUE(BombAt(0).GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(sprite(BombAt(0))->IsEnabled());
+  EXPECT_FALSE(effect0->GetComponent<Engine::ParticleSystem>()->IsPlaying());
   BombAt(1).GetTransform().SetLocalPosition({3.f, 3.f, 0.f});
   BombAt(1).ResetValues();
   EXPECT_FALSE(BombAt(1).IsExploded());
@@ -119,6 +120,7 @@ TEST_F(BombTest, ThePunchEndsInTheExplosionEffectUnlessAResetKillsIt) {
   EXPECT_FALSE(sprite(BombAt(0))->IsEnabled());
   EXPECT_TRUE(effect0->GetComponent<Engine::ParticleSystem>()->IsPlaying());
   EXPECT_EQ(effect0->GetTransform().Parent(), nullptr);
+  EXPECT_FALSE(BombAt(0).GetGameObject().ActiveSelf()) << "gone once its blast took over";
   EXPECT_TRUE(sprite(BombAt(1))->IsEnabled()) << "the killed punch must not complete";
   EXPECT_FALSE(effect1->GetComponent<Engine::ParticleSystem>()->IsPlaying());
   EXPECT_EQ(effect1->GetTransform().Parent(), &BombAt(1).GetTransform());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "engine/Core/Transform.h"
 #include "engine/Physics/Rigidbody.h"
@@ -61,6 +63,54 @@ TEST_F(PowerUpTest, FireDartsBoostsEveryDartOfTheBoard) {
   At(0).ApplyPowerUp();
   RunSeconds(1.3);
   for (const auto& dart : Board().Darts()) EXPECT_TRUE(dart->IsOnBoost());
+}
+
+TEST_F(PowerUpTest, ARandomRewardGivesOneOfTheOtherKindsEffectsAtItsOwnPlaceAndFacing) {
+  constexpr int k_Count = 9;
+  for (int i = 0; i < k_Count; ++i) {
+    const Engine::Vector3 at{-8.f + 2.f * static_cast<float>(i), -4.f, 0.f};
+    AddToLevel([at](Engine::Scene& i_Scene, Engine::GameObject& i_Level) {
+      // Facing +x, so an added dart shows whose facing it took.
+      BuildPowerUp(i_Scene, &i_Level, at, ePowerUpKind::RandomReward)
+          ->GetTransform()
+          .SetLocalEulerAngles({0.f, 90.f, 0.f});
+    });
+  }
+  Start();
+  PowerUpAddDart::AddDart({0.f, -2.f, 0.f}, {0.f, 1.f, 0.f});  // a dart to be set on fire
+  // Darts are held still between pick-ups, so none flies into the next power-up.
+  const auto holdDarts = [this] {
+    for (const auto& dart : Board().Darts()) dart->TogglePhysics(true);
+  };
+  holdDarts();
+  std::set<std::string> seen;
+  for (int i = 0; i < k_Count; ++i) {
+    SCOPED_TRACE(i);
+    PowerUpBase& powerUp = At(static_cast<std::size_t>(i));
+    const Engine::Vector3 at = powerUp.GetTransform().Position();
+    for (const auto& dart : Board().Darts()) dart->FinishBoost();
+    const int money = Money();
+    const std::size_t darts = Board().Darts().size();
+    powerUp.ApplyPowerUp();
+    RunSeconds(1.3);
+
+    const bool paid = Money() == money + 300;
+    const bool added = Board().Darts().size() == darts + 1;
+    const bool fired = std::all_of(Board().Darts().begin(), Board().Darts().end(),
+                                   [](const auto& i_Dart) { return i_Dart->IsOnBoost(); });
+    EXPECT_EQ(paid + added + fired, 1) << "one effect, once";
+    if (paid) seen.insert("coins");
+    if (fired) seen.insert("fire");
+    if (added) {
+      seen.insert("dart");
+      const DartController& dart = *Board().Darts().back();
+      EXPECT_NEAR(dart.GetTransform().Position().x, at.x, 0.3f);
+      EXPECT_NEAR(dart.GetTransform().Position().y, at.y, 0.3f);
+      EXPECT_NEAR(dart.Body()->GetVelocity().x, PowerUpAddDart::k_LaunchSpeed, 1e-3f);
+    }
+    holdDarts();
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"coins", "dart", "fire"}));
 }
 
 }  // namespace
