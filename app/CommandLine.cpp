@@ -54,6 +54,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_option("--size", size, "Window or frame size, WxH (default 540x960)");
   app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preferences store as JSON and exit");
   app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
+  app.add_flag("--offline", options.offline, "Start with internet reachability off");
   auto* logLevel = app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
                        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
 

@@ -14,6 +14,7 @@ struct CommandLineOptions {
   bool autoplay = false;
   bool dumpPrefs = false;
   bool dev = false;
+  bool offline = false;  // internet reachability off at start
   long levels = -1;  // stop after this many completed levels
   long frames = -1;  // stop after this many frames
   unsigned seed = 1;

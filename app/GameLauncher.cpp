@@ -26,6 +26,7 @@ Engine::ApplicationOptions ToApplicationOptions(const CommandLineOptions& i_Opti
   app.screenshotPath = i_Options.screenshot;
   app.dataDir = i_Options.dataDir;
   app.dev = i_Options.dev;
+  app.offline = i_Options.offline;
   return app;
 }
 

@@ -96,6 +96,7 @@ void Application::Impl::BuildWorld(std::unique_ptr<RenderDevice> i_Device) {
   settings.headless = options.headless;
   settings.developmentBuild = options.dev;
   settings.live = !options.headless;
+  settings.internetReachable = !options.offline;
   platform = &world->AddSystem(std::make_unique<PlatformServices>(settings));
 
   RenderSystem::SetAssetRoot(Assets::Root().string());

@@ -21,6 +21,7 @@ struct ApplicationOptions {
   std::string screenshotPath;     // write the last frame as PNG when set
   std::filesystem::path dataDir;  // where the preferences store lives (empty: memory only)
   bool dev = false;               // development build behaviour
+  bool offline = false;           // internet reachability off at start
   std::string title = "Popfall";
 };
 

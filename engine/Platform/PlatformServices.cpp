@@ -53,7 +53,8 @@ bool IsWebUrl(std::string_view i_Url) {
 
 }  // namespace
 
-PlatformServices::PlatformServices(Settings i_Settings) : m_Settings(std::move(i_Settings)) {
+PlatformServices::PlatformServices(Settings i_Settings)
+    : m_Settings(std::move(i_Settings)), m_InternetReachable(m_Settings.internetReachable) {
   if (m_Settings.live) OpenRumbleDevice();
 }
 
@@ -134,6 +135,13 @@ const std::string& PlatformServices::DeviceId() {
     Prefs::SetString(k_DeviceIdKey, m_DeviceId);
   }
   return m_DeviceId;
+}
+
+void PlatformServices::SetInternetReachable(bool i_Reachable) {
+  if (m_InternetReachable == i_Reachable) return;
+  m_InternetReachable = i_Reachable;
+  Log::Info("internet {}", i_Reachable ? "reachable" : "unreachable");
+  OnInternetReachabilityChanged.Raise(i_Reachable);
 }
 
 bool PlatformServices::OpenURL(std::string_view i_Url) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Core/Event.h"
 #include "engine/Core/World.h"
 
 union SDL_Event;
@@ -22,6 +23,7 @@ class PlatformServices final : public WorldSystem {
     bool headless = true;
     bool developmentBuild = false;
     bool live = false;  // hand URLs and rumble to the system
+    bool internetReachable = true;  // at start; --offline starts without
     std::filesystem::path machineIdPath = "/etc/machine-id";
   };
   struct HapticRecord {
@@ -55,8 +57,11 @@ class PlatformServices final : public WorldSystem {
   const std::vector<HapticRecord>& PlayedHaptics() const { return m_Haptics; }
   bool HasRumbleDevice() const { return m_Rumble != nullptr; }
 
+  // The last known state; reading it starts no check.
   bool IsInternetReachable() const { return m_InternetReachable; }
-  void SetInternetReachable(bool i_Reachable) { m_InternetReachable = i_Reachable; }
+  // Raises OnInternetReachabilityChanged when the state changes.
+  void SetInternetReachable(bool i_Reachable);
+  Event<bool> OnInternetReachabilityChanged;
   bool IsDevelopmentBuild() const { return m_Settings.developmentBuild; }
   bool IsHeadless() const { return m_Settings.headless; }
   bool IsFocused() const { return m_Focused; }

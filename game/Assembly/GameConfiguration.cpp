@@ -4,12 +4,14 @@
 #include "game/Levels/LevelLibrary.h"
 #include "game/Pools/PoolsConfig.h"
 #include "game/Sound/SoundLibrary.h"
+#include "sdk/Analytics/AnalyticsSettings.h"
 #include "sdk/Config/GameSettings.h"
 
 namespace Popfall {
 
 bool LoadGameConfiguration(std::string& o_Error) {
   return GameConfig::Load(o_Error) && BrindleSDKSlim::GameSettings::Load(o_Error) &&
+         BrindleSDKSlim::AnalyticsSettings::Load(o_Error) &&
          PoolsConfig::Load(o_Error) && LevelLibrary::Instance().Load(o_Error) &&
          SoundLibrary::Instance().Load(o_Error);
 }

@@ -5,6 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "game/Assembly/AnalyticsManager.h"
 #include "game/Assembly/InputTemplates.h"
 #include "game/Assembly/SoundTemplates.h"
 #include "game/Camera/CameraRigTemplate.h"
@@ -21,6 +22,7 @@
 #include "game/Screens/StandInHud.h"
 #include "game/Sound/SoundManager.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Analytics/AnalyticsSceneBuilder.h"
 #include "sdk/GameFlow/CultureInfoManager.h"
 #include "sdk/GameFlow/ManagersBase.h"
 #include "sdk/GameFlow/SplashScreenManager.h"
@@ -47,6 +49,7 @@ void UseGameManagerTypes() {
   PoolManagerBase::SetCreatedType<PoolManager>();
   SoundManagerBase::SetCreatedType<SoundManager>();
   MenuManagerBase::SetCreatedType<MenuManager>();
+  AnalyticsManagerBase::SetCreatedType<AnalyticsManager>();
 }
 
 void BuildManagersRoot(Engine::Scene& i_Scene) {
@@ -56,6 +59,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   AddManager<SplashScreenManager>(i_Scene, "SplashScreen", root);  // no splash art is shipped yet
   AddManager<StorageManager>(i_Scene, "StorageManager", root);
   AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
+  BuildAnalyticsModules(i_Scene, AddManager<AnalyticsManager>(i_Scene, "AnalyticsManager", root));
   AddManager<GameManager>(i_Scene, "GameManager", root);
   AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
   AddManager<MenuManager>(i_Scene, "MenuManager", root);  // no screens are registered yet
