@@ -1,0 +1,52 @@
+// The payload recycler's thread against the main thread's hand-outs; run under ThreadSanitizer.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "sdk/Analytics/TimedPool.h"
+
+namespace BrindleSDKSlim {
+namespace {
+
+struct Payload : TimedPoolObject<Payload> {
+  static Payload* Take(TimedPool& i_Pool) { return createObject(i_Pool); }
+  double handedOutAt = -1.0;  // written by its user only
+};
+
+TEST(TimedPoolRecycler, NeverHandsOutAPayloadStillInUse) {
+  std::atomic<double> now{0.0};
+  TimedPool pool({[&] { return now.load(); }, std::chrono::milliseconds(1)});
+  int reused = 0;
+  for (int step = 0; step < 20000; ++step) {
+    now = step * 0.01;  // a hand-out every hundredth of a second of pool time
+    Payload* payload = Payload::Take(pool);
+    ASSERT_NE(payload, nullptr);
+    if (payload->handedOutAt >= 0.0) {
+      ++reused;
+      ASSERT_GE(now - payload->handedOutAt, TimedPool::c_POOLING_DELAY) << "handed out again while in use";
+    }
+    payload->handedOutAt = now;
+  }
+  EXPECT_TRUE(pool.IsRecycling());
+  EXPECT_GT(reused, 0) << "the recycler thread moved payloads back";
+  pool.Quit();
+}
+
+TEST(TimedPoolRecycler, QuitWakesTheSleepingRecyclerAndJoinsIt) {
+  std::atomic<double> now{0.0};
+  std::atomic<bool> quitReturned{false};
+  {
+    TimedPool pool({[&] { return now.load(); }, std::chrono::hours(24)});
+    for (int i = 0; i <= TimedPool::c_MIN_TO_START_POOL; ++i) Payload::Take(pool);
+    ASSERT_TRUE(pool.IsRecycling());
+    pool.Quit();  // would wait a day if the sleep were not interrupted
+    quitReturned = true;
+    EXPECT_FALSE(pool.IsRecycling());
+    Payload::Take(pool);  // hand-outs go on after quit; nothing recycles any more
+  }
+  EXPECT_TRUE(quitReturned);
+}
+
+}  // namespace
+}  // namespace BrindleSDKSlim
