@@ -23,6 +23,7 @@
 #include "game/Sound/SoundManager.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Analytics/AnalyticsSceneBuilder.h"
+#include "sdk/DebugPanels/DebugPanelTemplates.h"
 #include "sdk/GameFlow/CultureInfoManager.h"
 #include "sdk/GameFlow/ManagersBase.h"
 #include "sdk/GameFlow/SplashScreenManager.h"
@@ -89,6 +90,7 @@ void BuildLevels(Engine::Scene& i_Scene) {
 
 void BuildGameScene(Engine::Scene& i_Scene) {
   UseGameManagerTypes();
+  RegisterDebugPanelTemplates(i_Scene);  // made at the game manager's wake in a debug build
   BuildManagersRoot(i_Scene);
   RegisterDartTemplates(i_Scene);
   RegisterTargetTemplates(i_Scene);
