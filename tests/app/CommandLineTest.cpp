@@ -20,11 +20,12 @@ struct Argv {
 
 TEST(CommandLine, ReadsEveryOption) {
   Argv argv({"--headless", "--autoplay", "--levels", "3", "--frames", "600", "--seed", "7", "--data-dir", "d",
-             "--screenshot", "s.png", "--size", "720x1280", "--dev", "--log-level", "off"});
+             "--screenshot", "s.png", "--size", "720x1280", "--dev", "--log-level", "off", "--offline"});
   int code = -1;
   const auto options = ParseCommandLine(argv.Count(), argv.pointers.data(), code);
   ASSERT_TRUE(options);
   EXPECT_EQ(code, 0);
+  EXPECT_TRUE(options->offline);
   EXPECT_TRUE(options->headless);
   EXPECT_TRUE(options->autoplay);
   EXPECT_TRUE(options->dev);

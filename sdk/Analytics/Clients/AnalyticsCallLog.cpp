@@ -21,6 +21,7 @@ std::shared_ptr<AnalyticsCallLog> AnalyticsCallLog::ForCurrentWorld() {
   static std::map<const Engine::World*, std::weak_ptr<AnalyticsCallLog>> s_Logs;
   const Engine::World* world = Engine::World::CurrentOrNull();
   if (auto shared = s_Logs[world].lock()) return shared;
+  std::erase_if(s_Logs, [](const auto& i_Entry) { return i_Entry.second.expired(); });
   std::filesystem::path dir;
   if (const Engine::PrefsStore* store = Engine::Prefs::Store(); store && !store->FilePath().empty())
     dir = store->FilePath().parent_path();

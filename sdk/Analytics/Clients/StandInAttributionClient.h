@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/Core/Ref.h"
 #include "sdk/Analytics/Clients/AnalyticsCallLog.h"
 #include "sdk/Analytics/Clients/IAttributionClient.h"
 
