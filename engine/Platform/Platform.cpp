@@ -38,6 +38,11 @@ bool Platform::IsDevelopmentBuild() {
   return services && services->IsDevelopmentBuild();
 }
 
+std::string Platform::ProductName() {
+  const PlatformServices* services = Services("");
+  return services ? services->ProductName() : std::string();
+}
+
 bool Platform::IsHeadless() {
   const PlatformServices* services = Services("");
   return !services || services->IsHeadless();

@@ -14,6 +14,8 @@ class Platform {
   static bool IsInternetReachable();
   static void SetInternetReachable(bool i_Reachable);
   static bool IsDevelopmentBuild();
+  // The application's name ("" without platform services).
+  static std::string ProductName();
   static bool IsHeadless();
 };
 

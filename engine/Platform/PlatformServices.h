@@ -24,6 +24,7 @@ class PlatformServices final : public WorldSystem {
     bool developmentBuild = false;
     bool live = false;  // hand URLs and rumble to the system
     bool internetReachable = true;  // at start; --offline starts without
+    std::string productName = "Popfall";
     std::filesystem::path machineIdPath = "/etc/machine-id";
   };
   struct HapticRecord {
@@ -63,6 +64,7 @@ class PlatformServices final : public WorldSystem {
   void SetInternetReachable(bool i_Reachable);
   Event<bool> OnInternetReachabilityChanged;
   bool IsDevelopmentBuild() const { return m_Settings.developmentBuild; }
+  const std::string& ProductName() const { return m_Settings.productName; }
   bool IsHeadless() const { return m_Settings.headless; }
   bool IsFocused() const { return m_Focused; }
   bool IsPaused() const { return m_Paused; }

@@ -12,6 +12,7 @@
 #include "sdk/Analytics/ModuleInterfaces.h"
 #include "sdk/Analytics/Modules/Module_Facebook.h"
 #include "sdk/GameFlow/GameManagerBase.h"
+#include "sdk/RemoteSettings/RemoteSettingsManager.h"
 #include "sdk/Storage/StorageManagerBase.h"
 
 namespace BrindleSDKSlim {
@@ -52,6 +53,15 @@ int AnalyticsManagerBase::CurrentLevel() const {
 int AnalyticsManagerBase::HighScoreLevel() const {
   const StorageManagerBase* storage = Storage();
   return (storage ? storage->HighScoreLevel() : 0) + (m_IsCurrentLevelZeroBased ? 1 : 0);
+}
+
+std::string AnalyticsManagerBase::m_GameLaunchDetails() const {
+  const StorageManagerBase* storage = Storage();
+  const RemoteSettingsManager* remote = RemoteSettingsManager::TryInstance();
+  return fmt::format("GameLaunch: {} HighScoreLevel: {} TotalAttempts: {} TotalVideosWatched: {} Name: {} Config: {}",
+                     storage ? storage->GameLaunchCount() : 0, HighScoreLevel(), storage ? storage->TotalAttempts() : 0,
+                     storage ? storage->TotalVideosWatched() : 0, Engine::Platform::ProductName(),
+                     remote ? remote->FirebaseRemoteConfig.ConfigVersion.Value() : std::string());
 }
 
 std::unique_ptr<InitializationDataBase> AnalyticsManagerBase::getNewInitializationData() {

@@ -45,6 +45,8 @@ class AnalyticsManagerBase : public Singleton<AnalyticsManagerBase> {
 
   int CurrentLevel() const;
   int HighScoreLevel() const;
+  // Diagnostic: launch count, adjusted high-score level, attempts, videos, product and config.
+  std::string m_GameLaunchDetails() const;
   const DynamicDataBase& DynamicData();
 
   void LogEvent(const std::string& i_EventCategory, std::optional<std::string> i_EventAction,

@@ -164,6 +164,14 @@ TEST_F(AnalyticsManagerTest, CustomEventsUseTheirCategoryAsKey) {
   EXPECT_EQ(Last().path, "") << "no GameAnalytics path";
 }
 
+TEST_F(AnalyticsManagerTest, LaunchDetailsNameTheCountersProductAndConfig) {
+  Build({}, true);
+  StorageManagerBase::Instance().SetHighScoreLevel(4);
+  EXPECT_EQ(m_Manager->m_GameLaunchDetails(),
+            "GameLaunch: " + std::to_string(StorageManagerBase::Instance().GameLaunchCount()) +
+                " HighScoreLevel: 5 TotalAttempts: 0 TotalVideosWatched: 0 Name: Popfall Config: 0.1");
+}
+
 TEST_F(AnalyticsManagerTest, TheLaunchEventFollowsTwoSecondsAfterStart) {
   Build();
   m_World.RunFrames(100);
