@@ -85,13 +85,20 @@ std::string ModuleUtils::paramsToLog(std::span<const NamedValue> i_Tuples) {
   return out + "]";
 }
 
+// The lines are composed only when someone reads them: events are frequent.
+static bool DebugLinesWanted() { return Engine::Log::IsEnabled() && Engine::Log::Logger().should_log(spdlog::level::debug); }
+
 void ModuleUtils::DebugModuleInitialization(eAnalyticsServices i_Service, const DetailsList* i_Details) {
-  Engine::Log::Debug("{} {} initialized {}", m_DebugAnalyticsTitle, ToString(i_Service), paramsToLog(i_Details));
+  if (!DebugLinesWanted()) return;
+  Engine::Log::Debug("{} {}", m_DebugAnalyticsTitle,
+                     addColorToLog(ToString(i_Service) + " initialized " + paramsToLog(i_Details)));
 }
 
 void ModuleUtils::DebugAnalyticsEvent(eAnalyticsServices i_Service, std::string_view i_EventName,
                                       const DetailsList* i_Details) {
-  Engine::Log::Debug("{} {} {} {}", m_DebugAnalyticsTitle, ToString(i_Service), i_EventName, paramsToLog(i_Details));
+  if (!DebugLinesWanted()) return;
+  Engine::Log::Debug("{} {}", m_DebugAnalyticsTitle,
+                     addColorToLog(fmt::format("{} {} {}", ToString(i_Service), i_EventName, paramsToLog(i_Details))));
 }
 
 }  // namespace BrindleSDKSlim

@@ -60,6 +60,7 @@ void Module_AppMetrica::onServiceAwakeImpl(const InitializationDataBase&) {
     if (!self || i_Error) return;
     self->SetModuleInit(true);
     self->onInitialized();
+    ModuleUtils::DebugModuleInitialization(self->Service(), nullptr);
   });
 }
 
@@ -97,6 +98,7 @@ void Module_AppMetrica::onSendEventImpl(const std::string& i_EventName, const Dy
   ModuleUtils::ConvertEventData(name, i_Details, *m_EventsConsts(), Service(), m_PartnerGet());
   SharedClient().ReportEvent(name, ModuleUtils::StringObjectPairToDictionaryStringObject(i_Details, false));
   SharedClient().SendEventsBuffer();
+  ModuleUtils::DebugAnalyticsEvent(Service(), name, i_Details);
 }
 
 }  // namespace BrindleSDKSlim

@@ -43,6 +43,7 @@ void Module_AppsFlyer::onServiceStartImpl() {
   Client().StartSDK();
   SetModuleInit(true);
   onInitialized();
+  ModuleUtils::DebugModuleInitialization(Service(), nullptr);
 }
 
 void Module_AppsFlyer::onConversionDataSuccess(const std::string& i_ConversionData) {

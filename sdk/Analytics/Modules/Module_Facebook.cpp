@@ -3,6 +3,7 @@
 #include "sdk/Analytics/AnalyticsDirectives.h"
 #include "sdk/Analytics/AnalyticsSettings.h"
 #include "sdk/Analytics/Clients/StandInSocialClient.h"
+#include "sdk/Analytics/ModuleUtils.h"
 
 namespace BrindleSDKSlim {
 
@@ -44,6 +45,7 @@ void Module_Facebook::onServiceAwakeImpl(const InitializationDataBase&) {
     Client().ActivateApp();
     SetModuleInit(Client().IsInitialized());
     onInitialized();
+    ModuleUtils::DebugModuleInitialization(Service(), nullptr);
   });
 }
 

@@ -54,6 +54,7 @@ void Module_GameAnalytics::onServiceAwakeImpl(const InitializationDataBase&) {
   Client().Initialize();
   SetModuleInit(true);
   onInitialized();
+  ModuleUtils::DebugModuleInitialization(Service(), nullptr);
 }
 
 void Module_GameAnalytics::onSendEventImpl(const std::string& i_EventName, const DynamicDataBase&,
@@ -66,6 +67,7 @@ void Module_GameAnalytics::onSendEventImpl(const std::string& i_EventName, const
   const bool withFields = i_Details && !i_Details->empty();
   for (const GAData* entry : *i_GaDataContainer->Entries)
     Client().NewDesignEvent(entry->Category, static_cast<float>(entry->Value), withFields ? &fields : nullptr);
+  ModuleUtils::DebugAnalyticsEvent(Service(), name, i_Details);
 }
 
 void Module_GameAnalytics::Progression(std::string_view i_Key, eGAProgressionStatus i_Status, int i_LevelNumber) {
