@@ -14,7 +14,8 @@ struct CommandLineOptions {
   bool autoplay = false;
   bool dumpPrefs = false;
   bool dev = false;
-  bool offline = false;  // internet reachability off at start
+  // Internet reachability off at start.
+  bool offline = false;
   long levels = -1;  // stop after this many completed levels
   long frames = -1;  // stop after this many frames
   unsigned seed = 1;

@@ -23,7 +23,8 @@ class PlatformServices final : public WorldSystem {
     bool headless = true;
     bool developmentBuild = false;
     bool live = false;  // hand URLs and rumble to the system
-    bool internetReachable = true;  // at start; --offline starts without
+    // At start; --offline starts without.
+    bool internetReachable = true;
     std::string productName = "Popfall";
     std::filesystem::path machineIdPath = "/etc/machine-id";
   };

@@ -50,7 +50,8 @@ class AnalyticsManagerBase : public Singleton<AnalyticsManagerBase> {
   const DynamicDataBase& DynamicData();
 
   void LogEvent(const std::string& i_EventCategory, std::optional<std::string> i_EventAction,
-                std::optional<std::string> i_EventLabel, std::int64_t i_Value, std::span<const kv> i_FirebaseEventTypes);
+                std::optional<std::string> i_EventLabel, std::int64_t i_Value,
+                std::span<const kv> i_FirebaseEventTypes);
   void LogLevelProgress(std::span<const kv> i_Params);
   void LogOpenFromNotification(const std::string& i_Name);
   virtual void LogAppMetricaEvent(const std::string& i_EventName, std::span<const NamedValue> i_KeyPairs);
@@ -90,7 +91,8 @@ class AnalyticsManagerBase : public Singleton<AnalyticsManagerBase> {
   virtual DetailsList& getDetailsOnLevelFailedNoContinue(const LevelData& i_Data);
   virtual DetailsList& getDetailsOnLevelContinue(const LevelData& i_Data);
   virtual DetailsList& getDetailsOnLogBannerShownSuccess(const std::string& i_Placement);
-  virtual DetailsList& getDetailsOnLogBannerShownFailed(const std::string& i_Placement, const Analytics::AdError& i_Error);
+  virtual DetailsList& getDetailsOnLogBannerShownFailed(const std::string& i_Placement,
+                                                        const Analytics::AdError& i_Error);
   virtual DetailsList& getDetailsOnLogInterstitialAvailability(const std::string& i_Placement,
                                                                Analytics::AdAvailability i_Result);
   virtual DetailsList& getDetailsOnLogInterstitialOpen(const std::string& i_Placement);
@@ -106,8 +108,8 @@ class AnalyticsManagerBase : public Singleton<AnalyticsManagerBase> {
   virtual DetailsList& getDetailsOnLogRewardVideoShownFailed(const std::string& i_Placement,
                                                              const Analytics::AdError& i_Error);
   virtual DetailsList& getDetailsOnGameAwakeAfterLostFocus(const LevelData& i_Data);
-  virtual DetailsList& getDetailsOnRateUs(const std::string& i_ShowReason, const std::optional<std::string>& i_Result,
-                                          int i_Stars);
+  virtual DetailsList& getDetailsOnRateUs(const std::string& i_ShowReason,
+                                          const std::optional<std::string>& i_Result, int i_Stars);
 
   void OnAwakeEvent() override;
   void OnStartEvent() override;
@@ -129,12 +131,13 @@ class AnalyticsManagerBase : public Singleton<AnalyticsManagerBase> {
   void ForEachModule(Call&& i_Call);
   void SubscribeToEvents();
   void SendGameLaunch();
-  void OnLevelEvent(std::string_view i_Key, LevelData& i_Data, DetailsList& i_Details,
+  void OnLevelEvent(std::string_view i_Key, LevelData& i_Data,
+                    DetailsList& (AnalyticsManagerBase::*i_BuildDetails)(const LevelData&),
                     void (IGameLoop::*i_Call)(const GameLoopEventsData&, const DynamicDataBase&));
   void OnGameAwakeAfterGameClosed(LevelData& i_Data);
   template <typename Interface, typename Build, typename Call>
-  void SendAdEvent(std::string_view i_EventKey, AdKind i_Kind, const std::string& i_Placement, Category i_Category4,
-                   Category i_Category5, Build&& i_BuildDetails, Call&& i_TypedCall);
+  void SendAdEvent(std::string_view i_EventKey, AdKind i_Kind, const std::string& i_Placement,
+                   Category i_Category4, Category i_Category5, Build&& i_BuildDetails, Call&& i_TypedCall);
   DetailsList& LevelList(const LevelData& i_Data);
   void AddEndList(DetailsList& io_List, const LevelData& i_Data, std::string_view i_ResultKey);
   void AddFpsPair(DetailsList& io_List, bool i_LevelPair);

@@ -4,7 +4,8 @@ namespace BrindleSDKSlim {
 
 namespace {
 
-void ReadModule(Engine::ConfigReader& i_Reader, std::string_view i_Name, AnalyticsModuleEntry& o_Entry, auto& o_Config) {
+void ReadModule(Engine::ConfigReader& i_Reader, std::string_view i_Name, AnalyticsModuleEntry& o_Entry,
+                auto& o_Config) {
   Engine::ConfigReader module = i_Reader.Child(i_Name);
   o_Entry.Read(module);
   o_Config.Read(module);

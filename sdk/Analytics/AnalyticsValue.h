@@ -10,7 +10,8 @@ namespace BrindleSDKSlim {
 
 // The value of an event detail: null, text, 32-bit integer, 64-bit integer, 32-bit float,
 // 64-bit float or truth value. The kind is kept all the way to the services.
-using AnalyticsValue = std::variant<std::monostate, std::string, std::int32_t, std::int64_t, float, double, bool>;
+using AnalyticsValue =
+    std::variant<std::monostate, std::string, std::int32_t, std::int64_t, float, double, bool>;
 
 inline bool IsNull(const AnalyticsValue& i_Value) { return std::holds_alternative<std::monostate>(i_Value); }
 inline const std::string* AsText(const AnalyticsValue& i_Value) { return std::get_if<std::string>(&i_Value); }

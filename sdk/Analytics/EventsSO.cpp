@@ -10,10 +10,14 @@ namespace BrindleSDKSlim {
 
 std::string ToString(eAnalyticsServices i_Service) {
   switch (i_Service) {
-    case eAnalyticsServices::GameAnalytics: return "GameAnalytics";
-    case eAnalyticsServices::AppMetrica: return "AppMetrica";
-    case eAnalyticsServices::AppsFlyer: return "AppsFlyer";
-    case eAnalyticsServices::Facebook: return "Facebook";
+    case eAnalyticsServices::GameAnalytics:
+      return "GameAnalytics";
+    case eAnalyticsServices::AppMetrica:
+      return "AppMetrica";
+    case eAnalyticsServices::AppsFlyer:
+      return "AppsFlyer";
+    case eAnalyticsServices::Facebook:
+      return "Facebook";
   }
   return std::to_string(static_cast<int>(i_Service));
 }

@@ -21,7 +21,8 @@ GAData* GAData::CreatePooled(BrindleSDKSlim::Category i_Category1, BrindleSDKSli
                              BrindleSDKSlim::Category i_Category3, BrindleSDKSlim::Category i_Category4,
                              BrindleSDKSlim::Category i_Category5, std::int64_t i_Value) {
   std::vector<std::string>& categories = StringListPooled::CreatePooled();
-  for (BrindleSDKSlim::Category* category : {&i_Category1, &i_Category2, &i_Category3, &i_Category4, &i_Category5})
+  for (BrindleSDKSlim::Category* category :
+       {&i_Category1, &i_Category2, &i_Category3, &i_Category4, &i_Category5})
     if (*category) categories.push_back(std::move(**category));
   GAData* entry = createObject();
   entry->Set(&categories, i_Value);

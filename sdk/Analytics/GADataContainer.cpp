@@ -5,11 +5,13 @@
 
 namespace BrindleSDKSlim {
 
-GADataContainer* GADataContainer::CreatePooled(Category i_Category1, Category i_Category2, Category i_Category3,
-                                               Category i_Category4, Category i_Category5, std::int64_t i_Value) {
+GADataContainer* GADataContainer::CreatePooled(Category i_Category1, Category i_Category2,
+                                               Category i_Category3, Category i_Category4,
+                                               Category i_Category5, std::int64_t i_Value) {
   std::vector<GAData*>& entries = GADataListPooled::CreatePooled();
-  entries.push_back(GAData::CreatePooled(std::move(i_Category1), std::move(i_Category2), std::move(i_Category3),
-                                         std::move(i_Category4), std::move(i_Category5), i_Value));
+  entries.push_back(GAData::CreatePooled(std::move(i_Category1), std::move(i_Category2),
+                                         std::move(i_Category3), std::move(i_Category4),
+                                         std::move(i_Category5), i_Value));
   return CreatePooled(&entries);
 }
 

@@ -10,7 +10,8 @@ namespace BrindleSDKSlim {
 
 namespace {
 void LogTwice() {
-  Engine::Log::Error("{} Data is already initialized. Can't do it twice.", ModuleUtils::m_DebugAnalyticsTitle);
+  Engine::Log::Error("{} Data is already initialized. Can't do it twice.",
+                     ModuleUtils::m_DebugAnalyticsTitle);
 }
 }  // namespace
 
@@ -41,8 +42,9 @@ bool Module::canSendEvent(std::string_view i_EventName) const {
 
 bool Module::findDetailValue(std::string_view i_Value, const DetailsList* i_List) {
   if (!i_List) return false;
-  return std::any_of(i_List->begin(), i_List->end(),
-                     [&](const EventNameObjectPair* i_Pair) { return i_Pair && i_Pair->OriginalName == i_Value; });
+  return std::any_of(i_List->begin(), i_List->end(), [&](const EventNameObjectPair* i_Pair) {
+    return i_Pair && i_Pair->OriginalName == i_Value;
+  });
 }
 
 }  // namespace BrindleSDKSlim

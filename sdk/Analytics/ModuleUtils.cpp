@@ -22,8 +22,9 @@ int Channel(float i_Value) { return static_cast<int>(std::lround(i_Value * 255.f
 
 }  // namespace
 
-void ModuleUtils::ConvertEventData(std::string& i_EventName, DetailsList* i_Details, const EventsSO& i_EventsConsts,
-                                   eAnalyticsServices i_Service, ePartners i_Partner) {
+void ModuleUtils::ConvertEventData(std::string& i_EventName, DetailsList* i_Details,
+                                   const EventsSO& i_EventsConsts, eAnalyticsServices i_Service,
+                                   ePartners i_Partner) {
   i_EventName = i_EventsConsts.ConvertEntryName(i_EventName, i_Service, i_Partner);
   if (!i_Details) return;
   for (EventNameObjectPair* pair : *i_Details)
@@ -42,7 +43,8 @@ StringStringMap& ModuleUtils::StringObjectPairToDictionaryStringString(const Det
   return dictionary;
 }
 
-StringObjectMap& ModuleUtils::StringObjectPairToDictionaryStringObject(const DetailsList* i_KeyPairs, bool i_FromGA) {
+StringObjectMap& ModuleUtils::StringObjectPairToDictionaryStringObject(const DetailsList* i_KeyPairs,
+                                                                       bool i_FromGA) {
   StringObjectMap& dictionary = StringObjectDictionary::CreatePooled();
   if (!i_KeyPairs) return dictionary;
   for (const EventNameObjectPair* pair : *i_KeyPairs) {
@@ -62,13 +64,14 @@ StringObjectMap& ModuleUtils::StringObjectPairToDictionaryStringObject(const Det
 
 DetailsList& ModuleUtils::TupleToStringObjectPair(std::span<const NamedValue> i_Tuples) {
   DetailsList& list = EventNameObjectPairListPooled::CreatePooled();
-  for (const NamedValue& tuple : i_Tuples) list.push_back(EventNameObjectPair::CreatePooled(tuple.first, tuple.second));
+  for (const NamedValue& tuple : i_Tuples)
+    list.push_back(EventNameObjectPair::CreatePooled(tuple.first, tuple.second));
   return list;
 }
 
 std::string ModuleUtils::addColorToLog(std::string_view i_Text) {
-  return fmt::format("<color=#{:02x}{:02x}{:02x}> {}</color>", Channel(m_DebugColor.r), Channel(m_DebugColor.g),
-                     Channel(m_DebugColor.b), i_Text);
+  return fmt::format("<color=#{:02x}{:02x}{:02x}> {}</color>", Channel(m_DebugColor.r),
+                     Channel(m_DebugColor.g), Channel(m_DebugColor.b), i_Text);
 }
 
 std::string ModuleUtils::paramsToLog(const DetailsList* i_Pairs) {
@@ -81,12 +84,15 @@ std::string ModuleUtils::paramsToLog(const DetailsList* i_Pairs) {
 
 std::string ModuleUtils::paramsToLog(std::span<const NamedValue> i_Tuples) {
   std::string out = "[";
-  for (const NamedValue& tuple : i_Tuples) out += fmt::format(" ({}: {}) ", tuple.first, ToText(tuple.second));
+  for (const NamedValue& tuple : i_Tuples)
+    out += fmt::format(" ({}: {}) ", tuple.first, ToText(tuple.second));
   return out + "]";
 }
 
 // The lines are composed only when someone reads them: events are frequent.
-static bool DebugLinesWanted() { return Engine::Log::IsEnabled() && Engine::Log::Logger().should_log(spdlog::level::debug); }
+static bool DebugLinesWanted() {
+  return Engine::Log::IsEnabled() && Engine::Log::Logger().should_log(spdlog::level::debug);
+}
 
 void ModuleUtils::DebugModuleInitialization(eAnalyticsServices i_Service, const DetailsList* i_Details) {
   if (!DebugLinesWanted()) return;
@@ -97,8 +103,9 @@ void ModuleUtils::DebugModuleInitialization(eAnalyticsServices i_Service, const 
 void ModuleUtils::DebugAnalyticsEvent(eAnalyticsServices i_Service, std::string_view i_EventName,
                                       const DetailsList* i_Details) {
   if (!DebugLinesWanted()) return;
-  Engine::Log::Debug("{} {}", m_DebugAnalyticsTitle,
-                     addColorToLog(fmt::format("{} {} {}", ToString(i_Service), i_EventName, paramsToLog(i_Details))));
+  Engine::Log::Debug(
+      "{} {}", m_DebugAnalyticsTitle,
+      addColorToLog(fmt::format("{} {} {}", ToString(i_Service), i_EventName, paramsToLog(i_Details))));
 }
 
 }  // namespace BrindleSDKSlim

@@ -23,13 +23,15 @@ struct ModuleUtils {
   static constexpr Engine::Color m_DebugColor{0.f, 1.f, 1.f, 1.f};
 
   // The event name and every detail through the service's name conversion.
-  static void ConvertEventData(std::string& i_EventName, DetailsList* i_Details, const EventsSO& i_EventsConsts,
-                               eAnalyticsServices i_Service, ePartners i_Partner);
+  static void ConvertEventData(std::string& i_EventName, DetailsList* i_Details,
+                               const EventsSO& i_EventsConsts, eAnalyticsServices i_Service,
+                               ePartners i_Partner);
   // Converted names with the text form of converted values; null stays null.
   static StringStringMap& StringObjectPairToDictionaryStringString(const DetailsList* i_KeyPairs);
   // Converted names and values; an empty text becomes "empty". For GameAnalytics (i_FromGA)
   // anything but text, 32-bit integers and floats goes as its text, and null fields are left out.
-  static StringObjectMap& StringObjectPairToDictionaryStringObject(const DetailsList* i_KeyPairs, bool i_FromGA);
+  static StringObjectMap& StringObjectPairToDictionaryStringObject(const DetailsList* i_KeyPairs,
+                                                                   bool i_FromGA);
   static DetailsList& TupleToStringObjectPair(std::span<const NamedValue> i_Tuples);
 
   static std::string addColorToLog(std::string_view i_Text);

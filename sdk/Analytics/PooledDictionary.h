@@ -65,7 +65,9 @@ using StringStringMap = FieldMap<std::optional<std::string>>;
 using StringObjectMap = FieldMap<AnalyticsValue>;
 
 struct StringStringDictionary {
-  static StringStringMap& CreatePooled() { return PooledDictionary<std::optional<std::string>>::createDictionary(); }
+  static StringStringMap& CreatePooled() {
+    return PooledDictionary<std::optional<std::string>>::createDictionary();
+  }
 };
 struct StringObjectDictionary {
   static StringObjectMap& CreatePooled() { return PooledDictionary<AnalyticsValue>::createDictionary(); }

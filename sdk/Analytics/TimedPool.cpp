@@ -36,8 +36,8 @@ IFactoryObject* TimedPool::Take(std::type_index i_Type, std::string_view i_Name)
     table.owned.push_back(factory->second->Instantiate());
     object = table.owned.back().get();
   } else {
-    Engine::Log::Error("Couldn't find object of type {}. Ensure that you have register such type before usage.",
-                       i_Name);
+    Engine::Log::Error(
+        "Couldn't find object of type {}. Ensure that you have register such type before usage.", i_Name);
     return nullptr;
   }
   table.handedOut.push_back(object);

@@ -38,7 +38,8 @@ std::optional<std::pair<std::string, AnalyticsValue>> kv::ToTuple() const {
 
 EventNameObjectPair* kv::ToKeyValuePair() const {
   auto tuple = ToTuple();
-  return tuple ? EventNameObjectPair::CreatePooled(std::move(tuple->first), std::move(tuple->second)) : nullptr;
+  return tuple ? EventNameObjectPair::CreatePooled(std::move(tuple->first), std::move(tuple->second))
+               : nullptr;
 }
 
 kv kvHelper::kv(std::string i_Key, std::string i_Value) {

@@ -32,7 +32,9 @@ struct kv {
 
 struct kvHelper {
   static struct kv kv(std::string i_Key, std::string i_Value);
-  static struct kv kv(std::string i_Key, const char* i_Value) { return kv(std::move(i_Key), std::string(i_Value)); }
+  static struct kv kv(std::string i_Key, const char* i_Value) {
+    return kv(std::move(i_Key), std::string(i_Value));
+  }
   static struct kv kv(std::string i_Key, int i_Value);
   static struct kv kv(std::string i_Key, float i_Value);
   // Stored as the text "True" or "False".

@@ -43,7 +43,8 @@ Engine::RectTransform& AddRect(Engine::Scene& i_Scene, std::string i_Name, Engin
   return *rect;
 }
 
-Engine::Text& AddLabel(Engine::Scene& i_Scene, Engine::GameObject& i_Parent, std::string i_Text, int i_FontSize) {
+Engine::Text& AddLabel(Engine::Scene& i_Scene, Engine::GameObject& i_Parent, std::string i_Text,
+                       int i_FontSize) {
   auto* rect = i_Scene.CreateGameObject("Text", &i_Parent)->AddComponent<Engine::RectTransform>();
   rect->Stretch();
   auto* text = rect->GetGameObject().AddComponent<Engine::Text>();
@@ -84,12 +85,13 @@ Engine::GameObject* BuildGameLoopButtons(Engine::Scene& i_Scene, Engine::GameObj
   const Engine::Vector2 left{0.f, 0.5f};
   AddButton(i_Scene, "Switch Buttons State", canvas, left, {8.f, -120.f}, {86.f, 40.f}, "Loop +");
   AddButton(i_Scene, "Hide Button", canvas, left, {8.f, -166.f}, {86.f, 32.f}, "Hide");
-  Engine::GameObject* buttons = &AddRect(i_Scene, "Buttons", canvas, left, {8.f, 100.f}, {118.f, 340.f}).GetGameObject();
+  Engine::GameObject* buttons =
+      &AddRect(i_Scene, "Buttons", canvas, left, {8.f, 100.f}, {118.f, 340.f}).GetGameObject();
   static constexpr std::pair<eGameLoopDebugType, const char*> k_Buttons[] = {
-      {eGameLoopDebugType::Complete, "Complete"},     {eGameLoopDebugType::FailedWithRevive, "Fail+Revive"},
-      {eGameLoopDebugType::Failed, "Fail"},           {eGameLoopDebugType::PrevLevel, "Prev Level"},
-      {eGameLoopDebugType::NextLevel, "Next Level"},  {eGameLoopDebugType::ResetLevel, "Reset Level"},
-      {eGameLoopDebugType::ResetGame, "Reset Game"},  {eGameLoopDebugType::ToggleGDPR, "GDPR"}};
+      {eGameLoopDebugType::Complete, "Complete"},    {eGameLoopDebugType::FailedWithRevive, "Fail+Revive"},
+      {eGameLoopDebugType::Failed, "Fail"},          {eGameLoopDebugType::PrevLevel, "Prev Level"},
+      {eGameLoopDebugType::NextLevel, "Next Level"}, {eGameLoopDebugType::ResetLevel, "Reset Level"},
+      {eGameLoopDebugType::ResetGame, "Reset Game"}, {eGameLoopDebugType::ToggleGDPR, "GDPR"}};
   float y = 0.f;
   for (const auto& [type, caption] : k_Buttons) {
     Engine::Button& button =

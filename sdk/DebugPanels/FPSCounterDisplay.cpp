@@ -7,7 +7,9 @@
 
 namespace BrindleSDKSlim {
 
-void FPSCounterDisplay::Awake() { m_Text = Engine::Ref<Engine::Text>(GetGameObject().GetComponentInChildren<Engine::Text>(true)); }
+void FPSCounterDisplay::Awake() {
+  m_Text = Engine::Ref<Engine::Text>(GetGameObject().GetComponentInChildren<Engine::Text>(true));
+}
 
 void FPSCounterDisplay::Update() {
   const int fps = FPSManager::FPSAverageLastUpdate;

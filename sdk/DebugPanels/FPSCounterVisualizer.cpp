@@ -29,7 +29,8 @@ bool FPSCounterVisualizer::ToggleAllowed() const {
 
 void FPSCounterVisualizer::Update() {
   const bool allowed = ToggleAllowed();
-  if (ToggleButton && ToggleButton->GetGameObject().ActiveSelf() != allowed) ToggleButton->GetGameObject().SetActive(allowed);
+  if (ToggleButton && ToggleButton->GetGameObject().ActiveSelf() != allowed)
+    ToggleButton->GetGameObject().SetActive(allowed);
   if (!allowed) {
     if (FPSObject && FPSObject->ActiveSelf()) FPSObject->SetActive(false);
     return;

@@ -15,7 +15,8 @@ void GameLoopDebugButton::SetRefs() {
 void GameLoopDebugButton::OnEnable() {
   if (!m_Button) return;
   m_Subscriptions.Add(m_Button->onPointerDown, [this](Engine::PointerEventData&) {
-    if (ShortcutsManager* shortcuts = ShortcutsManager::TryInstance()) shortcuts->TriggerShortcut(ActionName(m_Type));
+    if (ShortcutsManager* shortcuts = ShortcutsManager::TryInstance())
+      shortcuts->TriggerShortcut(ActionName(m_Type));
   });
 }
 

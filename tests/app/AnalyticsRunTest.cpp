@@ -14,7 +14,8 @@ namespace {
 // Every line without its time, and device identifiers blanked: what must repeat run to run.
 std::vector<Engine::Json> RunAndRead(const std::filesystem::path& i_Dir) {
   const std::string command = std::string("SDL_VIDEODRIVER=dummy ") + POPFALL_BINARY_DIR "/popfall " +
-                              "--headless --autoplay --levels 3 --seed 1 --data-dir " + i_Dir.string() + " >/dev/null 2>&1";
+                              "--headless --autoplay --levels 3 --seed 1 --data-dir " + i_Dir.string() +
+                              " >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0);
   std::vector<Engine::Json> lines;
   std::ifstream file(i_Dir / "analytics.jsonl");
@@ -30,7 +31,8 @@ int Count(const std::vector<Engine::Json>& i_Lines, const std::string& i_Service
           const std::string& i_Key, const std::string& i_Prefix) {
   int count = 0;
   for (const Engine::Json& line : i_Lines)
-    if (line["service"] == i_Service && line["call"] == i_Call && line["args"].value(i_Key, "").starts_with(i_Prefix))
+    if (line["service"] == i_Service && line["call"] == i_Call &&
+        line["args"].value(i_Key, "").starts_with(i_Prefix))
       ++count;
   return count;
 }

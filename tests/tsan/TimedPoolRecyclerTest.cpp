@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "sdk/Analytics/TimedPool.h"
 
@@ -14,11 +15,13 @@ struct Payload : TimedPoolObject<Payload> {
   double handedOutAt = -1.0;  // written by its user only
 };
 
+// Hands out payloads on pool time running far ahead of the recycler's 1 ms passes, until the
+// recycler thread has moved a good number back (or a generous number of steps has passed).
 TEST(TimedPoolRecycler, NeverHandsOutAPayloadStillInUse) {
   std::atomic<double> now{0.0};
   TimedPool pool({[&] { return now.load(); }, std::chrono::milliseconds(1)});
   int reused = 0;
-  for (int step = 0; step < 20000; ++step) {
+  for (int step = 0; step < 2'000'000 && reused < 500; ++step) {
     now = step * 0.01;  // a hand-out every hundredth of a second of pool time
     Payload* payload = Payload::Take(pool);
     ASSERT_NE(payload, nullptr);
@@ -27,9 +30,10 @@ TEST(TimedPoolRecycler, NeverHandsOutAPayloadStillInUse) {
       ASSERT_GE(now - payload->handedOutAt, TimedPool::c_POOLING_DELAY) << "handed out again while in use";
     }
     payload->handedOutAt = now;
+    if (step % 64 == 0) std::this_thread::yield();  // let the recycler in on a busy machine
   }
   EXPECT_TRUE(pool.IsRecycling());
-  EXPECT_GT(reused, 0) << "the recycler thread moved payloads back";
+  EXPECT_GE(reused, 500) << "the recycler thread moved payloads back";
   pool.Quit();
 }
 

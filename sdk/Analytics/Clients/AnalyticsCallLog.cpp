@@ -14,7 +14,8 @@ AnalyticsCallLog::AnalyticsCallLog(std::filesystem::path i_DataDir) {
   if (i_DataDir.empty()) return;
   m_Path = i_DataDir / k_FileName;
   m_File.open(m_Path, std::ios::app);
-  if (!m_File) Engine::Log::Error("{} cannot write '{}'", ModuleUtils::m_DebugAnalyticsTitle, m_Path.string());
+  if (!m_File)
+    Engine::Log::Error("{} cannot write '{}'", ModuleUtils::m_DebugAnalyticsTitle, m_Path.string());
 }
 
 std::shared_ptr<AnalyticsCallLog> AnalyticsCallLog::ForCurrentWorld() {
@@ -32,7 +33,8 @@ std::shared_ptr<AnalyticsCallLog> AnalyticsCallLog::ForCurrentWorld() {
 
 void AnalyticsCallLog::Record(std::string_view i_Service, std::string_view i_Call, Engine::Json i_Args) {
   if (std::this_thread::get_id() != m_MainThread)
-    Engine::Log::Error("{} {}.{} called off the main thread", ModuleUtils::m_DebugAnalyticsTitle, i_Service, i_Call);
+    Engine::Log::Error("{} {}.{} called off the main thread", ModuleUtils::m_DebugAnalyticsTitle, i_Service,
+                       i_Call);
   Engine::Json line = Engine::Json::object();
   line["service"] = i_Service;
   line["call"] = i_Call;

@@ -25,8 +25,8 @@ class IAttributionClient {
   virtual ~IAttributionClient() = default;
   virtual void SetIsDebug(bool i_Debug) = 0;
   // The receiver's notifications run as routines of i_Owner, which must outlive nothing else.
-  virtual void InitSDK(const std::string& i_DevKey, const std::string& i_AppId, IConversionReceiver& i_Receiver,
-                       Engine::Component& i_Owner) = 0;
+  virtual void InitSDK(const std::string& i_DevKey, const std::string& i_AppId,
+                       IConversionReceiver& i_Receiver, Engine::Component& i_Owner) = 0;
   virtual void StartSDK() = 0;
   virtual void SendEvent(const std::string& i_Name, const std::map<std::string, std::string>& i_Values) = 0;
   // Prints nothing while debug is off.

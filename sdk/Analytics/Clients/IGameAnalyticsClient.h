@@ -33,7 +33,8 @@ class IGameAnalyticsClient {
   // Without fields when i_Fields is null.
   virtual void NewDesignEvent(const std::string& i_Path, float i_Value, const StringObjectMap* i_Fields) = 0;
   virtual void NewProgressionEvent(eGAProgressionStatus i_Status, const std::string& i_Progression) = 0;
-  virtual void HandleLogMessage(const std::string& i_Message, const std::string& i_StackTrace, eLogType i_Type) = 0;
+  virtual void HandleLogMessage(const std::string& i_Message, const std::string& i_StackTrace,
+                                eLogType i_Type) = 0;
 };
 
 }  // namespace BrindleSDKSlim

@@ -35,7 +35,8 @@ class IMetricsClient {
   virtual void PauseSession() = 0;
   virtual void ReportEvent(const std::string& i_Name, const StringObjectMap& i_Parameters) = 0;
   virtual void SendEventsBuffer() = 0;
-  virtual void ReportErrorFromLogCallback(const std::string& i_Condition, const std::string& i_StackTrace) = 0;
+  virtual void ReportErrorFromLogCallback(const std::string& i_Condition,
+                                          const std::string& i_StackTrace) = 0;
 };
 
 }  // namespace BrindleSDKSlim

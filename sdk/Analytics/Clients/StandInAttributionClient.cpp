@@ -32,7 +32,8 @@ void StandInAttributionClient::Deliver() {
   if (!m_Settings.AppOpenAttribution.empty()) m_Receiver->onAppOpenAttribution(m_Settings.AppOpenAttribution);
 }
 
-void StandInAttributionClient::SendEvent(const std::string& i_Name, const std::map<std::string, std::string>& i_Values) {
+void StandInAttributionClient::SendEvent(const std::string& i_Name,
+                                         const std::map<std::string, std::string>& i_Values) {
   Record("send_event", {{"name", i_Name}, {"values", i_Values}});
 }
 
@@ -43,12 +44,14 @@ void StandInAttributionClient::AFLog(const std::string& i_Method, const std::str
   Engine::Log::Info("AppsFlyer {}: {}", i_Method, i_Text);
 }
 
-std::map<std::string, std::string> StandInAttributionClient::CallbackStringToDictionary(const std::string& i_Text) {
+std::map<std::string, std::string> StandInAttributionClient::CallbackStringToDictionary(
+    const std::string& i_Text) {
   Record("parse_callback", {{"text", i_Text}});
   std::map<std::string, std::string> out;
   const auto json = Engine::ParseJson(i_Text);
   if (!json || !json->is_object()) return out;
-  for (const auto& [key, value] : json->items()) out[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [key, value] : json->items())
+    out[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return out;
 }
 

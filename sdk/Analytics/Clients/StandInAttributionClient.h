@@ -15,7 +15,7 @@ class StandInAttributionClient final : public IAttributionClient {
   struct Settings {
     float ConversionDelay = 1.f;  // real seconds after start
     std::string ConversionData = R"({"af_status":"Organic","is_first_launch":"true"})";
-    std::string ConversionError;  // conversion fails with this text when set
+    std::string ConversionError;     // conversion fails with this text when set
     std::string AppOpenAttribution;  // delivered with the conversion when set
   };
 
@@ -35,7 +35,9 @@ class StandInAttributionClient final : public IAttributionClient {
   const std::vector<std::string>& PrintedLines() const { return m_Printed; }
 
  private:
-  void Record(std::string_view i_Call, Engine::Json i_Args) { m_Log->Record("AppsFlyer", i_Call, std::move(i_Args)); }
+  void Record(std::string_view i_Call, Engine::Json i_Args) {
+    m_Log->Record("AppsFlyer", i_Call, std::move(i_Args));
+  }
   void Deliver();
 
   std::shared_ptr<AnalyticsCallLog> m_Log;

@@ -6,9 +6,12 @@ namespace {
 
 const char* ToText(eGAProgressionStatus i_Status) {
   switch (i_Status) {
-    case eGAProgressionStatus::Start: return "start";
-    case eGAProgressionStatus::Complete: return "complete";
-    case eGAProgressionStatus::Fail: return "fail";
+    case eGAProgressionStatus::Start:
+      return "start";
+    case eGAProgressionStatus::Complete:
+      return "complete";
+    case eGAProgressionStatus::Fail:
+      return "fail";
   }
   return "unknown";
 }
@@ -30,12 +33,13 @@ void StandInGameAnalyticsClient::ApplySettings(const Settings& i_Settings) {
                       {"info_log_editor", i_Settings.InfoLogEditor}});
   m_LogSubscription.Clear();
   if (i_Settings.SubmitErrors) {
-    m_LogSubscription.Add(DeveloperLogHook::OnLogMessage,
-                          [this](const std::string& i_Message, const std::string& i_Stack, eLogType i_Type) {
-                            if (m_SubmittedErrors >= m_MaxErrorCount) return;
-                            ++m_SubmittedErrors;
-                            Record("submit_error", {{"message", i_Message}, {"stack_trace", i_Stack}, {"type", ToText(i_Type)}});
-                          });
+    m_LogSubscription.Add(DeveloperLogHook::OnLogMessage, [this](const std::string& i_Message,
+                                                                 const std::string& i_Stack,
+                                                                 eLogType i_Type) {
+      if (m_SubmittedErrors >= m_MaxErrorCount) return;
+      ++m_SubmittedErrors;
+      Record("submit_error", {{"message", i_Message}, {"stack_trace", i_Stack}, {"type", ToText(i_Type)}});
+    });
   }
 }
 
@@ -53,13 +57,15 @@ void StandInGameAnalyticsClient::NewDesignEvent(const std::string& i_Path, float
   Record("design_event", std::move(args));
 }
 
-void StandInGameAnalyticsClient::NewProgressionEvent(eGAProgressionStatus i_Status, const std::string& i_Progression) {
+void StandInGameAnalyticsClient::NewProgressionEvent(eGAProgressionStatus i_Status,
+                                                     const std::string& i_Progression) {
   Record("progression_event", {{"status", ToText(i_Status)}, {"progression", i_Progression}});
 }
 
-void StandInGameAnalyticsClient::HandleLogMessage(const std::string& i_Message, const std::string& i_StackTrace,
-                                                  eLogType i_Type) {
-  Record("handle_log_message", {{"message", i_Message}, {"stack_trace", i_StackTrace}, {"type", ToText(i_Type)}});
+void StandInGameAnalyticsClient::HandleLogMessage(const std::string& i_Message,
+                                                  const std::string& i_StackTrace, eLogType i_Type) {
+  Record("handle_log_message",
+         {{"message", i_Message}, {"stack_trace", i_StackTrace}, {"type", ToText(i_Type)}});
 }
 
 }  // namespace BrindleSDKSlim

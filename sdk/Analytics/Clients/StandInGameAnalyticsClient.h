@@ -20,13 +20,16 @@ class StandInGameAnalyticsClient final : public IGameAnalyticsClient {
   void Initialize() override;
   void NewDesignEvent(const std::string& i_Path, float i_Value, const StringObjectMap* i_Fields) override;
   void NewProgressionEvent(eGAProgressionStatus i_Status, const std::string& i_Progression) override;
-  void HandleLogMessage(const std::string& i_Message, const std::string& i_StackTrace, eLogType i_Type) override;
+  void HandleLogMessage(const std::string& i_Message, const std::string& i_StackTrace,
+                        eLogType i_Type) override;
 
   const Settings& AppliedSettings() const { return m_Settings; }
   int SubmittedErrors() const { return m_SubmittedErrors; }
 
  private:
-  void Record(std::string_view i_Call, Engine::Json i_Args) { m_Log->Record("GameAnalytics", i_Call, std::move(i_Args)); }
+  void Record(std::string_view i_Call, Engine::Json i_Args) {
+    m_Log->Record("GameAnalytics", i_Call, std::move(i_Args));
+  }
 
   std::shared_ptr<AnalyticsCallLog> m_Log;
   Settings m_Settings;

@@ -42,7 +42,8 @@ void StandInMetricsClient::ReportEvent(const std::string& i_Name, const StringOb
 
 void StandInMetricsClient::SendEventsBuffer() { Record("send_events_buffer", Engine::Json::object()); }
 
-void StandInMetricsClient::ReportErrorFromLogCallback(const std::string& i_Condition, const std::string& i_StackTrace) {
+void StandInMetricsClient::ReportErrorFromLogCallback(const std::string& i_Condition,
+                                                      const std::string& i_StackTrace) {
   Record("report_error", {{"condition", i_Condition}, {"stack_trace", i_StackTrace}});
 }
 

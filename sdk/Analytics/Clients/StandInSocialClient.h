@@ -20,7 +20,9 @@ class StandInSocialClient final : public ISocialClient {
   };
 
   StandInSocialClient(std::shared_ptr<AnalyticsCallLog> i_Log, Settings i_Settings)
-      : m_Log(std::move(i_Log)), m_Settings(std::move(i_Settings)), m_Initialized(m_Settings.AlreadyInitialized) {}
+      : m_Log(std::move(i_Log)),
+        m_Settings(std::move(i_Settings)),
+        m_Initialized(m_Settings.AlreadyInitialized) {}
 
   bool IsInitialized() const override { return m_Initialized; }
   void Init(Engine::Component& i_Owner, std::function<void()> i_OnComplete) override;
@@ -28,7 +30,9 @@ class StandInSocialClient final : public ISocialClient {
   const std::vector<std::string>& AppIds() const override { return m_Settings.AppIds; }
 
  private:
-  void Record(std::string_view i_Call, Engine::Json i_Args) { m_Log->Record("Facebook", i_Call, std::move(i_Args)); }
+  void Record(std::string_view i_Call, Engine::Json i_Args) {
+    m_Log->Record("Facebook", i_Call, std::move(i_Args));
+  }
 
   std::shared_ptr<AnalyticsCallLog> m_Log;
   Settings m_Settings;

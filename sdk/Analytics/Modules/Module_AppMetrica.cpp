@@ -29,7 +29,8 @@ void Module_AppMetricaConfig::Read(Engine::ConfigReader& i_Reader) {
 
 IMetricsClient& Module_AppMetrica::SharedClient() {
   std::lock_guard lock(s_syncRoot);
-  if (!m_AppMetrica) m_AppMetrica = std::make_unique<StandInMetricsClient>(AnalyticsSettings::Instance().Metrics);
+  if (!m_AppMetrica)
+    m_AppMetrica = std::make_unique<StandInMetricsClient>(AnalyticsSettings::Instance().Metrics);
   return *m_AppMetrica;
 }
 
@@ -46,13 +47,19 @@ std::span<const std::string_view> Module_AppMetrica::m_PluginDataPaths() const {
 
 void Module_AppMetrica::onServiceAwakeImpl(const InitializationDataBase&) {
   if (ID().empty()) {
-    Engine::Log::Error("{} Can't initialize AppMetrica because ID is Empty or Null", ModuleUtils::m_DebugAnalyticsTitle);
+    Engine::Log::Error("{} Can't initialize AppMetrica because ID is Empty or Null",
+                       ModuleUtils::m_DebugAnalyticsTitle);
     return;
   }
-  IMetricsClient::ActivationConfig config{ID(), SessionTimeoutSec(), Logs(), HandleFirstActivationAsUpdate(),
-                                          StatisticsSending(), RevenueTrackingEnabled()};
+  IMetricsClient::ActivationConfig config{ID(),
+                                          SessionTimeoutSec(),
+                                          Logs(),
+                                          HandleFirstActivationAsUpdate(),
+                                          StatisticsSending(),
+                                          RevenueTrackingEnabled()};
   if (const auto error = SharedClient().Activate(config)) {
-    Engine::Log::Error("{} Couldn't setup Appmetrica.\n Exception - {}", ModuleUtils::m_DebugAnalyticsTitle, *error);
+    Engine::Log::Error("{} Couldn't setup Appmetrica.\n Exception - {}", ModuleUtils::m_DebugAnalyticsTitle,
+                       *error);
     return;
   }
   SharedClient().RequestDeviceId(*this, [self = Engine::Ref<Module_AppMetrica>(this)](
@@ -73,7 +80,8 @@ void Module_AppMetrica::OnServiceEnable() {
   m_LogSubscription.Clear();
   m_LogSubscription.Add(DeveloperLogHook::OnLogMessage,
                         [](const std::string& i_Message, const std::string& i_Stack, eLogType i_Type) {
-                          if (i_Type == eLogType::Exception) SharedClient().ReportErrorFromLogCallback(i_Message, i_Stack);
+                          if (i_Type == eLogType::Exception)
+                            SharedClient().ReportErrorFromLogCallback(i_Message, i_Stack);
                         });
 }
 
@@ -91,8 +99,8 @@ void Module_AppMetrica::OnServiceApplicationPause(bool i_PauseStatus) {
   }
 }
 
-void Module_AppMetrica::onSendEventImpl(const std::string& i_EventName, const DynamicDataBase&, GADataContainer*,
-                                        DetailsList* i_Details) {
+void Module_AppMetrica::onSendEventImpl(const std::string& i_EventName, const DynamicDataBase&,
+                                        GADataContainer*, DetailsList* i_Details) {
   if (!canSendEvent(i_EventName) || !m_EventsConsts()) return;
   std::string name = i_EventName;
   ModuleUtils::ConvertEventData(name, i_Details, *m_EventsConsts(), Service(), m_PartnerGet());

@@ -35,7 +35,8 @@ std::span<const std::string_view> Module_AppsFlyer::m_PluginDataPaths() const { 
 void Module_AppsFlyer::onServiceStartImpl() {
   if (IsModuleInit()) return;
   if (ID().empty()) {
-    Engine::Log::Error("{} Can't initialize AppsFlyer because ID is Empty or Null", ModuleUtils::m_DebugAnalyticsTitle);
+    Engine::Log::Error("{} Can't initialize AppsFlyer because ID is Empty or Null",
+                       ModuleUtils::m_DebugAnalyticsTitle);
     return;
   }
   Client().SetIsDebug(false);

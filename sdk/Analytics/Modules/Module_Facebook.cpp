@@ -19,7 +19,8 @@ void Module_FacebookConfig::Read(Engine::ConfigReader& i_Reader) {
 
 ISocialClient& Module_Facebook::Client() {
   if (!m_Client)
-    m_Client = std::make_unique<StandInSocialClient>(AnalyticsCallLog::ForCurrentWorld(), AnalyticsSettings::Instance().Social);
+    m_Client = std::make_unique<StandInSocialClient>(AnalyticsCallLog::ForCurrentWorld(),
+                                                     AnalyticsSettings::Instance().Social);
   return *m_Client;
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "sdk/Analytics/Clients/StandInGameAnalyticsClient.h"
 #include "sdk/Analytics/AnalyticsDirectives.h"
+#include "sdk/Analytics/Clients/StandInGameAnalyticsClient.h"
 #include "sdk/Analytics/EventsNamesDefault.h"
 #include "sdk/Analytics/ModuleUtils.h"
 
@@ -66,11 +66,13 @@ void Module_GameAnalytics::onSendEventImpl(const std::string& i_EventName, const
   const StringObjectMap& fields = ModuleUtils::StringObjectPairToDictionaryStringObject(i_Details, true);
   const bool withFields = i_Details && !i_Details->empty();
   for (const GAData* entry : *i_GaDataContainer->Entries)
-    Client().NewDesignEvent(entry->Category, static_cast<float>(entry->Value), withFields ? &fields : nullptr);
+    Client().NewDesignEvent(entry->Category, static_cast<float>(entry->Value),
+                            withFields ? &fields : nullptr);
   ModuleUtils::DebugAnalyticsEvent(Service(), name, i_Details);
 }
 
-void Module_GameAnalytics::Progression(std::string_view i_Key, eGAProgressionStatus i_Status, int i_LevelNumber) {
+void Module_GameAnalytics::Progression(std::string_view i_Key, eGAProgressionStatus i_Status,
+                                       int i_LevelNumber) {
   if (!canSendEvent(i_Key)) return;
   Client().NewProgressionEvent(i_Status, fmt::format("{:02}", i_LevelNumber));
 }
@@ -80,7 +82,8 @@ void Module_GameAnalytics::OnLevelStarted(const GameLoopEventsData& i_Data, cons
 }
 
 void Module_GameAnalytics::OnLevelCompleted(const GameLoopEventsData& i_Data, const DynamicDataBase&) {
-  Progression(EventsNamesDefault::k_Name_Level_Completed.Name, eGAProgressionStatus::Complete, i_Data.LevelNumber);
+  Progression(EventsNamesDefault::k_Name_Level_Completed.Name, eGAProgressionStatus::Complete,
+              i_Data.LevelNumber);
 }
 
 void Module_GameAnalytics::OnLevelFailed(const GameLoopEventsData& i_Data, const DynamicDataBase&) {

@@ -13,8 +13,9 @@ namespace BrindleSDKSlim {
 
 struct Module_GameAnalyticsConfig {
   bool m_SubmitFPS = true;
-  std::vector<std::string> m_CustomDimensions01{"ConfigVersion_0.1", "ConfigVersion_0.1.0", "ConfigVersion_0.2",
-                                                "ConfigVersion_0.2.0", "ConfigVersion_0.3", "ConfigVersion_0.3.0"};
+  std::vector<std::string> m_CustomDimensions01{"ConfigVersion_0.1", "ConfigVersion_0.1.0",
+                                                "ConfigVersion_0.2", "ConfigVersion_0.2.0",
+                                                "ConfigVersion_0.3", "ConfigVersion_0.3.0"};
   std::vector<std::string> m_CustomDimensions02{"LevelComplete_1", "LevelComplete_2", "LevelComplete_3",
                                                 "LevelComplete_4", "LevelComplete_5", "LevelComplete_10"};
   std::vector<std::string> m_CustomDimensions03;
@@ -36,9 +37,15 @@ class Module_GameAnalytics final : public Module, public IGameLoop {
   IGameAnalyticsClient& Client();
 
   bool SubmitFPS() const { return m_GameAnalyticsConfig.m_SubmitFPS; }
-  const std::vector<std::string>& CustomDimensions01() const { return m_GameAnalyticsConfig.m_CustomDimensions01; }
-  const std::vector<std::string>& CustomDimensions02() const { return m_GameAnalyticsConfig.m_CustomDimensions02; }
-  const std::vector<std::string>& CustomDimensions03() const { return m_GameAnalyticsConfig.m_CustomDimensions03; }
+  const std::vector<std::string>& CustomDimensions01() const {
+    return m_GameAnalyticsConfig.m_CustomDimensions01;
+  }
+  const std::vector<std::string>& CustomDimensions02() const {
+    return m_GameAnalyticsConfig.m_CustomDimensions02;
+  }
+  const std::vector<std::string>& CustomDimensions03() const {
+    return m_GameAnalyticsConfig.m_CustomDimensions03;
+  }
   // game " @ " studio, or "None".
   std::string GAAndroidName() const;
   std::string GAIOSName() const { return GAAndroidName(); }

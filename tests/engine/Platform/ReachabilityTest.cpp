@@ -12,7 +12,8 @@ namespace {
 
 TEST(Reachability, ChangesAreAnnouncedOncePerChange) {
   World world;
-  PlatformServices& services = world.AddSystem(std::make_unique<PlatformServices>(PlatformServices::Settings{}));
+  PlatformServices& services =
+      world.AddSystem(std::make_unique<PlatformServices>(PlatformServices::Settings{}));
   std::vector<bool> heard;
   services.OnInternetReachabilityChanged.Add([&](bool i_Reachable) { heard.push_back(i_Reachable); });
   for (bool reachable : {true, false, false, true}) Platform::SetInternetReachable(reachable);

@@ -26,7 +26,8 @@ ControlLevel SmallLevel() {
 std::vector<Engine::Json> ReadLines(const std::filesystem::path& i_File) {
   std::vector<Engine::Json> lines;
   std::ifstream file(i_File);
-  for (std::string text; std::getline(file, text);) lines.push_back(Engine::ParseJson(text).value_or(Engine::Json()));
+  for (std::string text; std::getline(file, text);)
+    lines.push_back(Engine::ParseJson(text).value_or(Engine::Json()));
   return lines;
 }
 
@@ -39,17 +40,19 @@ std::vector<std::string> CallsOf(const std::vector<Engine::Json>& i_Lines, const
     std::string call = line.value("call", "");
     if (args.contains("name")) call += " " + args["name"].get<std::string>();
     if (args.contains("path")) call += " " + args["path"].get<std::string>();
-    if (args.contains("progression")) call += " " + args["status"].get<std::string>() + " " + args["progression"].get<std::string>();
+    if (args.contains("progression"))
+      call += " " + args["status"].get<std::string>() + " " + args["progression"].get<std::string>();
     if (args.contains("method")) call += " " + args["method"].get<std::string>();
     calls.push_back(call);
   }
   return calls;
 }
 
-const Engine::Json* Find(const std::vector<Engine::Json>& i_Lines, const std::string& i_Service, const std::string& i_Call,
-                         const std::string& i_Key, const std::string& i_Name) {
+const Engine::Json* Find(const std::vector<Engine::Json>& i_Lines, const std::string& i_Service,
+                         const std::string& i_Call, const std::string& i_Key, const std::string& i_Name) {
   for (const Engine::Json& line : i_Lines)
-    if (line.value("service", "") == i_Service && line.value("call", "") == i_Call && line["args"].value(i_Key, "") == i_Name)
+    if (line.value("service", "") == i_Service && line.value("call", "") == i_Call &&
+        line["args"].value(i_Key, "") == i_Name)
       return &line["args"];
   return nullptr;
 }
@@ -73,16 +76,27 @@ class AnalyticsLevelLife : public ::testing::Test {
 };
 
 TEST_F(AnalyticsLevelLife, EachServiceReceivesItsCallsInOrder) {
-  const std::vector<std::string> gameAnalytics = {
-      "settings", "set_max_error_count", "initialize",
-      "design_event level_load:1", "design_event game_launch:1", "design_event level_start:1",
-      "progression_event start 01", "design_event level_complete:1", "progression_event complete 01",
-      "design_event level_load:2"};
+  const std::vector<std::string> gameAnalytics = {"settings",
+                                                  "set_max_error_count",
+                                                  "initialize",
+                                                  "design_event level_load:1",
+                                                  "design_event game_launch:1",
+                                                  "design_event level_start:1",
+                                                  "progression_event start 01",
+                                                  "design_event level_complete:1",
+                                                  "progression_event complete 01",
+                                                  "design_event level_load:2"};
   // The metrics service is ready only once its device id arrives, after the first level load.
-  const std::vector<std::string> metrics = {
-      "activate", "request_device_id", "report_event game_launch", "send_events_buffer", "report_event level_start",
-      "send_events_buffer", "report_event level_complete", "send_events_buffer", "report_event level_load",
-      "send_events_buffer"};
+  const std::vector<std::string> metrics = {"activate",
+                                            "request_device_id",
+                                            "report_event game_launch",
+                                            "send_events_buffer",
+                                            "report_event level_start",
+                                            "send_events_buffer",
+                                            "report_event level_complete",
+                                            "send_events_buffer",
+                                            "report_event level_load",
+                                            "send_events_buffer"};
   const std::vector<std::string> attribution = {"set_debug", "init", "start", "log didReceiveConversionData",
                                                 "parse_callback"};
   const std::vector<std::string> social = {"init", "activate_app"};
@@ -99,9 +113,10 @@ TEST_F(AnalyticsLevelLife, LevelCompletionCarriesItsDetailsWithTheirKinds) {
   const Engine::Json& parameters = (*metrics)["parameters"];
   std::vector<std::string> names;
   for (const auto& [name, value] : parameters.items()) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"level_number", "level_name", "level_count", "level_difficulty", "level_loop",
-                                             "level_random", "level_type", "game_mode", "level_result", "level_time",
-                                             "level_progress", "level_continue", "fps", "fps_ticks"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"level_number", "level_name", "level_count", "level_difficulty",
+                                      "level_loop", "level_random", "level_type", "game_mode", "level_result",
+                                      "level_time", "level_progress", "level_continue", "fps", "fps_ticks"}));
   EXPECT_EQ(parameters["level_number"], 1);
   EXPECT_EQ(parameters["level_result"], "win");
   EXPECT_EQ(parameters["level_random"], false);
@@ -116,7 +131,8 @@ TEST_F(AnalyticsLevelLife, LevelCompletionCarriesItsDetailsWithTheirKinds) {
 TEST_F(AnalyticsLevelLife, TheLaunchEventReportsTheStoredCounters) {
   const Engine::Json* launch = Find(m_Lines, "AppMetrica", "report_event", "name", "game_launch");
   ASSERT_TRUE(launch);
-  EXPECT_EQ((*launch)["parameters"], Engine::Json::parse(R"({"launch_count":1,"highscorelevel":1,"totalattempts":0,
+  EXPECT_EQ((*launch)["parameters"],
+            Engine::Json::parse(R"({"launch_count":1,"highscorelevel":1,"totalattempts":0,
       "totalvideoswatched":0,"facebookappids":"1029384756"})"));
   // Keys never appear in the clear.
   const Engine::Json* activate = Find(m_Lines, "AppMetrica", "activate", "api_key", "set, length 28");

@@ -22,7 +22,9 @@ class DebugPanelsTest : public ::testing::Test {
     m_World.World().AddSystem(std::make_unique<Engine::EventSystem>());
     m_World.StartGame();
   }
-  ~DebugPanelsTest() override { BrindleSDKSlim::GameConfigBase::Current().Debug.SetShowGameLoopButtons(true); }
+  ~DebugPanelsTest() override {
+    BrindleSDKSlim::GameConfigBase::Current().Debug.SetShowGameLoopButtons(true);
+  }
 
   Engine::GameObject* Find(const char* i_Name) { return m_World.Scene().Find(i_Name); }
   Engine::GameObject* Below(const char* i_Panel, const char* i_Name) {
@@ -49,7 +51,10 @@ TEST_F(DebugPanelsTest, TheGameLoopPanelUnfoldsSendsItsActionsAndHides) {
 
   Tap(Below("GameLoop Buttons", "Switch Buttons State"));
   EXPECT_TRUE(Shown(buttons));
-  EXPECT_EQ(Below("GameLoop Buttons", "Switch Buttons State")->FindDescendant("Text")->GetComponent<Engine::Text>()->GetText(),
+  EXPECT_EQ(Below("GameLoop Buttons", "Switch Buttons State")
+                ->FindDescendant("Text")
+                ->GetComponent<Engine::Text>()
+                ->GetText(),
             "Loop -");
   const int level = StorageManager::Instance().CurrentLevel();
   Tap(buttons->FindDescendant("NextLevel"));

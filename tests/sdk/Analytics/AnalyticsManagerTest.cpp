@@ -11,7 +11,6 @@
 namespace BrindleSDKSlim::Testing {
 namespace {
 
-
 class AnalyticsManagerTest : public ::testing::Test {
  protected:
   void Build(std::vector<std::string> i_GloballyDisabled = {}, bool i_ZeroBased = false) {
@@ -55,11 +54,12 @@ TEST_F(AnalyticsManagerTest, LevelEventsSendThenMakeTheTypedCall) {
   EXPECT_EQ(m_Module->calls, (std::vector<std::string>{"send k_Name_Level_Start", "OnLevelStarted",
                                                        "send k_Name_Level_Completed", "OnLevelCompleted"}));
   EXPECT_EQ(Last().path, "k_Name_Level_Completed:3");
-  EXPECT_EQ(DetailNames(), (std::vector<std::string>{"k_Type_Level_Number", "k_Type_Level_Name", "k_Type_Level_Count",
-                                                     "k_Type_Level_Difficulty", "k_Type_Level_Loop", "k_Type_Level_Random",
-                                                     "k_Type_Level_Type", "k_Type_Game_Mode", "k_Type_Level_Result",
-                                                     "k_Type_Level_Time", "k_Type_Level_Progress", "k_Type_Level_Continue",
-                                                     "k_Type_FPS_Amount", "k_Type_FPS_Ticks"}));
+  EXPECT_EQ(DetailNames(),
+            (std::vector<std::string>{"k_Type_Level_Number", "k_Type_Level_Name", "k_Type_Level_Count",
+                                      "k_Type_Level_Difficulty", "k_Type_Level_Loop", "k_Type_Level_Random",
+                                      "k_Type_Level_Type", "k_Type_Game_Mode", "k_Type_Level_Result",
+                                      "k_Type_Level_Time", "k_Type_Level_Progress", "k_Type_Level_Continue",
+                                      "k_Type_FPS_Amount", "k_Type_FPS_Ticks"}));
   EXPECT_EQ(Last().details[8].second, AnalyticsValue(std::string("k_Value_Level_Win")));
 }
 
@@ -86,7 +86,8 @@ TEST_F(AnalyticsManagerTest, TheGameClosedEventGoesUnderTheLevelFailedKey) {
 TEST_F(AnalyticsManagerTest, PauseReachesTheModulesAroundItsEventUnlessDisabled) {
   Build();
   m_World.World().SetApplicationPaused(true);
-  EXPECT_EQ(m_Module->calls, (std::vector<std::string>{"OnAppPause", "send k_Name_App_Pause", "service pause"}));
+  EXPECT_EQ(m_Module->calls,
+            (std::vector<std::string>{"OnAppPause", "send k_Name_App_Pause", "service pause"}));
   EXPECT_EQ(Last().path, "k_Name_App_Pause:k_Value_General_True");
 
   Build({"k_Name_App_Pause"});
@@ -110,13 +111,15 @@ TEST_F(AnalyticsManagerTest, AdEventsCarryTheirPathAndDetailsInTheirOrder) {
        {"k_Value_Ads_Banner", "bottom", "k_Value_Ads_Failed", "-5", "no fill", "k_Value_General_False", "1"}},
       {[&] { m_Manager->OnInterstitialFailed("level_end", error); },
        "k_Name_Ads_Watched:k_Value_Ads_Interstitial:level_end:k_Value_Ads_Failed:no fill",
-       {"k_Value_Ads_Interstitial", "level_end", "k_Value_Ads_Failed", "k_Value_General_False", "-5", "no fill", "1"}},
+       {"k_Value_Ads_Interstitial", "level_end", "k_Value_Ads_Failed", "k_Value_General_False", "-5",
+        "no fill", "1"}},
       {[&] { m_Manager->OnInterstitialShown(Analytics::AdShownResult::Clicked, "level_end"); },
        "k_Name_Ads_Watched:k_Value_Ads_Interstitial:level_end:k_Value_Ads_Watched",
        {"k_Value_Ads_Interstitial", "level_end", "k_Value_Ads_Clicked", "k_Value_General_False", "1"}},
       {[&] { m_Manager->OnRewardVideoAvailability("double", static_cast<Analytics::AdAvailability>(7)); },
        "k_Name_Ads_Availability:k_Value_Ads_RewardVideo:double:k_Value_Ads_Availability_Waited",
-       {"k_Value_Ads_RewardVideo", "double", "k_Value_Ads_Availability_Waited", "k_Value_General_False", "1"}},
+       {"k_Value_Ads_RewardVideo", "double", "k_Value_Ads_Availability_Waited", "k_Value_General_False",
+        "1"}},
   };
   for (const Case& c : cases) {
     c.raise();
@@ -179,8 +182,9 @@ TEST_F(AnalyticsManagerTest, TheLaunchEventFollowsTwoSecondsAfterStart) {
   m_World.RunFrames(25);
   ASSERT_EQ(m_Module->sent.size(), 1u);
   EXPECT_EQ(Last().key, "k_Name_Game_Launch");
-  EXPECT_EQ(DetailNames(), (std::vector<std::string>{"k_Type_Game_LaunchCount", "HighScoreLevel", "TotalAttempts",
-                                                     "TotalVideosWatched", "FacebookAppIds"}));
+  EXPECT_EQ(DetailNames(),
+            (std::vector<std::string>{"k_Type_Game_LaunchCount", "HighScoreLevel", "TotalAttempts",
+                                      "TotalVideosWatched", "FacebookAppIds"}));
 }
 
 TEST_F(AnalyticsManagerTest, AGoneManagerHearsNoMoreEvents) {

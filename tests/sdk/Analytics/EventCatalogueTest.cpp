@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "sdk/Analytics/DisabledEvents.h"
 #include "sdk/Analytics/EventNameObjectPair.h"
 #include "sdk/Analytics/EventsNamesDefault.h"
-#include "sdk/Analytics/DisabledEvents.h"
 #include "sdk/Analytics/EventsSO.h"
 #include "sdk/Analytics/ExtendedMethods.h"
 
@@ -23,7 +23,8 @@ TEST(EventCatalogue, NormalisationTakesEveryStepInOrder) {
       {"关卡 7", "_7"},
       {"", ""},
   };
-  for (const auto& [input, expected] : cases) EXPECT_EQ(ExtendedMethods::ToAllowedEventName(input), expected) << input;
+  for (const auto& [input, expected] : cases)
+    EXPECT_EQ(ExtendedMethods::ToAllowedEventName(input), expected) << input;
 }
 
 TEST(EventCatalogue, HoldsNinetyOneKeysNamedAfterThemselves) {
@@ -48,14 +49,17 @@ TEST(EventCatalogue, ConversionUsesTheServicesOwnMappingOrTheNormalisedKey) {
   table.m_HashedEvents["k_Name_Level_Start_GameAnalytics_Tarnel"] = "Level Start";
   EXPECT_EQ(EventsSO::getHashedKey("k_Name_Level_Load", eAnalyticsServices::GameAnalytics, ePartners::Tarnel),
             "k_Name_Level_Load_GameAnalytics_Tarnel");
-  EXPECT_EQ(EventsSO::getHashedKey("k", static_cast<eAnalyticsServices>(16), static_cast<ePartners>(3)), "k_16_3");
-  EXPECT_EQ(table.ConvertEntryName("k_Name_Level_Start", eAnalyticsServices::GameAnalytics, ePartners::Tarnel),
-            "level_start");
+  EXPECT_EQ(EventsSO::getHashedKey("k", static_cast<eAnalyticsServices>(16), static_cast<ePartners>(3)),
+            "k_16_3");
+  EXPECT_EQ(
+      table.ConvertEntryName("k_Name_Level_Start", eAnalyticsServices::GameAnalytics, ePartners::Tarnel),
+      "level_start");
   EXPECT_EQ(table.ConvertEntryName("k_Name_Level_Start", eAnalyticsServices::AppMetrica, ePartners::Tarnel),
             "k_name_level_start");
   const EventsSO defaults = EventsSO::WithDefaultNames();
-  EXPECT_EQ(defaults.ConvertEntryName("k_Type_Ads_ErrorCode", eAnalyticsServices::AppsFlyer, ePartners::Tarnel),
-            "ad_errcode");
+  EXPECT_EQ(
+      defaults.ConvertEntryName("k_Type_Ads_ErrorCode", eAnalyticsServices::AppsFlyer, ePartners::Tarnel),
+      "ad_errcode");
 }
 
 TEST(EventCatalogue, PairsConvertTextValuesAndKeepEveryOtherKind) {

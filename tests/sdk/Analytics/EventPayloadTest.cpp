@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "sdk/Analytics/EventNameObjectPair.h"
 #include "sdk/Analytics/EventsSO.h"
 #include "sdk/Analytics/GADataContainer.h"
 #include "sdk/Analytics/ModuleUtils.h"
-#include "sdk/Analytics/EventNameObjectPair.h"
 #include "sdk/Analytics/PooledList.h"
 #include "sdk/Analytics/TimedPool.h"
 #include "sdk/Analytics/kv.h"
@@ -47,7 +47,8 @@ TEST(EventPayloads, ContainersWithoutEntriesSayWhatIsWrong) {
   ASSERT_NE(container->Entries, nullptr);
   EXPECT_TRUE(container->Entries->empty());
   ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("Something is wrong. Created a GameAnalytics Data List without elements"), std::string::npos);
+  EXPECT_NE(log.Lines()[0].find("Something is wrong. Created a GameAnalytics Data List without elements"),
+            std::string::npos);
 }
 
 TEST(EventPayloads, ListsAndDictionariesAreHandedOutEmpty) {
@@ -77,8 +78,11 @@ TEST(EventPayloads, KeyValuesKeepTheirKindOrGiveNoPair) {
 
 TEST(EventPayloads, ObjectDictionariesFollowTheServicesRules) {
   DetailsList& details = EventNameObjectPairListPooled::CreatePooled();
-  for (auto& [name, value] : std::vector<NamedValue>{{"flag", true}, {"n", std::int32_t{7}}, {"big", std::int64_t{9}},
-                                                     {"empty", std::string()}, {"none", std::monostate{}}})
+  for (auto& [name, value] : std::vector<NamedValue>{{"flag", true},
+                                                     {"n", std::int32_t{7}},
+                                                     {"big", std::int64_t{9}},
+                                                     {"empty", std::string()},
+                                                     {"none", std::monostate{}}})
     details.push_back(EventNameObjectPair::CreatePooled(name, value));
   const StringObjectMap& ga = ModuleUtils::StringObjectPairToDictionaryStringObject(&details, true);
   EXPECT_EQ(*ga.Find("flag"), AnalyticsValue(std::string("True")));

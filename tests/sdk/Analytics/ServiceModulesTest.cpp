@@ -26,14 +26,16 @@ class ServiceModulesTest : public ::testing::Test {
       Engine::GameObject* object = i_Scene.CreateGameObject("AnalyticsManager");
       m_Manager = object->AddComponent<AnalyticsManagerBase>();
       ModuleManager* list = object->AddComponent<ModuleManager>();
-      m_GameAnalytics = i_Scene.CreateGameObject("GameAnalytics", object)->AddComponent<Module_GameAnalytics>();
+      m_GameAnalytics =
+          i_Scene.CreateGameObject("GameAnalytics", object)->AddComponent<Module_GameAnalytics>();
       m_GameAnalytics->m_GameAnalyticsConfig.m_SubmitFPS = i_SubmitFPS;
       m_Metrics = i_Scene.CreateGameObject("AppMetrica", object)->AddComponent<Module_AppMetrica>();
       m_Metrics->m_AppMetricaConfig.m_ID = "key";
       m_Metrics->m_ModuleConfig().m_DisabledEvents.m_DisabledEvents = i_MetricsDisabled;
       m_Recorder = i_Scene.CreateGameObject("Recorder", object)->AddComponent<RecordingModule>();
       m_Recorder->SetIsModuleEnabled(i_RecorderEnabled);
-      for (Module* module : std::initializer_list<Module*>{m_GameAnalytics, m_Metrics, m_Recorder}) list->AddModule(*module);
+      for (Module* module : std::initializer_list<Module*>{m_GameAnalytics, m_Metrics, m_Recorder})
+        list->AddModule(*module);
     });
     m_World.RunFrames(40);  // the device id arrives after half a second
   }
@@ -42,8 +44,8 @@ class ServiceModulesTest : public ::testing::Test {
     std::vector<std::string> calls;
     const auto& lines = AnalyticsCallLog::ForCurrentWorld()->Lines();
     for (std::size_t i = i_Mark; i < lines.size(); ++i)
-      calls.push_back(lines[i]["service"].get<std::string>() + " " + lines[i]["call"].get<std::string>() + " " +
-                      lines[i]["args"].value("name", lines[i]["args"].value("path", "")));
+      calls.push_back(lines[i]["service"].get<std::string>() + " " + lines[i]["call"].get<std::string>() +
+                      " " + lines[i]["args"].value("name", lines[i]["args"].value("path", "")));
     return calls;
   }
   std::size_t Mark() { return AnalyticsCallLog::ForCurrentWorld()->Lines().size(); }
@@ -59,7 +61,8 @@ TEST_F(ServiceModulesTest, AKeyDisabledForOneModuleStillReachesTheOthers) {
   Build({}, true, {"OpenStoreURL"});
   const std::size_t mark = Mark();
   m_Manager->LogEvent("OpenStoreURL", "com.x", "None", 0, {});
-  EXPECT_EQ(CallsSince(mark), (std::vector<std::string>{"GameAnalytics design_event openstoreurl:comx:none"}));
+  EXPECT_EQ(CallsSince(mark),
+            (std::vector<std::string>{"GameAnalytics design_event openstoreurl:comx:none"}));
   EXPECT_EQ(m_Recorder->sent.back().key, "OpenStoreURL");
 }
 
