@@ -37,12 +37,14 @@ TEST(TimedPoolRecycler, NeverHandsOutAPayloadStillInUse) {
   pool.Quit();
 }
 
-TEST(TimedPoolRecycler, QuitWakesTheSleepingRecyclerAndJoinsIt) {
+TEST(TimedPoolRecycler, StartsWithTheTwentySixthObjectOutAndQuitWakesAndJoinsIt) {
   std::atomic<double> now{0.0};
   std::atomic<bool> quitReturned{false};
   {
     TimedPool pool({[&] { return now.load(); }, std::chrono::hours(24)});
-    for (int i = 0; i <= TimedPool::c_MIN_TO_START_POOL; ++i) Payload::Take(pool);
+    for (int i = 0; i < TimedPool::c_MIN_TO_START_POOL; ++i) Payload::Take(pool);
+    EXPECT_FALSE(pool.IsRecycling());
+    Payload::Take(pool);  // the twenty-sixth out starts the recycler
     ASSERT_TRUE(pool.IsRecycling());
     pool.Quit();  // would wait a day if the sleep were not interrupted
     quitReturned = true;

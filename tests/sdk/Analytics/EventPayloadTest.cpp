@@ -111,16 +111,6 @@ TEST(TimedPool, AnObjectComesBackOnlyFifteenSecondsAfterItWasHandedOut) {
   EXPECT_EQ(Token::Take(manual.pool), first);
 }
 
-TEST(TimedPool, RecyclingStartsWithTheTwentySixthObjectOutAndStopsAtQuit) {
-  ManualPool manual;
-  for (int i = 0; i < TimedPool::c_MIN_TO_START_POOL; ++i) Token::Take(manual.pool);
-  EXPECT_FALSE(manual.pool.IsRecycling());
-  Token::Take(manual.pool);
-  EXPECT_TRUE(manual.pool.IsRecycling());
-  manual.pool.Quit();  // returns at once although the recycler sleeps for an hour
-  EXPECT_FALSE(manual.pool.IsRecycling());
-}
-
 TEST(TimedPool, ATypeWithoutAPrototypeGivesNoObject) {
   Engine::Testing::LogCapture log;
   TimedPool pool;
