@@ -134,5 +134,20 @@ TEST_F(ServiceModulesTest, ProgressionTextsAreTheLevelNumberWithTwoDigitsAtLeast
   }
 }
 
+TEST_F(ServiceModulesTest, GameAnalyticsSubmitsOurErrorLines) {
+  Build();
+  Engine::Log::SetEnabled(true);  // the managers root switched it off
+  const std::size_t mark = Mark();
+  Engine::Log::Error("boom");
+  Engine::Log::Warn("only a warning");
+  EXPECT_TRUE(CallsSince(mark).empty()) << "queued until the next frame";
+  m_World.RunFrames(1);
+  const auto& lines = AnalyticsCallLog::ForCurrentWorld()->Lines();
+  ASSERT_EQ(lines.size(), mark + 1);
+  EXPECT_EQ(lines.back()["call"], "submit_error");
+  EXPECT_EQ(lines.back()["args"]["message"], "boom");
+  EXPECT_EQ(lines.back()["args"]["type"], "error");
+}
+
 }  // namespace
 }  // namespace BrindleSDKSlim::Testing
