@@ -59,12 +59,18 @@ void InterstitialHandler::CounterStep(eInterstitialType i_Type) {
     m_Ads.ShowInterstitial(ToPlacement(i_Type));
     Counter(i_Type) = -1;
   } else {
+    // Without a load request nothing would ever fill it: the pending step only shows.
     m_IsInterstitialPendingToShow = true;
+    m_Ads.LoadInterstitial();
   }
 }
 
 void InterstitialHandler::PendingStep() {
-  if (!m_IsInterstitialPendingToShow || !IsInterstitialCoolDownSatisfied() || !m_Ads.IsInterstitialLoaded()) return;
+  if (!m_IsInterstitialPendingToShow || !IsInterstitialCoolDownSatisfied()) return;
+  if (!m_Ads.IsInterstitialLoaded()) {
+    m_Ads.LoadInterstitial();
+    return;
+  }
   const std::string placement = m_PendingInterstitialType == eInterstitialType::time_based
                                     ? LevelFinishedPlacement()
                                     : ToPlacement(m_PendingInterstitialType);
