@@ -5,6 +5,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "game/Assembly/AdsManager.h"
+#include "game/Assembly/AdsTemplates.h"
 #include "game/Assembly/InputTemplates.h"
 #include "game/Assembly/SoundTemplates.h"
 #include "game/Camera/CameraRigTemplate.h"
@@ -47,6 +49,7 @@ void UseGameManagerTypes() {
   PoolManagerBase::SetCreatedType<PoolManager>();
   SoundManagerBase::SetCreatedType<SoundManager>();
   MenuManagerBase::SetCreatedType<MenuManager>();
+  AdsManagerBase::SetCreatedType<AdsManager>();
 }
 
 void BuildManagersRoot(Engine::Scene& i_Scene) {
@@ -55,7 +58,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   AddManager<CultureInfoManager>(i_Scene, "CultureInfoManager", root);
   AddManager<SplashScreenManager>(i_Scene, "SplashScreen", root);  // no splash art is shipped yet
   AddManager<StorageManager>(i_Scene, "StorageManager", root);
-  AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
+  ApplyShippedRemoteDefaults(AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root).GetGameObject());
   AddManager<GameManager>(i_Scene, "GameManager", root);
   AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
   AddManager<MenuManager>(i_Scene, "MenuManager", root);  // no screens are registered yet
@@ -63,6 +66,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
   AddInputManagers(i_Scene, root);
   AddSoundManagers(i_Scene, root);  // the sound manager wakes at its execution order, -50
+  AddAdsManagers(i_Scene, root);    // the ads manager wakes at -80
 }
 
 void BuildLevels(Engine::Scene& i_Scene) {
