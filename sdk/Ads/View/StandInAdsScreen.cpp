@@ -17,7 +17,7 @@ namespace BrindleSDKSlim {
 
 namespace {
 
-const Engine::Color k_Dark(0.08f, 0.09f, 0.14f, 0.96f);
+const Engine::Color k_Dark(0.08f, 0.09f, 0.14f, 1.f);
 const Engine::Color k_Light(0.92f, 0.93f, 0.96f, 1.f);
 
 Engine::GameObject& BuildBanner(Engine::Scene& i_Scene, Engine::GameObject& i_Canvas) {
