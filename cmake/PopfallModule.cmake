@@ -154,6 +154,9 @@ function(popfall_tests target)
   if(ARG_LABELS)
     set(label_properties LABELS "${ARG_LABELS}")
   endif()
+  if("tsan" IN_LIST ARG_LABELS)
+    set_property(GLOBAL APPEND PROPERTY POPFALL_TSAN_TESTS ${target})
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "${POPFALL_TEST_ENVIRONMENT}" ${label_properties}

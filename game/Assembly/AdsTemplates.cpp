@@ -16,6 +16,8 @@
 #include "sdk/Ads/Simulated/AdsInterstitialPreview.h"
 #include "sdk/Ads/StandIn/StandInMediationClient.h"
 #include "sdk/Ads/StandIn/StandInMediationClock.h"
+#include "sdk/Ads/View/AdsDebugTemplates.h"
+#include "sdk/Ads/View/CrossPromoTemplate.h"
 #include "sdk/Ads/View/AdsInterstitialPreviewTemplate.h"
 #include "sdk/Ads/View/StandInAdsScreen.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
@@ -28,6 +30,15 @@ using namespace BrindleSDKSlim;
 
 constexpr const char* k_RemoteDefaultsFile = "config/RemoteDefaults.json";
 constexpr int k_RemoteConfigTimeoutSeconds = 3;
+
+// The publisher's game that the cross-promotion window shows, with our own clip.
+AdConfiguration PromotedGame() {
+  AdConfiguration game;
+  game.Android = true;
+  game.AndroidAppID = "com.brindle.balloondrift";
+  game.VideoClip = "video/promo_balloons.mp4";
+  return game;
+}
 
 // Beside the preferences store; in memory only when the store is.
 std::filesystem::path AdsLogFile() {
@@ -64,6 +75,9 @@ void AddAdsManagers(Engine::Scene& i_Scene, Engine::GameObject* i_Root) {
   object->AddComponent<StandInMediationClock>()->SetClient(client);
   StandInAdsScreen::Build(i_Scene, client);
   manager->AdsInterstitialPreview = &BuildAdsInterstitialPreview(i_Scene);
+  BuildAdsScreensDummy(i_Scene);
+  BuildCrossPromoVid(i_Scene, {PromotedGame()}, {"Balloons rise, darts fall: play Balloon Drift!"});
+  BuildAdsDebugButtons(i_Scene);
 }
 
 void ApplyShippedRemoteDefaults(Engine::GameObject& i_RemoteSettings) {

@@ -80,6 +80,7 @@ class AdsScene {
   AdsManagerBase& Ads() { return *m_Ads; }
   MAXMediation& Adapter() { return *m_Adapter; }
   StandInMediationClient& Client() { return *m_Client; }
+  const std::shared_ptr<StandInMediationClient>& ClientPointer() const { return m_Client; }
   FirebaseRemoteConfigBase& Remote() { return RemoteSettingsManager::Instance().FirebaseRemoteConfig; }
 
   void RunSeconds(double i_Seconds) { m_World.RunFrames(static_cast<int>(i_Seconds * 60.0 + 0.5)); }

@@ -86,10 +86,11 @@ class MuteTest : public ::testing::Test {
  protected:
   // Rewarded videos fail to display; interstitials play.
   MuteTest() : scene(WithAds([](StandInMediationSettings& i_Client) { i_Client.Rewarded.DisplayFailCode = -23; })) {
-    auto clip = Engine::AudioClip::Tone("tone", 440.f, 10.f);
+    auto clip = Engine::AudioClip::Tone("tone", 440.f, 1.f);
     auto add = [&](const char* i_Name) {
       auto* source = scene.World().Scene().CreateGameObject(i_Name)->AddComponent<Engine::AudioSource>();
       source->SetClip(clip);
+      source->SetLoop(true);
       source->Play();
       return source;
     };

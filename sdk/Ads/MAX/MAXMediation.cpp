@@ -1,6 +1,7 @@
 #include "sdk/Ads/MAX/MAXMediation.h"
 
 #include "engine/Core/GameObject.h"
+#include "sdk/Ads/Mediation/FindChildUnit.h"
 #include "sdk/Ads/Config/AdsMediationEditor.h"
 #include "sdk/Ads/Mediation/PostToMainThread.h"
 #include "sdk/Config/GameConfigBase.h"
@@ -15,11 +16,6 @@ namespace {
 using Kind = MediationNotification::Kind;
 
 constexpr int k_ConsentDoesNotApply = 2;
-
-template <typename T>
-void FindChildUnit(Engine::GameObject& i_Object, Engine::Ref<T>& io_Unit) {
-  if (!io_Unit) io_Unit = i_Object.GetComponentInChildren<T>(true);
-}
 
 }  // namespace
 
