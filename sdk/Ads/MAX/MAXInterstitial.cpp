@@ -19,11 +19,7 @@ const std::string& Unit() { return AdsMediationEditor::Instance().InterstitialUn
 void MAXInterstitial::Initialize() {
   if (!m_Client.Empty()) return;
   const Engine::Ref<MAXInterstitial> self(this);
-  auto post = [self](auto i_Work) {
-    return [self, i_Work](const MediationNotification& i_Note) {
-      PostToMainThread(self, [i_Work, i_Note](MAXInterstitial& i_Unit) { i_Work(i_Unit, i_Note); });
-    };
-  };
+  auto post = [self](auto i_Work) { return PostingHandler(self, i_Work); };
   m_Client.Add(Kind::InterstitialLoaded, post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.OnLoaded(); }));
   m_Client.Add(Kind::InterstitialLoadFailed,
                post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.OnLoadFailed(); }));
@@ -82,10 +78,9 @@ void MAXInterstitial::SimulateFailedInterstitialLoad() {
 }
 
 void MAXInterstitial::OnLoadFailed() {
-  ++m_RetryAttempt;
-  m_RetryDelay = RetryDelaySeconds(m_RetryAttempt);
+  const double delay = m_Retry.NextDelay();
   PostToMainThread(Engine::Ref<MAXInterstitial>(this), [](MAXInterstitial& i_Unit) { i_Unit.LoadInterstitial(); },
-                   static_cast<float>(m_RetryDelay));
+                   static_cast<float>(delay));
 }
 
 void MAXInterstitial::OnDisplayFailed(int i_Code) { Record().OnShownFailed(IAdNetworkError(i_Code, Unit())); }

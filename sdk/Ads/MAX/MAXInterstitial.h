@@ -5,6 +5,7 @@
 
 #include "engine/Core/Component.h"
 #include "sdk/Ads/Mediation/ClientSubscriptions.h"
+#include "sdk/Ads/Mediation/LoadRetry.h"
 #include "sdk/Ads/Mediation/IInterstitial.h"
 
 namespace BrindleSDKSlim {
@@ -26,12 +27,12 @@ class MAXInterstitial : public Engine::Component, public IInterstitial {
   void SimulateShownSuccessAndClose() override;
   void SimulateFailedInterstitialLoad() override;
 
-  int RetryAttempt() const { return m_RetryAttempt; }
-  double RetryDelay() const { return m_RetryDelay; }
+  int RetryAttempt() const { return m_Retry.Attempt(); }
+  double RetryDelay() const { return m_Retry.Delay(); }
   void OnDestroy() override { m_Client.Clear(); }
 
  private:
-  void OnLoaded() { m_RetryAttempt = 0; }
+  void OnLoaded() { m_Retry.Reset(); }
   void OnLoadFailed();
   void OnDisplayFailed(int i_Code);
   void OnDisplayed();
@@ -40,9 +41,8 @@ class MAXInterstitial : public Engine::Component, public IInterstitial {
 
   ClientSubscriptions m_Client;
   std::shared_ptr<InterstitialEvents> m_InterstitialEventsDummy;
-  int m_RetryAttempt = 0;
   bool m_Clicked = false;
-  double m_RetryDelay = 0.0;
+  LoadRetry m_Retry;
 };
 
 }  // namespace BrindleSDKSlim

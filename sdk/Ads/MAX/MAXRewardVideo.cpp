@@ -19,11 +19,7 @@ const std::string& Unit() { return AdsMediationEditor::Instance().RewardVideoUni
 void MAXRewardVideo::Initialize() {
   if (!m_Client.Empty()) return;
   const Engine::Ref<MAXRewardVideo> self(this);
-  auto post = [self](auto i_Work) {
-    return [self, i_Work](const MediationNotification& i_Note) {
-      PostToMainThread(self, [i_Work, i_Note](MAXRewardVideo& i_Unit) { i_Work(i_Unit, i_Note); });
-    };
-  };
+  auto post = [self](auto i_Work) { return PostingHandler(self, i_Work); };
   m_Client.Add(Kind::RewardedLoaded, post([](MAXRewardVideo& i_Unit, const auto&) { i_Unit.OnLoaded(); }));
   m_Client.Add(Kind::RewardedLoadFailed, post([](MAXRewardVideo& i_Unit, const auto&) { i_Unit.OnLoadFailed(); }));
   m_Client.Add(Kind::RewardedClicked, post([](MAXRewardVideo& i_Unit, const auto&) { i_Unit.m_Clicked = true; }));
@@ -82,10 +78,9 @@ void MAXRewardVideo::SimulateFailedRewardVideoLoad() {
 }
 
 void MAXRewardVideo::OnLoadFailed() {
-  ++m_RetryAttempt;
-  m_RetryDelay = RetryDelaySeconds(m_RetryAttempt);
+  const double delay = m_Retry.NextDelay();
   PostToMainThread(Engine::Ref<MAXRewardVideo>(this), [](MAXRewardVideo& i_Unit) { i_Unit.LoadRewardVideo(); },
-                   static_cast<float>(m_RetryDelay));
+                   static_cast<float>(delay));
 }
 
 void MAXRewardVideo::OnDisplayed() {

@@ -5,6 +5,7 @@
 
 #include "engine/Core/Component.h"
 #include "sdk/Ads/Mediation/ClientSubscriptions.h"
+#include "sdk/Ads/Mediation/LoadRetry.h"
 #include "sdk/Ads/Mediation/IRewardVideo.h"
 
 namespace BrindleSDKSlim {
@@ -26,12 +27,12 @@ class MAXRewardVideo : public Engine::Component, public IRewardVideo {
   void SimulateShownSuccessAndClose() override;
   void SimulateFailedRewardVideoLoad() override;
 
-  int RetryAttempt() const { return m_RetryAttempt; }
-  double RetryDelay() const { return m_RetryDelay; }
+  int RetryAttempt() const { return m_Retry.Attempt(); }
+  double RetryDelay() const { return m_Retry.Delay(); }
   void OnDestroy() override { m_Client.Clear(); }
 
  private:
-  void OnLoaded() { m_RetryAttempt = 0; }
+  void OnLoaded() { m_Retry.Reset(); }
   void OnLoadFailed();
   void OnDisplayed();
   void OnRewardReceived();
@@ -43,9 +44,8 @@ class MAXRewardVideo : public Engine::Component, public IRewardVideo {
   ClientSubscriptions m_Client;
   std::shared_ptr<RewardVideoEvents> m_RewardVideoEventsDummy;
   bool m_IsRVSuccess = false;
-  int m_RetryAttempt = 0;
   bool m_Clicked = false;
-  double m_RetryDelay = 0.0;
+  LoadRetry m_Retry;
 };
 
 }  // namespace BrindleSDKSlim

@@ -15,10 +15,4 @@ R& EnsureRecord(std::shared_ptr<R>& io_Record, const R& i_Hub) {
   return *io_Record;
 }
 
-// Retry delay after the n-th failed load in a row: 2, 4, 8, 16, then 16 seconds.
-inline double RetryDelaySeconds(int i_Attempt) {
-  const int exponent = i_Attempt < 4 ? i_Attempt : 4;
-  return static_cast<double>(1 << exponent);
-}
-
 }  // namespace BrindleSDKSlim

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Core/Ref.h"
+#include "sdk/Ads/Mediation/IMediationClient.h"
 #include "sdk/Foundation/MainThreadDispatcher.h"
 
 namespace BrindleSDKSlim {
@@ -18,6 +19,14 @@ void PostToMainThread(const Engine::Ref<T>& i_Target, F&& i_Work, float i_Delay 
     MainThreadDispatcher::Enqueue(std::move(run), i_Delay);
   else
     MainThreadDispatcher::Enqueue(std::move(run));
+}
+
+// A client handler that posts i_Work(target, notification) to the main thread.
+template <typename T, typename F>
+IMediationClient::Handler PostingHandler(const Engine::Ref<T>& i_Target, F i_Work) {
+  return [i_Target, i_Work](const MediationNotification& i_Note) {
+    PostToMainThread(i_Target, [i_Work, i_Note](T& i_Unit) { i_Work(i_Unit, i_Note); });
+  };
 }
 
 }  // namespace BrindleSDKSlim
