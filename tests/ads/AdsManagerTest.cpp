@@ -102,14 +102,16 @@ TEST(AdsManagerTest, RequestsBeforeReadyAndWithNothingLoadedAnswerWithoutShowing
   EXPECT_EQ(probe.heard, (std::vector<std::string>{"rewarded LevelCompleted_ClaimRV no", "interstitial on_win no"}));
 }
 
-TEST(AdsManagerTest, TheSessionStartInterstitialComesWithTheFirstLoadOnly) {
+TEST(AdsManagerTest, TheSessionStartInterstitialComesWithTheFirstLoadOnlyAndCloses) {
   AdsScene scene(With({.banner = false, .sessionStart = true}));
   scene.RunUntilUnitsStarted();
   EXPECT_EQ(scene.LogLines({"\"call\":\"ShowInterstitial\""}).size(), 1u);
   EXPECT_EQ(scene.Count({"\"placement\":\"on_launch\""}), 1u);
+  // Shown before the interstitial unit started, it still closes, and the game is free again.
+  EXPECT_FALSE(scene.Ads().IsFullScreenAdOnScreen());
+  EXPECT_EQ(scene.Count({"\"notification\":\"InterstitialLoaded\""}), 2u);  // reloaded after the show
   scene.Ads().LoadInterstitial();
   scene.RunSeconds(1.0);
-  EXPECT_EQ(scene.Count({"\"notification\":\"InterstitialLoaded\""}), 2u);
   EXPECT_EQ(scene.LogLines({"\"call\":\"ShowInterstitial\""}).size(), 1u);
 }
 

@@ -1,5 +1,7 @@
 #include "sdk/Ads/MAX/MAXInterstitial.h"
 
+#include <utility>
+
 #include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Ads/Config/AdsMediationEditor.h"
 #include "sdk/Ads/Mediation/EnsureRecord.h"
@@ -16,16 +18,15 @@ const std::string& Unit() { return AdsMediationEditor::Instance().InterstitialUn
 
 }  // namespace
 
-void MAXInterstitial::Initialize() {
-  if (!m_Client.Empty()) return;
+void MAXInterstitial::SetClient(std::shared_ptr<IMediationClient> i_Client) {
+  m_Client.SetClient(std::move(i_Client));
+  m_Started = false;
+  IMediationClient* client = m_Client.Client();
+  if (!client) return;
   const Engine::Ref<MAXInterstitial> self(this);
   auto post = [self](auto i_Work) { return PostingHandler(self, i_Work); };
-  m_Client.Add(Kind::InterstitialLoaded, post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.OnLoaded(); }));
-  m_Client.Add(Kind::InterstitialLoadFailed,
-               post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.OnLoadFailed(); }));
   m_Client.Add(Kind::InterstitialClicked, post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.m_Clicked = true; }));
   m_Client.Add(Kind::InterstitialDisplayed, post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.OnDisplayed(); }));
-  IMediationClient* client = m_Client.Client();
   auto displayFailed = post([](MAXInterstitial& i_Unit, const MediationNotification& i_Note) {
     i_Unit.OnDisplayFailed(i_Note.errorCode);
   });
@@ -38,6 +39,16 @@ void MAXInterstitial::Initialize() {
     client->LoadInterstitial(i_Note.unitId);
     hidden(i_Note);
   });
+}
+
+void MAXInterstitial::Initialize() {
+  if (m_Started || !m_Client.Client()) return;
+  m_Started = true;
+  const Engine::Ref<MAXInterstitial> self(this);
+  auto post = [self](auto i_Work) { return PostingHandler(self, i_Work); };
+  m_Client.Add(Kind::InterstitialLoaded, post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.OnLoaded(); }));
+  m_Client.Add(Kind::InterstitialLoadFailed,
+               post([](MAXInterstitial& i_Unit, const auto&) { i_Unit.OnLoadFailed(); }));
 }
 
 bool MAXInterstitial::IsInterstitialAvailable() {

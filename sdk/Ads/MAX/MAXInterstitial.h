@@ -10,15 +10,18 @@
 
 namespace BrindleSDKSlim {
 
-// The MAX interstitial unit: loads, retries failed loads after 2, 4, 8, 16, 16 … seconds, shows,
-// reloads after every show and mutes the game while the ad is on screen. Every notification's
-// work runs on the main thread; only the reload request stays on the client's thread.
+// The MAX interstitial unit: loads, retries failed loads after 2, 4, 8, 16, 16 … seconds (once it
+// has started), shows, reloads after every show and mutes the game while the ad is on screen.
+// Every notification's work runs on the main thread; only the reload request stays on the
+// client's thread.
 class MAXInterstitial : public Engine::Component, public IInterstitial {
  public:
   std::string AndroidPlacementId = "interstitial_android";
   std::string IOSPlacementId = "interstitial_ios";
 
-  void SetClient(std::shared_ptr<IMediationClient> i_Client) { m_Client.SetClient(std::move(i_Client)); }
+  // Display notifications are handled from here on, so every interstitial shown closes, even one
+  // shown before the unit starts.
+  void SetClient(std::shared_ptr<IMediationClient> i_Client);
 
   void Initialize() override;
   bool IsInterstitialAvailable() override;
@@ -42,6 +45,7 @@ class MAXInterstitial : public Engine::Component, public IInterstitial {
   ClientSubscriptions m_Client;
   std::shared_ptr<InterstitialEvents> m_InterstitialEventsDummy;
   bool m_Clicked = false;
+  bool m_Started = false;
   LoadRetry m_Retry;
 };
 
