@@ -75,6 +75,15 @@ TEST(MAXAdapterTest, NotificationsArriveFromTheClientsThreadAndAreHandledOnTheMa
   EXPECT_EQ(StorageManagerBase::Instance().TotalInterstitialsWatched(), 1);
 }
 
+TEST(MAXAdapterTest, WithoutAPlacementTheInterstitialUsesItsOwnAndTheRewardedVideoPassesNone) {
+  AdsScene scene(WithAds());
+  scene.RunUntilUnitsStarted();
+  scene.Ads().ShowInterstitial("None");
+  scene.Ads().ShowRewardVideo({}, {}, "None");
+  EXPECT_EQ(scene.Count({"\"call\":\"ShowInterstitial\"", "\"placement\":\"interstitial_android\""}), 1u);
+  EXPECT_EQ(scene.Count({"\"call\":\"ShowRewardedAd\"", "\"placement\":\"None\""}), 1u);
+}
+
 TEST(MAXAdapterTest, TheKeyNeverReachesTheLogInClear) {
   AdsScene scene(WithAds());
   scene.RunSeconds(2.0);
