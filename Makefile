@@ -1,13 +1,15 @@
 # The two commands a new machine needs: `make play` and `make test`.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
+TSAN_LEVELS ?= 3
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 180
 FUZZ_JOBS ?= 2
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build play test test-sanitize fuzz bench clean
+.PHONY: all deps build play test test-sanitize test-tsan fuzz bench clean
 
 all: build
 
@@ -32,6 +34,17 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The tests labelled tsan (the threads of the ads and analytics modules) and a headless autoplay,
+# under ThreadSanitizer; only those targets are built.
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DPOPFALL_TSAN=ON -DPOPFALL_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target popfall_tsan
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --test-dir $(TSAN_BUILD) -L tsan --output-on-failure -j $(JOBS)
+	rm -rf $(TSAN_BUILD)/autoplay-data
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN_BUILD)/popfall --headless --autoplay --levels $(TSAN_LEVELS) --seed 1 \
+	  --data-dir $(TSAN_BUILD)/autoplay-data
+
 # Each fuzz target runs FUZZ_SECONDS, FUZZ_JOBS of them at a time (clang's libFuzzer).
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -43,4 +56,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

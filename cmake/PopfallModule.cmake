@@ -134,9 +134,10 @@ endfunction()
 # Every test runs without a display or a sound device.
 set(POPFALL_TEST_ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
 
-# popfall_tests(<target> FOLDERS <folder>... [DEPS ...]): one GoogleTest executable.
+# popfall_tests(<target> FOLDERS <folder>... [DEPS ...] [LABELS ...]): one GoogleTest executable;
+# LABELS are ctest labels of all its tests.
 function(popfall_tests target)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;LABELS" ${ARGN})
   set(sources "")
   foreach(folder ${ARG_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -149,8 +150,15 @@ function(popfall_tests target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} popfall_test_support GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE POPFALL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  set(label_properties "")
+  if(ARG_LABELS)
+    set(label_properties LABELS "${ARG_LABELS}")
+  endif()
+  if("tsan" IN_LIST ARG_LABELS)
+    set_property(GLOBAL APPEND PROPERTY POPFALL_TSAN_TESTS ${target})
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "${POPFALL_TEST_ENVIRONMENT}"
+    PROPERTIES ENVIRONMENT "${POPFALL_TEST_ENVIRONMENT}" ${label_properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()

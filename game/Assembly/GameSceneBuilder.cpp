@@ -5,6 +5,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "game/Assembly/AdsManager.h"
+#include "game/Assembly/AdsTemplates.h"
 #include "game/Assembly/AnalyticsManager.h"
 #include "game/Assembly/InputTemplates.h"
 #include "game/Assembly/SoundTemplates.h"
@@ -51,6 +53,7 @@ void UseGameManagerTypes() {
   SoundManagerBase::SetCreatedType<SoundManager>();
   MenuManagerBase::SetCreatedType<MenuManager>();
   AnalyticsManagerBase::SetCreatedType<AnalyticsManager>();
+  AdsManagerBase::SetCreatedType<AdsManager>();
 }
 
 void BuildManagersRoot(Engine::Scene& i_Scene) {
@@ -59,7 +62,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   AddManager<CultureInfoManager>(i_Scene, "CultureInfoManager", root);
   AddManager<SplashScreenManager>(i_Scene, "SplashScreen", root);  // no splash art is shipped yet
   AddManager<StorageManager>(i_Scene, "StorageManager", root);
-  AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root);
+  ApplyShippedRemoteDefaults(AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root).GetGameObject());
   BuildAnalyticsModules(i_Scene, AddManager<AnalyticsManager>(i_Scene, "AnalyticsManager", root));
   AddManager<GameManager>(i_Scene, "GameManager", root);
   AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
@@ -68,6 +71,7 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
   AddInputManagers(i_Scene, root);
   AddSoundManagers(i_Scene, root);  // the sound manager wakes at its execution order, -50
+  AddAdsManagers(i_Scene, root);    // the ads manager wakes at -80
 }
 
 void BuildLevels(Engine::Scene& i_Scene) {

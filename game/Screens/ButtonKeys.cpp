@@ -4,6 +4,7 @@
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
+#include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Menus/Sound/SoundManagerBase.h"
 
 namespace Popfall {
@@ -31,6 +32,9 @@ void ButtonKeys::Update() {
 void ButtonKeys::StartRoundLikeButton() {
   GameManager& game = GameManager::Instance();
   if (!game.IsMergeMenu()) return;
+  // The start button sits under a full-screen ad (and its countdown) while one is shown.
+  const auto* ads = BrindleSDKSlim::AdsManagerBase::TryInstance();
+  if (ads && ads->IsFullScreenAdOnScreen()) return;
   if (game.GameState == BrindleSDKSlim::eGameState::Idle) game.StartGame();
   game.StartRound();
 }

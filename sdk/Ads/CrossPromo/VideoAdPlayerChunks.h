@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
+
+namespace Engine {
+class VideoPlayer;
+}
+
+namespace BrindleSDKSlim {
+
+// Plays a video embedded as Base64 text: at start it decodes the text strictly, writes the bytes
+// to "videoad.mp4" in the data directory (through a temporary file renamed into place, so a bad
+// text never replaces a good file) and plays it from there once prepared.
+class VideoAdPlayerChunks : public Engine::Component {
+ public:
+  static constexpr const char* k_FileName = "videoad.mp4";
+
+  Engine::Ref<Engine::VideoPlayer> VideoPlayer;  // found among the children when unset
+  std::string base64video;
+  // The data directory the video goes to; the preferences store's folder unless set.
+  std::filesystem::path m_Folder;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  std::filesystem::path Folder() const;
+};
+
+}  // namespace BrindleSDKSlim

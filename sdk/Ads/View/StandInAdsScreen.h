@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Ref.h"
+
+namespace Engine {
+class GameObject;
+class Scene;
+class Text;
+}  // namespace Engine
+
+namespace BrindleSDKSlim {
+
+class StandInMediationClient;
+
+// Draws what the stand-in client shows: its banner at the bottom centre, and while a full-screen
+// ad is displayed a test ad over the whole game (format, placement, a countdown and a close
+// button that ends the ad early). The full-screen ad takes every touch meant for the game.
+class StandInAdsScreen : public Engine::Component {
+ public:
+  static constexpr int k_SortingOrder = 1000;
+  static constexpr float k_BannerHeight = 50.f;  // canvas units: the standard 50-unit banner
+
+  // The canvas with the banner and the ad, in the scene's root.
+  static StandInAdsScreen& Build(Engine::Scene& i_Scene, std::shared_ptr<StandInMediationClient> i_Client);
+
+  void Update() override;
+  // The close button's click.
+  void CloseAd();
+
+ private:
+  void ShowBanner();
+  void ShowAd();
+
+  std::shared_ptr<StandInMediationClient> m_Client;
+  Engine::Ref<Engine::GameObject> m_Banner;
+  Engine::Ref<Engine::Text> m_BannerText;
+  Engine::Ref<Engine::GameObject> m_Ad;
+  Engine::Ref<Engine::Text> m_AdTitle;
+  Engine::Ref<Engine::Text> m_AdCountdown;
+};
+
+}  // namespace BrindleSDKSlim
