@@ -1,7 +1,9 @@
 // One fixed physics step of a level-sized scene: 300 static spheres and 8 dynamic bodies
-// bouncing among them.
+// bouncing among them; and a world of many floating bodies built and stepped, whose cost per
+// body must stay flat as the count grows (loading is linear).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/Core/GameObject.h"
@@ -48,6 +50,35 @@ void BM_PhysicsStep(benchmark::State& i_State) {
   for (auto _ : i_State) physics.Step(0.02f);
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// i_Count floating balloons (dynamic, no gravity, kept in the plane) in rows of twenty.
+void BuildBalloons(Scene& i_Scene, long i_Count) {
+  for (long i = 0; i < i_Count; ++i) {
+    GameObject* balloon = i_Scene.CreateGameObject("Balloon");
+    balloon->GetTransform().SetPosition({-19.f + 2.f * float(i % 20), -2.f * float(i / 20), 0.f});
+    balloon->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    Rigidbody* body = balloon->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetConstraints(eRigidbodyConstraints::FreezePositionZ | eRigidbodyConstraints::FreezeRotation);
+  }
+}
+
+// Building the scene and its first 60 steps. us_per_body must not grow with the count.
+void BM_LoadBodies(benchmark::State& i_State) {
+  const long count = i_State.range(0);
+  double seconds = 0.0;
+  for (auto _ : i_State) {
+    const auto start = std::chrono::steady_clock::now();
+    World world(std::make_unique<ManualClock>());
+    PhysicsWorld& physics = world.AddSystem(std::make_unique<PhysicsWorld>());
+    BuildBalloons(world.GetScene(), count);
+    for (int i = 0; i < 60; ++i) physics.Step(0.02f);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  i_State.counters["us_per_body"] = seconds * 1e6 / static_cast<double>(i_State.iterations() * count);
+  i_State.SetLabel("goal: us_per_body flat (linear load)");
+}
+BENCHMARK(BM_LoadBodies)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

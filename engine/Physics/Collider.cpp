@@ -43,6 +43,12 @@ void Collider::SetIsTrigger(bool i_IsTrigger) {
   if (m_World) m_World->ReplaceCollider(*this);
 }
 
+void Collider::SetQueryOnly(bool i_QueryOnly) {
+  if (m_QueryOnly == i_QueryOnly) return;
+  m_QueryOnly = i_QueryOnly;
+  if (m_World) m_World->ReplaceCollider(*this);
+}
+
 void Collider::SetCenter(const Vector3& i_Center) {
   m_Center = i_Center;
   OnShapeChanged();

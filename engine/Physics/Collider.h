@@ -27,6 +27,10 @@ class Collider : public Component {
 
   bool IsTrigger() const { return m_IsTrigger; }
   void SetIsTrigger(bool i_IsTrigger);
+  // A volume that only answers queries (raycasts, overlaps, bounds): it never pairs with
+  // bodies, so it costs the simulation nothing and raises no collision or trigger events.
+  bool IsQueryOnly() const { return m_QueryOnly; }
+  void SetQueryOnly(bool i_QueryOnly);
   const Vector3& GetCenter() const { return m_Center; }
   void SetCenter(const Vector3& i_Center);
   const PhysicMaterial& GetMaterial() const { return m_Material; }
@@ -84,6 +88,7 @@ class Collider : public Component {
 
   std::uint64_t m_Id;
   bool m_IsTrigger = false;
+  bool m_QueryOnly = false;
   Vector3 m_Center{0.f};
   PhysicMaterial m_Material;
 };

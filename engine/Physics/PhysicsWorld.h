@@ -54,10 +54,6 @@ class PhysicsWorld final : public WorldSystem {
   std::uint32_t GetCollisionMask(int i_Layer) const;
 
   static constexpr float k_MaxQueryDistance = 1000.f;
-  // The broadphase's fixed capacity and extent (objects beyond it still collide, less
-  // efficiently).
-  static constexpr unsigned k_MaxObjects = 16384;
-  static constexpr float k_WorldExtent = 10000.f;
   static constexpr float k_Infinity = std::numeric_limits<float>::infinity();
 
   // Nearest hit along the ray. The ray ignores colliders that contain its origin.
@@ -104,7 +100,7 @@ class PhysicsWorld final : public WorldSystem {
   void AddBody(Rigidbody& i_Body);
   void RemoveBody(Rigidbody& i_Body);
   void ReaddBody(Rigidbody& i_Body);
-  void AddObject(btCollisionObject& i_Object, int i_Layer);
+  void AddObject(Collider& i_Collider);  // its own object, on its synced layer
   int FilterGroup(int i_Layer) const;
   int FilterMask(int i_Layer) const;
   void RefilterAll();

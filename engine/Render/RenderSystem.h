@@ -13,10 +13,12 @@
 namespace Engine {
 
 class Camera;
+class CameraView;
 class Renderer;
 
 // Draws the scene each frame: clears to the main camera's background, draws every active,
-// enabled Renderer sorted by (sorting layer, sorting order, distance along the view far first),
+// enabled Renderer in view (culled by its world box, through the camera's view taken once a
+// frame; a device that wants no geometry gets none unless a screenshot is due) sorted by (sorting layer, sorting order, distance along the view far first),
 // then every registered RenderPass by Order(), then ends the frame. Also raises the renderers'
 // became-visible / became-invisible notifications against the main camera.
 class RenderSystem final : public WorldSystem {
@@ -58,9 +60,9 @@ class RenderSystem final : public WorldSystem {
     float distance;
     std::uint32_t sequence;  // scene order, keeps the sort deterministic
   };
-  void CollectRenderers(World& i_World, Camera& i_Camera);
+  void CollectRenderers(const Scene& i_Scene, const CameraView& i_View);
   void UpdateVisibility();
-  void DrawRenderers(Camera& i_Camera);
+  void DrawRenderers(const CameraView& i_View);
   void DrawPasses(Camera* i_Camera);
   void TakeScreenshot();
 

@@ -23,6 +23,8 @@ void SpriteRenderer::SetSprite(std::string_view i_Path, Vector2Int i_RasterSize)
   m_RasterSize = i_RasterSize;
   m_Texture = 0;
   m_TextureDevice = nullptr;
+  // Resolved and loaded now, while the scene is built, rather than on the first draw.
+  Texture();
 }
 
 TextureId SpriteRenderer::Texture() const {
