@@ -73,6 +73,7 @@ class Collider : public Component {
   void ApplyMaterial(btCollisionObject& i_Object) const;
 
   PhysicsWorld* m_World = nullptr;   // set while registered (active and enabled)
+  std::size_t m_WorldIndex = 0;      // place in the world's list while registered
   Rigidbody* m_Rigidbody = nullptr;  // set while placed with a rigidbody
   ePlacement m_Placement = ePlacement::None;
   int m_CompoundIndex = -1;

@@ -15,6 +15,7 @@
 #include "engine/Physics/internal/BulletMath.h"
 #include "engine/Physics/internal/ContactTracker.h"
 #include "engine/Physics/internal/ContinuousCollision.h"
+#include "engine/Physics/internal/IndexedDynamicsWorld.h"
 #include "engine/Physics/internal/PairFilter.h"
 #include "engine/Physics/internal/PhysicsQueries.h"
 #include "engine/Physics/internal/PreallocatedSolver.h"
@@ -60,8 +61,8 @@ PhysicsWorld::PhysicsWorld()
       m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<PreallocatedSolver>()),
       m_Filter(std::make_unique<PairFilter>()),
-      m_Dynamics(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
-                                                           m_Solver.get(), m_Configuration.get())),
+      m_Dynamics(std::make_unique<IndexedDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                                        m_Configuration.get())),
       m_Tracker(std::make_unique<ContactTracker>()),
       m_Queries(std::make_unique<PhysicsQueries>(*m_Dynamics)) {
   UseExactSphereBoxTest();
@@ -186,16 +187,32 @@ bool PhysicsWorld::SphereCast(const Vector3& i_Origin, float i_Radius, const Vec
 
 // --- registration ---------------------------------------------------------------------------
 
+// The registries keep each entry's index in the entry, so leaving takes constant time: the last
+// entry moves into the gap. Their order is not relied on.
+template <typename T>
+void PhysicsWorld::Enlist(std::vector<T*>& io_List, T& i_Item) {
+  i_Item.m_WorldIndex = io_List.size();
+  io_List.push_back(&i_Item);
+}
+
+template <typename T>
+void PhysicsWorld::Unlist(std::vector<T*>& io_List, T& i_Item) {
+  T* last = io_List.back();
+  io_List[i_Item.m_WorldIndex] = last;
+  last->m_WorldIndex = i_Item.m_WorldIndex;
+  io_List.pop_back();
+}
+
 void PhysicsWorld::AddCollider(Collider& i_Collider) {
   i_Collider.m_World = this;
-  m_Colliders.push_back(&i_Collider);
+  Enlist(m_Colliders, i_Collider);
   Place(i_Collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& i_Collider, bool i_Notify) {
   Unplace(i_Collider);
   m_Tracker->Forget(i_Collider, i_Notify);
-  std::erase(m_Colliders, &i_Collider);
+  Unlist(m_Colliders, i_Collider);
   i_Collider.m_World = nullptr;
 }
 
@@ -207,7 +224,7 @@ void PhysicsWorld::ReplaceCollider(Collider& i_Collider) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
   i_Body.m_World = this;
-  m_Rigidbodies.push_back(&i_Body);
+  Enlist(m_Rigidbodies, i_Body);
   i_Body.PlaceAtTransform();
   i_Body.ApplySettings();
   AddBody(i_Body);
@@ -223,7 +240,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody& i_Body, bool i_Notify) {
   RemoveBody(i_Body);
   i_Body.m_World = nullptr;
-  std::erase(m_Rigidbodies, &i_Body);
+  Unlist(m_Rigidbodies, i_Body);
   // Its colliders leave with it and wait, still registered, for it to return. They are listed
   // first, as exit handlers may change the body's list; a handler removing another body stacks
   // its own list above this one, so the list is walked by index and popped at the end.
@@ -255,7 +272,7 @@ void PhysicsWorld::Place(Collider& i_Collider) {
   i_Collider.m_Placement = Collider::ePlacement::Compound;
   body->m_Colliders.push_back(&i_Collider);
   body->AttachShape(i_Collider);
-  ReaddBody(*body);
+  RefreshBody(*body);
 }
 
 void PhysicsWorld::PlaceStandalone(Collider& i_Collider, Rigidbody* i_Body) {
@@ -295,7 +312,7 @@ void PhysicsWorld::Unplace(Collider& i_Collider) {
       break;
     case Collider::ePlacement::Compound:
       body->DetachShape(i_Collider);
-      if (body->IsInWorld()) ReaddBody(*body);
+      if (body->IsInWorld()) RefreshBody(*body);
       break;
     case Collider::ePlacement::None:
       return;
@@ -311,6 +328,7 @@ void PhysicsWorld::AddBody(Rigidbody& i_Body) {
   i_Body.m_SyncedLayer = layer;
   m_Dynamics->addRigidBody(i_Body.m_Body.get(), FilterGroup(layer), FilterMask(layer));
   m_Dynamics->updateSingleAabb(i_Body.m_Body.get());
+  KeepTreeBalanced();
   i_Body.ApplyGravity();
 }
 
@@ -321,6 +339,17 @@ void PhysicsWorld::ReaddBody(Rigidbody& i_Body) {
   AddBody(i_Body);
 }
 
+void PhysicsWorld::RefreshBody(Rigidbody& i_Body) {
+  // The same proxy with a new shape: its box is refreshed and its pairs drop their collision
+  // algorithms, to be made again for the new shape. Cheaper than leaving and rejoining, which
+  // would also move the body to the end of Bullet's lists.
+  btRigidBody& body = *i_Body.m_Body;
+  m_Dynamics->updateSingleAabb(&body);
+  if (btBroadphaseProxy* proxy = body.getBroadphaseHandle())
+    m_Dynamics->getPairCache()->cleanProxyFromPairs(proxy, m_Dispatcher.get());
+  i_Body.ApplyGravity();
+}
+
 void PhysicsWorld::AddObject(Collider& i_Collider) {
   const int layer = i_Collider.m_SyncedLayer;
   // A query-only volume collides with no layer: no pair is ever made with it.
@@ -328,6 +357,18 @@ void PhysicsWorld::AddObject(Collider& i_Collider) {
   m_Dynamics->addCollisionObject(i_Collider.m_Object.get(), FilterGroup(layer), mask);
   // The stored box includes the contact margin from the first step on.
   m_Dynamics->updateSingleAabb(i_Collider.m_Object.get());
+  KeepTreeBalanced();
+}
+
+void PhysicsWorld::KeepTreeBalanced() {
+  // The tree only rebalances a little each step, and objects added in a row (a level being
+  // built, in order down the column) make it a deep chain, every insertion slower than the last.
+  // Rebuilt whenever as many objects have joined as it held, it stays shallow at a cost spread
+  // thin over the joins.
+  const int held = m_Dynamics->getNumCollisionObjects();
+  if (++m_JoinedSinceBalance < std::max(k_MinRebalanceJoins, held)) return;
+  m_JoinedSinceBalance = 0;
+  static_cast<btDbvtBroadphase&>(*m_Broadphase).optimize();
 }
 
 int PhysicsWorld::FilterGroup(int i_Layer) const {
@@ -354,7 +395,7 @@ void PhysicsWorld::SyncBeforeStep(float i_DeltaTime) {
   for (Rigidbody* body : m_Rigidbodies) {
     if (body->ShapesOutOfDate()) {
       body->RebuildShapes();
-      ReaddBody(*body);
+      RefreshBody(*body);
     } else if (body->GetGameObject().GetLayer() != body->m_SyncedLayer) {
       ReaddBody(*body);
     }
