@@ -31,6 +31,8 @@
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/Chest.h"
+#include "game/Gameplay/Targets/PowerUpAddDart.h"
+#include "game/Gameplay/Targets/PowerUpRandomReward.h"
 #include "game/Levels/LevelLibrary.h"
 #include "game/Storage/StorageManager.h"
 #include "tests/support/GameTestWorld.h"
@@ -115,6 +117,16 @@ class GeneratedLevel {
   std::string m_Name;
 };
 
+// The chest shut away, and the power-ups that would add darts, so that exactly eight fly.
+void KeepRoundGoing(Level& i_Level) {
+  Engine::GameObject& board = i_Level.GetGameObject();
+  if (Chest* chest = board.GetComponentInChildren<Chest>(true)) chest->GetGameObject().SetActive(false);
+  for (PowerUpAddDart* powerUp : board.GetComponentsInChildren<PowerUpAddDart>(true))
+    powerUp->GetGameObject().SetActive(false);
+  for (PowerUpRandomReward* powerUp : board.GetComponentsInChildren<PowerUpRandomReward>(true))
+    powerUp->GetGameObject().SetActive(false);
+}
+
 // The whole game headless as the executable runs it (the same systems, the null render device),
 // on one level with eight darts launched and falling. The darts never die and the chest is shut
 // away, so the round stays under way however long the benchmark runs.
@@ -140,9 +152,7 @@ class RoundUnderWay {
     Level* level = Level::Current();
     while (level && level->Darts().size() < static_cast<std::size_t>(k_DartsInFlight) && level->AddDart(1)) {
     }
-    if (level)
-      if (Chest* chest = level->GetGameObject().GetComponentInChildren<Chest>(true))
-        chest->GetGameObject().SetActive(false);
+    if (level) KeepRoundGoing(*level);
     game.StartGame();
     game.StartRound();
     m_Game.RunSeconds(2.0);  // past the launch jumps, into the balloons
