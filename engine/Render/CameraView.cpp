@@ -1,5 +1,6 @@
 #include "engine/Render/CameraView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
@@ -10,6 +11,7 @@ namespace Engine {
 CameraView::CameraView(const Camera& i_Camera)
     : m_Position(i_Camera.GetTransform().Position()),
       m_InverseRotation(glm::inverse(i_Camera.GetTransform().Rotation())),
+      m_Rotation(glm::mat3_cast(m_InverseRotation)),
       m_Half(i_Camera.HalfExtents()),
       m_PixelSize(i_Camera.PixelSize()),
       m_Near(i_Camera.nearClipPlane),
@@ -45,24 +47,33 @@ float CameraView::WorldUnitsPerPixel(float i_Distance) const {
 }
 
 bool CameraView::IsVisible(const Vector3& i_Min, const Vector3& i_Max) const {
-  // Bit per frustum plane that a corner lies outside of; the box is out only when all corners
-  // are outside one and the same plane.
-  unsigned outsideAll = 0x3f;
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 corner{(i & 1) ? i_Max.x : i_Min.x, (i & 2) ? i_Max.y : i_Min.y, (i & 4) ? i_Max.z : i_Min.z};
-    const Vector3 v = WorldToView(corner);
-    const Vector2 limit = m_Orthographic ? m_Half : m_Half * v.z;
-    unsigned outside = 0;
-    if (v.z < m_Near) outside |= 1u;
-    if (v.z > m_Far) outside |= 2u;
-    if (v.x < -limit.x) outside |= 4u;
-    if (v.x > limit.x) outside |= 8u;
-    if (v.y < -limit.y) outside |= 16u;
-    if (v.y > limit.y) outside |= 32u;
-    outsideAll &= outside;
-    if (outsideAll == 0) return true;
+  // The box is out when all its corners lie beyond one and the same frustum plane. Each plane is
+  // a linear test in view space, and the corners are the near corner plus any of the three
+  // rotated edges, so a plane's smallest value over the corners is its value at the near corner
+  // plus the negative parts of its values along the edges: one rotation instead of eight.
+  const Vector3 size = i_Max - i_Min;
+  const Vector3 origin = m_Rotation * (i_Min - m_Position);
+  const Vector3 edges[3] = {m_Rotation[0] * size.x, m_Rotation[1] * size.y, m_Rotation[2] * size.z};
+  const float hx = m_Half.x, hy = m_Half.y;
+  // Outside when g(v) > 0, with g = (a . v) + b for each plane.
+  struct Plane {
+    Vector3 a;
+    float b;
+  };
+  const Plane planes[6] = {
+      {{0.f, 0.f, -1.f}, m_Near},
+      {{0.f, 0.f, 1.f}, -m_Far},
+      m_Orthographic ? Plane{{-1.f, 0.f, 0.f}, -hx} : Plane{{-1.f, 0.f, -hx}, 0.f},
+      m_Orthographic ? Plane{{1.f, 0.f, 0.f}, -hx} : Plane{{1.f, 0.f, -hx}, 0.f},
+      m_Orthographic ? Plane{{0.f, -1.f, 0.f}, -hy} : Plane{{0.f, -1.f, -hy}, 0.f},
+      m_Orthographic ? Plane{{0.f, 1.f, 0.f}, -hy} : Plane{{0.f, 1.f, -hy}, 0.f},
+  };
+  for (const Plane& plane : planes) {
+    float lowest = glm::dot(plane.a, origin) + plane.b;
+    for (const Vector3& edge : edges) lowest += std::min(0.f, glm::dot(plane.a, edge));
+    if (lowest > 0.f) return false;
   }
-  return outsideAll == 0;
+  return true;
 }
 
 }  // namespace Engine

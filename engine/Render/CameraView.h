@@ -30,6 +30,7 @@ class CameraView {
  private:
   Vector3 m_Position;
   Quaternion m_InverseRotation;
+  glm::mat3 m_Rotation;  // the same, as a matrix: world directions to view directions
   Vector2 m_Half;  // half extents at distance 1 (perspective) or absolute (orthographic)
   Vector2 m_PixelSize;
   float m_Near;
