@@ -1,6 +1,7 @@
 #include "engine/Render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/Core/GameObject.h"
@@ -44,6 +45,17 @@ std::string RenderSystem::ResolveAssetPath(const std::string& i_Path) {
   const std::filesystem::path path(i_Path);
   if (path.is_absolute() || AssetRoot().empty()) return i_Path;
   return (std::filesystem::path(AssetRoot()) / path).string();
+}
+
+TextureId RenderSystem::LoadSprite(std::string_view i_Path, Vector2Int i_RasterSize) {
+  char size[32];
+  const int length = std::snprintf(size, sizeof size, "@%dx%d", i_RasterSize.x, i_RasterSize.y);
+  m_SpriteKey.assign(i_Path);
+  m_SpriteKey.append(size, static_cast<std::size_t>(length));
+  if (auto it = m_Sprites.find(m_SpriteKey); it != m_Sprites.end()) return it->second;
+  const TextureId texture = m_Device->LoadTexture(ResolveAssetPath(std::string(i_Path)), i_RasterSize);
+  m_Sprites.emplace(m_SpriteKey, texture);
+  return texture;
 }
 
 void RenderSystem::AddPass(RenderPass* i_Pass) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Ref.h"
@@ -36,6 +38,10 @@ class RenderSystem final : public WorldSystem {
   static std::string ResolveAssetPath(const std::string& i_Path);
 
   RenderDevice& Device() const { return *m_Device; }
+  // The device texture of a sprite file (resolved against the asset root) at that raster size,
+  // loaded on first use and then found again without allocating; 0 when it cannot be loaded
+  // (logged once).
+  TextureId LoadSprite(std::string_view i_Path, Vector2Int i_RasterSize);
   TextRenderer& Text() { return m_Text; }
 
   // Passes are not owned; remove one before it dies. Adding twice is ignored.
@@ -74,6 +80,8 @@ class RenderSystem final : public WorldSystem {
   std::vector<DrawItem> m_DrawList;
   std::vector<Ref<Renderer>> m_Visible;  // renderers seen by the main camera last frame
   std::vector<Ref<Renderer>> m_NowVisible;
+  std::unordered_map<std::string, TextureId> m_Sprites;  // by "path@WxH"
+  std::string m_SpriteKey;                              // reused lookup key
   std::vector<RenderVertex> m_Vertices;
   std::vector<int> m_Indices;
   std::string m_ScreenshotPath;

@@ -34,7 +34,7 @@ TextureId SpriteRenderer::Texture() const {
   // Load once per device; a failed load is not retried (its one log line is enough).
   if (m_TextureDevice != &render->Device()) {
     m_TextureDevice = &render->Device();
-    m_Texture = render->Device().LoadTexture(RenderSystem::ResolveAssetPath(m_Sprite), m_RasterSize);
+    m_Texture = render->LoadSprite(m_Sprite, m_RasterSize);
   }
   return m_Texture;
 }
