@@ -267,28 +267,34 @@ struct FramePair {
   double anchorMs;
 };
 
-// Times i_Frames game frames, then (on a raw Bullet world made from the scene as it stands)
-// as many anchor steps as the frames ran fixed steps. Both are means per frame.
+// i_Frames game frames are timed, and halfway through a raw Bullet world is made from the scene
+// as it stands then (the round wakes balloons as it goes), which then runs as many steps as the
+// frames ran fixed steps. Both are means per frame.
 FramePair TimeFrames(RoundUnderWay& i_Round, int i_Frames) {
   for (int i = 0; i < 60; ++i) i_Round.Frame();  // warm pools, caches and scratch buffers
-  const auto start = Clock::now();
-  for (int i = 0; i < i_Frames; ++i) i_Round.Frame();
-  const double frame = SecondsSince(start) / i_Frames;
+  double frameSeconds = 0.0;
+  auto timeFrames = [&](int i_Count) {
+    const auto start = Clock::now();
+    for (int i = 0; i < i_Count; ++i) i_Round.Frame();
+    frameSeconds += SecondsSince(start);
+  };
+  timeFrames(i_Frames / 2);
   BulletAnchor anchor(i_Round.Game().Scene());
+  timeFrames(i_Frames - i_Frames / 2);
   for (int i = 0; i < 10; ++i) anchor.Step();
   // A 1/60 s frame runs 0.8333 fixed steps of 0.02 s on average.
   const int steps = i_Frames * 5 / 6;
   const auto anchorStart = Clock::now();
   for (int i = 0; i < steps; ++i) anchor.Step();
   const double anchorPerFrame = SecondsSince(anchorStart) / i_Frames;
-  return {frame * 1e3, anchorPerFrame * 1e3};
+  return {frameSeconds / i_Frames * 1e3, anchorPerFrame * 1e3};
 }
 
 // The heaviest shipped level: one headless frame against the raw Bullet step of its bodies.
 void BM_Level15Frame(benchmark::State& state) {
   RoundUnderWay round;
   FramePair pair{};
-  for (auto _ : state) pair = TimeFrames(round, 600);
+  for (auto _ : state) pair = TimeFrames(round, 1200);
   state.counters["frame_us"] = pair.frameMs * 1e3;
   state.counters["bullet_us"] = pair.anchorMs * 1e3;
   state.counters["ratio"] = pair.frameMs / pair.anchorMs;
