@@ -89,8 +89,9 @@ void RenderSystem::Render(World& i_World) {
 }
 
 void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_View) {
+  // Listed renderers are active and enabled; only another world's are passed over.
   for (Renderer* renderer : Renderer::Enabled()) {
-    if (&renderer->GetGameObject().GetScene() != &i_Scene || !renderer->IsActiveAndEnabled()) continue;
+    if (renderer->m_Scene != &i_Scene) continue;
     Vector3 min{0.f}, max{0.f};
     if (!renderer->GetWorldBox(min, max) || !i_View.IsVisible(min, max)) continue;
     renderer->m_SeenFrame = m_Frame;

@@ -53,6 +53,7 @@ const std::vector<Renderer*>& Renderer::Enabled() { return EnabledRenderers(); }
 
 void Renderer::OnEnable() {
   if (m_EnabledIndex >= 0) return;
+  m_Scene = &GetGameObject().GetScene();
   m_EnabledIndex = static_cast<long>(EnabledRenderers().size());
   EnabledRenderers().push_back(this);
 }

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Scene;
 class TextRenderer;
 
 // What a renderer draws with during one frame: the device, the camera view it is seen through and
@@ -72,8 +73,8 @@ class Renderer : public Component {
   // Seen by the main camera in the last rendered frame.
   bool IsVisible() const { return m_IsVisible; }
 
-  // Enabled renderers of every world (in no set order): what the render system draws from,
-  // instead of searching every component for renderers.
+  // Enabled renderers (active in the hierarchy) of every world, in no set order: what the render
+  // system draws from, instead of searching every component for renderers.
   static const std::vector<Renderer*>& Enabled();
 
   // Subclasses that override these call them.
@@ -88,7 +89,8 @@ class Renderer : public Component {
   friend class RenderSystem;
   void Unlist();
 
-  long m_EnabledIndex = -1;  // place in Enabled(), -1 when not listed
+  long m_EnabledIndex = -1;       // place in Enabled(), -1 when not listed
+  const Scene* m_Scene = nullptr;  // its object's scene, kept while listed
   bool m_IsVisible = false;
   long m_SeenFrame = -1;  // last frame the main camera saw it
 };
