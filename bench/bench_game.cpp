@@ -347,6 +347,10 @@ class AllocationProbe final : public Engine::WorldSystem {
 };
 
 void BM_SteadyFrameAllocations(benchmark::State& state) {
+  if (!TestSupport::k_MallocCounted) {
+    state.SkipWithError("the sanitizers own the allocator: nothing is counted");
+    return;
+  }
   RoundUnderWay round;
   auto& probe = round.Game().World().AddSystem(std::make_unique<AllocationProbe>());
   for (int i = 0; i < 120; ++i) round.Frame();

@@ -2,10 +2,7 @@
 // heap, Bullet (whose own blocks come from the engine's free lists) and everything else.
 #include <cmath>
 
-// The sanitizers bring their own allocator; only plain builds count.
-#if !defined(__SANITIZE_ADDRESS__)
 #include "tests/support/MallocCounter.h"
-#endif
 
 #include "tests/engine/Physics/PhysicsTestWorld.h"
 
@@ -52,21 +49,18 @@ TEST_F(SteadyState, StepsAllocateNothingOnceWarmedUp) {
   const int entersBefore = paddleLog.collision.enter;
   const int balloonContactsBefore = balloonLog.collision.enter + balloonLog.collision.stay;
 
-#if !defined(__SANITIZE_ADDRESS__)
   const std::size_t before = TestSupport::MallocCount();
-#endif
   for (int i = 400; i < 800; ++i) step(i);
-#if !defined(__SANITIZE_ADDRESS__)
   const std::size_t allocations = TestSupport::MallocCount() - before;
-#endif
 
   // The counted steps really had contacts beginning and lasting.
   EXPECT_GT(paddleLog.collision.enter, entersBefore);
   EXPECT_GT(zoneLog.trigger.stay, 300);
   EXPECT_GT(balloonLog.collision.enter + balloonLog.collision.stay, balloonContactsBefore);
-#if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_EQ(allocations, 0u);
-#endif
+  // The sanitizers own the allocator, and nothing is counted under them.
+  if (TestSupport::k_MallocCounted) {
+    EXPECT_EQ(allocations, 0u);
+  }
 }
 
 }  // namespace
