@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Audio/AudioBackend.h"
@@ -37,13 +36,18 @@ class SilentBackend final : public AudioBackend {
 
  private:
   struct Voice {
+    VoiceId id = k_NoVoice;
     std::string clip;
     double length = 0.0;    // seconds at pitch 1
     double position = 0.0;  // seconds into the clip
     VoiceParams params;
     bool paused = false;
   };
-  std::unordered_map<VoiceId, Voice> m_Voices;
+  Voice* Find(VoiceId i_Voice);
+  const Voice* Find(VoiceId i_Voice) const;
+
+  // Few at a time, searched in place: a vector keeps its storage, so playing allocates nothing.
+  std::vector<Voice> m_Voices;
   std::vector<PlayRecord> m_Played;
   float m_ListenerGain = 1.f;
   bool m_AllPaused = false;

@@ -29,7 +29,10 @@ struct Scene::Impl {
   std::vector<Component*> ordered;
   bool unsorted = false;
   bool hasDead = false;  // destroyed entries still sit in the lists below
-  std::vector<Component*> passScratch;
+  // The started, enabled components, in the same order: what the per-frame passes walk.
+  std::vector<Component*> running;
+  bool inPass = false;
+  long passCursor = 0;  // index in `running` of the component a pass is calling
   std::deque<std::vector<GameObject*>> activeBuffers;  // deque: references survive growth
   std::size_t activeDepth = 0;
   std::vector<Component*> pendingWake;
@@ -301,14 +304,38 @@ void Scene::Wake(Component& i_Component) {
 void Scene::Enable(Component& i_Component) {
   if (i_Component.m_EnableCalled) return;
   i_Component.m_EnableCalled = true;
-  if (!i_Component.m_Started) m_Impl->pendingStart.push_back(&i_Component);
+  if (!i_Component.m_Started)
+    m_Impl->pendingStart.push_back(&i_Component);
+  else
+    StartRunning(i_Component);
   i_Component.OnEnable();
 }
 
 void Scene::Disable(Component& i_Component) {
   if (!i_Component.m_EnableCalled) return;
   i_Component.m_EnableCalled = false;
+  if (i_Component.m_Started) StopRunning(i_Component);
   i_Component.OnDisable();
+}
+
+// A pass in progress keeps calling the component it is at: one joining or leaving before it
+// moves the cursor along, so nothing is skipped or called twice, and the pass reaches exactly
+// those it would have reached walking every component.
+void Scene::StartRunning(Component& i_Component) {
+  auto& running = m_Impl->running;
+  const auto at = std::lower_bound(running.begin(), running.end(), &i_Component, &Scene::RunsBefore);
+  const long index = at - running.begin();
+  running.insert(at, &i_Component);
+  if (m_Impl->inPass && index <= m_Impl->passCursor) ++m_Impl->passCursor;
+}
+
+void Scene::StopRunning(Component& i_Component) {
+  auto& running = m_Impl->running;
+  const auto at = std::lower_bound(running.begin(), running.end(), &i_Component, &Scene::RunsBefore);
+  if (at == running.end() || *at != &i_Component) return;
+  const long index = at - running.begin();
+  running.erase(at);
+  if (m_Impl->inPass && index <= m_Impl->passCursor) --m_Impl->passCursor;
 }
 
 void Scene::StopCoroutinesOf(Component& i_Component) {
@@ -324,19 +351,19 @@ void Scene::RunPendingStarts() {
       // A component disabled before its start is queued again by its next OnEnable.
       if (!IsAlive(c) || c->m_Started || !c->m_EnableCalled) continue;
       c->m_Started = true;
+      StartRunning(*c);
       c->Start();
     }
   }
 }
 
 void Scene::RunPass(void (Component::*i_Pass)()) {
-  // The snapshot keeps components created during the pass out of it.
-  auto& scratch = m_Impl->passScratch;
-  const auto& ordered = OrderedComponents();
-  scratch.assign(ordered.begin(), ordered.end());
-  for (Component* c : scratch)
-    if (c->m_Started && c->m_EnableCalled && IsAlive(c)) (c->*i_Pass)();
-  scratch.clear();
+  // Components created during the pass have not started, so they wait for the next one.
+  auto& running = m_Impl->running;
+  m_Impl->inPass = true;
+  for (m_Impl->passCursor = 0; m_Impl->passCursor < static_cast<long>(running.size()); ++m_Impl->passCursor)
+    (running[static_cast<std::size_t>(m_Impl->passCursor)]->*i_Pass)();
+  m_Impl->inPass = false;
 }
 
 void Scene::DestroyNow(GameObject& i_Object) {
@@ -392,6 +419,7 @@ void Scene::FreeDestroyed() {
   std::erase_if(m_Impl->ordered, dead);
   std::erase_if(m_Impl->pendingWake, dead);
   std::erase_if(m_Impl->pendingStart, dead);
+  std::erase_if(m_Impl->running, dead);
   m_Impl->deadComponents.clear();
   m_Impl->deadObjects.clear();
   m_Impl->hasDead = false;

@@ -109,6 +109,8 @@ class Scene {
   void Wake(Component& i_Component);
   void Enable(Component& i_Component);
   void Disable(Component& i_Component);
+  void StartRunning(Component& i_Component);  // joins the per-frame passes
+  void StopRunning(Component& i_Component);
   void StopCoroutinesOf(Component& i_Component);
   void CloseBuildScope();
   // Refreshes active-in-hierarchy from i_Object down, listing (preorder) the objects that flipped.

@@ -28,53 +28,94 @@ Vector3 SafeDivide(const Vector3& i_Value, const Vector3& i_By, const Vector3& i
 
 }  // namespace
 
-void Transform::SetLocalPosition(const Vector3& i_Position) { m_LocalPosition = i_Position; }
+void Transform::SetLocalPosition(const Vector3& i_Position) {
+  m_LocalPosition = i_Position;
+  MarkWorldDirty();
+}
 
 void Transform::SetLocalRotation(const Quaternion& i_Rotation) {
   m_LocalRotation = glm::normalize(i_Rotation);
+  MarkWorldDirty();
 }
 
 Vector3 Transform::LocalEulerAngles() const { return QuaternionToEuler(m_LocalRotation); }
 
 void Transform::SetLocalEulerAngles(const Vector3& i_Degrees) {
   m_LocalRotation = EulerToQuaternion(i_Degrees);
+  MarkWorldDirty();
 }
 
-void Transform::SetLocalScale(const Vector3& i_Scale) { m_LocalScale = i_Scale; }
+void Transform::SetLocalScale(const Vector3& i_Scale) {
+  m_LocalScale = i_Scale;
+  MarkWorldDirty();
+}
 
-Vector3 Transform::Position() const {
-  return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+void Transform::MarkWorldDirty() {
+  if (m_WorldDirty) return;
+  m_WorldDirty = true;
+  m_InverseDirty = true;
+  for (Transform* child : m_Children) child->MarkWorldDirty();
+}
+
+// Scale is the component-wise product up the chain (skew from rotated parents is ignored).
+void Transform::UpdateWorld() const {
+  const Matrix4 local = glm::translate(Matrix4(1.f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                        glm::scale(Matrix4(1.f), m_LocalScale);
+  if (m_Parent) {
+    const Matrix4& parent = m_Parent->LocalToWorldMatrix();
+    m_WorldPosition = Vector3(parent * Vector4(m_LocalPosition, 1.f));
+    m_WorldRotation = m_Parent->m_WorldRotation * m_LocalRotation;
+    m_LossyScale = m_Parent->m_LossyScale * m_LocalScale;
+    m_LocalToWorld = parent * local;
+  } else {
+    m_WorldPosition = m_LocalPosition;
+    m_WorldRotation = m_LocalRotation;
+    m_LossyScale = m_LocalScale;
+    m_LocalToWorld = local;
+  }
+  m_WorldDirty = false;
+}
+
+const Vector3& Transform::Position() const {
+  if (m_WorldDirty) UpdateWorld();
+  return m_WorldPosition;
 }
 
 void Transform::SetPosition(const Vector3& i_Position) {
-  m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(i_Position) : i_Position;
+  SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(i_Position) : i_Position);
 }
 
-Quaternion Transform::Rotation() const {
-  return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+const Quaternion& Transform::Rotation() const {
+  if (m_WorldDirty) UpdateWorld();
+  return m_WorldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& i_Rotation) {
   const Quaternion local = m_Parent ? glm::inverse(m_Parent->Rotation()) * i_Rotation : i_Rotation;
-  m_LocalRotation = glm::normalize(local);
+  SetLocalRotation(local);
 }
 
 Vector3 Transform::EulerAngles() const { return QuaternionToEuler(Rotation()); }
 
 void Transform::SetEulerAngles(const Vector3& i_Degrees) { SetRotation(EulerToQuaternion(i_Degrees)); }
 
-// Component-wise product of the scales up the chain (skew from rotated parents is ignored).
-Vector3 Transform::LossyScale() const {
-  return m_Parent ? m_Parent->LossyScale() * m_LocalScale : m_LocalScale;
+const Vector3& Transform::LossyScale() const {
+  if (m_WorldDirty) UpdateWorld();
+  return m_LossyScale;
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
-  Matrix4 local = glm::translate(Matrix4(1.f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                  glm::scale(Matrix4(1.f), m_LocalScale);
-  return m_Parent ? m_Parent->LocalToWorldMatrix() * local : local;
+const Matrix4& Transform::LocalToWorldMatrix() const {
+  if (m_WorldDirty) UpdateWorld();
+  return m_LocalToWorld;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+const Matrix4& Transform::WorldToLocalMatrix() const {
+  if (m_WorldDirty || m_InverseDirty) {
+    m_WorldToLocal = glm::inverse(LocalToWorldMatrix());
+    m_InverseDirty = false;
+  }
+  return m_WorldToLocal;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& i_Local) const {
   return Vector3(LocalToWorldMatrix() * Vector4(i_Local, 1.f));
@@ -93,7 +134,7 @@ Vector3 Transform::Right() const { return Rotation() * Vector3(1.f, 0.f, 0.f); }
 void Transform::Translate(const Vector3& i_Delta) { SetPosition(Position() + i_Delta); }
 
 void Transform::Rotate(const Vector3& i_EulerDegrees) {
-  m_LocalRotation = glm::normalize(m_LocalRotation * EulerToQuaternion(i_EulerDegrees));
+  SetLocalRotation(m_LocalRotation * EulerToQuaternion(i_EulerDegrees));
 }
 
 void Transform::SetParent(Transform* i_Parent, bool i_WorldPositionStays) {
@@ -109,10 +150,11 @@ void Transform::SetParent(Transform* i_Parent, bool i_WorldPositionStays) {
   DetachFromParent();
   m_Parent = i_Parent;
   if (m_Parent) m_Parent->m_Children.push_back(this);
+  MarkWorldDirty();
   if (i_WorldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
-    m_LocalScale = m_Parent ? SafeDivide(scale, m_Parent->LossyScale(), m_LocalScale) : scale;
+    SetLocalScale(m_Parent ? SafeDivide(scale, m_Parent->LossyScale(), m_LocalScale) : scale);
   }
   m_Owner->GetScene().OnParentChanged(*m_Owner);
 }
@@ -122,6 +164,7 @@ void Transform::DetachFromParent() {
   auto& siblings = m_Parent->m_Children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   m_Parent = nullptr;
+  MarkWorldDirty();
 }
 
 int Transform::GetSiblingIndex() const {

@@ -11,6 +11,7 @@ class GameObject;
 
 // Position, rotation and scale relative to the parent, with the ordered children.
 // Euler angles are degrees applied z first, then x, then y; a rotation's forward is its +z axis.
+// The world pose is cached and recomputed only after this transform or an ancestor changed.
 class Transform {
  public:
   explicit Transform(GameObject& i_Owner) : m_Owner(&i_Owner) {}
@@ -30,15 +31,15 @@ class Transform {
   void SetLocalScale(const Vector3& i_Scale);
 
   // World space.
-  Vector3 Position() const;
+  const Vector3& Position() const;
   void SetPosition(const Vector3& i_Position);
-  Quaternion Rotation() const;
+  const Quaternion& Rotation() const;
   void SetRotation(const Quaternion& i_Rotation);
   Vector3 EulerAngles() const;
   void SetEulerAngles(const Vector3& i_Degrees);
-  Vector3 LossyScale() const;
-  Matrix4 LocalToWorldMatrix() const;
-  Matrix4 WorldToLocalMatrix() const;
+  const Vector3& LossyScale() const;
+  const Matrix4& LocalToWorldMatrix() const;
+  const Matrix4& WorldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& i_Local) const;
   Vector3 InverseTransformPoint(const Vector3& i_World) const;
   Vector3 TransformDirection(const Vector3& i_Local) const;
@@ -75,6 +76,9 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
+  // This transform and everything below it must recompute their world pose.
+  void MarkWorldDirty();
+  void UpdateWorld() const;
 
   GameObject* m_Owner;
   Vector3 m_LocalPosition{0.f};
@@ -82,6 +86,16 @@ class Transform {
   Vector3 m_LocalScale{1.f};
   Transform* m_Parent = nullptr;
   std::vector<Transform*> m_Children;
+
+  // The cached world pose. A clean transform always has a clean parent, so marking stops at
+  // the first transform that is already dirty.
+  mutable bool m_WorldDirty = true;
+  mutable bool m_InverseDirty = true;
+  mutable Vector3 m_WorldPosition{0.f};
+  mutable Quaternion m_WorldRotation = glm::identity<Quaternion>();
+  mutable Vector3 m_LossyScale{1.f};
+  mutable Matrix4 m_LocalToWorld{1.f};
+  mutable Matrix4 m_WorldToLocal{1.f};
 };
 
 }  // namespace Engine

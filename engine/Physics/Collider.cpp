@@ -43,6 +43,12 @@ void Collider::SetIsTrigger(bool i_IsTrigger) {
   if (m_World) m_World->ReplaceCollider(*this);
 }
 
+void Collider::SetQueryOnly(bool i_QueryOnly) {
+  if (m_QueryOnly == i_QueryOnly) return;
+  m_QueryOnly = i_QueryOnly;
+  if (m_World) m_World->ReplaceCollider(*this);
+}
+
 void Collider::SetCenter(const Vector3& i_Center) {
   m_Center = i_Center;
   OnShapeChanged();
@@ -58,7 +64,11 @@ void Collider::OnShapeChanged() {
   if (m_World) m_World->ReplaceCollider(*this);
 }
 
-Rigidbody* Collider::GetAttachedRigidbody() const { return m_Rigidbody ? m_Rigidbody : FindRigidbody(); }
+// Placed in the world, the placement knows (null for a static collider); only a collider out of
+// the world, or waiting for its body, searches its parents.
+Rigidbody* Collider::GetAttachedRigidbody() const {
+  return m_Placement != ePlacement::None ? m_Rigidbody : FindRigidbody();
+}
 
 Rigidbody* Collider::FindRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
 

@@ -27,6 +27,10 @@ class Collider : public Component {
 
   bool IsTrigger() const { return m_IsTrigger; }
   void SetIsTrigger(bool i_IsTrigger);
+  // A volume that only answers queries (raycasts, overlaps, bounds): it never pairs with
+  // bodies, so it costs the simulation nothing and raises no collision or trigger events.
+  bool IsQueryOnly() const { return m_QueryOnly; }
+  void SetQueryOnly(bool i_QueryOnly);
   const Vector3& GetCenter() const { return m_Center; }
   void SetCenter(const Vector3& i_Center);
   const PhysicMaterial& GetMaterial() const { return m_Material; }
@@ -69,6 +73,7 @@ class Collider : public Component {
   void ApplyMaterial(btCollisionObject& i_Object) const;
 
   PhysicsWorld* m_World = nullptr;   // set while registered (active and enabled)
+  std::size_t m_WorldIndex = 0;      // place in the world's list while registered
   Rigidbody* m_Rigidbody = nullptr;  // set while placed with a rigidbody
   ePlacement m_Placement = ePlacement::None;
   int m_CompoundIndex = -1;
@@ -84,6 +89,7 @@ class Collider : public Component {
 
   std::uint64_t m_Id;
   bool m_IsTrigger = false;
+  bool m_QueryOnly = false;
   Vector3 m_Center{0.f};
   PhysicMaterial m_Material;
 };

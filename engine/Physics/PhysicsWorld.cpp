@@ -10,10 +10,12 @@
 #include "engine/Core/Log.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/internal/BulletHeap.h"
 #include "engine/Physics/internal/BulletLink.h"
 #include "engine/Physics/internal/BulletMath.h"
 #include "engine/Physics/internal/ContactTracker.h"
 #include "engine/Physics/internal/ContinuousCollision.h"
+#include "engine/Physics/internal/IndexedDynamicsWorld.h"
 #include "engine/Physics/internal/PairFilter.h"
 #include "engine/Physics/internal/PhysicsQueries.h"
 #include "engine/Physics/internal/PreallocatedSolver.h"
@@ -38,6 +40,11 @@ bool ValidDirection(const Vector3& i_Direction, const char* i_Query) {
   return false;
 }
 
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
+  BulletHeap::Install();  // before Bullet's first allocation
+  return std::make_unique<btDefaultCollisionConfiguration>();
+}
+
 float QueryLength(float i_MaxDistance) {
   return std::clamp(i_MaxDistance, 0.f, PhysicsWorld::k_MaxQueryDistance);
 }
@@ -45,19 +52,17 @@ float QueryLength(float i_MaxDistance) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
-    : m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : m_Configuration(MakeConfiguration()),
       m_SphereBox(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       m_BoxSphere(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Configuration.get())),
-      // Sweep and prune with preallocated handles: unlike the tree broadphase it allocates
-      // nothing while bodies move.
-      m_Broadphase(std::make_unique<bt32BitAxisSweep3>(
-          btVector3(-k_WorldExtent, -k_WorldExtent, -k_WorldExtent),
-          btVector3(k_WorldExtent, k_WorldExtent, k_WorldExtent), k_MaxObjects, nullptr, true)),
+      // The tree broadphase: no fixed capacity or extent, and an object joins it in
+      // logarithmic time, so a level of any size loads in time linear in its bodies.
+      m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<PreallocatedSolver>()),
       m_Filter(std::make_unique<PairFilter>()),
-      m_Dynamics(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
-                                                           m_Solver.get(), m_Configuration.get())),
+      m_Dynamics(std::make_unique<IndexedDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                                        m_Configuration.get())),
       m_Tracker(std::make_unique<ContactTracker>()),
       m_Queries(std::make_unique<PhysicsQueries>(*m_Dynamics)) {
   UseExactSphereBoxTest();
@@ -182,16 +187,32 @@ bool PhysicsWorld::SphereCast(const Vector3& i_Origin, float i_Radius, const Vec
 
 // --- registration ---------------------------------------------------------------------------
 
+// The registries keep each entry's index in the entry, so leaving takes constant time: the last
+// entry moves into the gap. Their order is not relied on.
+template <typename T>
+void PhysicsWorld::Enlist(std::vector<T*>& io_List, T& i_Item) {
+  i_Item.m_WorldIndex = io_List.size();
+  io_List.push_back(&i_Item);
+}
+
+template <typename T>
+void PhysicsWorld::Unlist(std::vector<T*>& io_List, T& i_Item) {
+  T* last = io_List.back();
+  io_List[i_Item.m_WorldIndex] = last;
+  last->m_WorldIndex = i_Item.m_WorldIndex;
+  io_List.pop_back();
+}
+
 void PhysicsWorld::AddCollider(Collider& i_Collider) {
   i_Collider.m_World = this;
-  m_Colliders.push_back(&i_Collider);
+  Enlist(m_Colliders, i_Collider);
   Place(i_Collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& i_Collider, bool i_Notify) {
   Unplace(i_Collider);
   m_Tracker->Forget(i_Collider, i_Notify);
-  std::erase(m_Colliders, &i_Collider);
+  Unlist(m_Colliders, i_Collider);
   i_Collider.m_World = nullptr;
 }
 
@@ -203,13 +224,14 @@ void PhysicsWorld::ReplaceCollider(Collider& i_Collider) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
   i_Body.m_World = this;
-  m_Rigidbodies.push_back(&i_Body);
+  Enlist(m_Rigidbodies, i_Body);
   i_Body.PlaceAtTransform();
   i_Body.ApplySettings();
   AddBody(i_Body);
-  // Colliders that were static, or waiting for this body, now move with it.
-  for (Collider* c : m_Colliders) {
-    if (c->FindRigidbody() != &i_Body) continue;
+  // Colliders that were static, or waiting for this body, now move with it. They can only be
+  // on its object or below it.
+  for (Collider* c : i_Body.GetGameObject().GetComponentsInChildren<Collider>(true)) {
+    if (c->m_World != this || c->FindRigidbody() != &i_Body) continue;
     Unplace(*c);
     Place(*c);
   }
@@ -218,7 +240,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody& i_Body, bool i_Notify) {
   RemoveBody(i_Body);
   i_Body.m_World = nullptr;
-  std::erase(m_Rigidbodies, &i_Body);
+  Unlist(m_Rigidbodies, i_Body);
   // Its colliders leave with it and wait, still registered, for it to return. They are listed
   // first, as exit handlers may change the body's list; a handler removing another body stacks
   // its own list above this one, so the list is walked by index and popped at the end.
@@ -242,7 +264,7 @@ void PhysicsWorld::ReplaceRigidbody(Rigidbody& i_Body) {
 void PhysicsWorld::Place(Collider& i_Collider) {
   Rigidbody* body = i_Collider.FindRigidbody();
   if (body && !body->IsInWorld()) return;  // waits for its rigidbody
-  if (!body || i_Collider.IsTrigger()) {
+  if (!body || i_Collider.IsTrigger() || i_Collider.IsQueryOnly()) {
     PlaceStandalone(i_Collider, body);
     return;
   }
@@ -250,7 +272,7 @@ void PhysicsWorld::Place(Collider& i_Collider) {
   i_Collider.m_Placement = Collider::ePlacement::Compound;
   body->m_Colliders.push_back(&i_Collider);
   body->AttachShape(i_Collider);
-  ReaddBody(*body);
+  RefreshBody(*body);
 }
 
 void PhysicsWorld::PlaceStandalone(Collider& i_Collider, Rigidbody* i_Body) {
@@ -263,7 +285,7 @@ void PhysicsWorld::PlaceStandalone(Collider& i_Collider, Rigidbody* i_Body) {
   // Triggers on a body follow it as kinematic objects; everything else here is static and
   // sleeps, so Bullet neither refreshes its box nor pairs it with other sleepers.
   int flags = i_Body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-  if (i_Collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (i_Collider.IsTrigger() || i_Collider.IsQueryOnly()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
   object->forceActivationState(i_Body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   object->setWorldTransform(i_Collider.PoseFromTransform());
@@ -273,8 +295,8 @@ void PhysicsWorld::PlaceStandalone(Collider& i_Collider, Rigidbody* i_Body) {
   i_Collider.m_Rigidbody = i_Body;
   i_Collider.m_Placement = Collider::ePlacement::Standalone;
   if (i_Body) i_Body->m_Colliders.push_back(&i_Collider);
-  AddObject(*i_Collider.m_Object, i_Collider.m_SyncedLayer);
-  if (!i_Body) {
+  AddObject(i_Collider);
+  if (!i_Body && !i_Collider.IsQueryOnly()) {
     btVector3 min, max;
     i_Collider.m_Object->getCollisionShape()->getAabb(i_Collider.m_Object->getWorldTransform(), min, max);
     WakeBodiesTouching(min, max);
@@ -290,7 +312,7 @@ void PhysicsWorld::Unplace(Collider& i_Collider) {
       break;
     case Collider::ePlacement::Compound:
       body->DetachShape(i_Collider);
-      if (body->IsInWorld()) ReaddBody(*body);
+      if (body->IsInWorld()) RefreshBody(*body);
       break;
     case Collider::ePlacement::None:
       return;
@@ -306,6 +328,7 @@ void PhysicsWorld::AddBody(Rigidbody& i_Body) {
   i_Body.m_SyncedLayer = layer;
   m_Dynamics->addRigidBody(i_Body.m_Body.get(), FilterGroup(layer), FilterMask(layer));
   m_Dynamics->updateSingleAabb(i_Body.m_Body.get());
+  KeepTreeBalanced();
   i_Body.ApplyGravity();
 }
 
@@ -316,10 +339,36 @@ void PhysicsWorld::ReaddBody(Rigidbody& i_Body) {
   AddBody(i_Body);
 }
 
-void PhysicsWorld::AddObject(btCollisionObject& i_Object, int i_Layer) {
-  m_Dynamics->addCollisionObject(&i_Object, FilterGroup(i_Layer), FilterMask(i_Layer));
-  // Sweep and prune leaves a new proxy's stored box unset until its first update.
-  m_Dynamics->updateSingleAabb(&i_Object);
+void PhysicsWorld::RefreshBody(Rigidbody& i_Body) {
+  // The same proxy with a new shape: its box is refreshed and its pairs drop their collision
+  // algorithms, to be made again for the new shape. Cheaper than leaving and rejoining, which
+  // would also move the body to the end of Bullet's lists.
+  btRigidBody& body = *i_Body.m_Body;
+  m_Dynamics->updateSingleAabb(&body);
+  if (btBroadphaseProxy* proxy = body.getBroadphaseHandle())
+    m_Dynamics->getPairCache()->cleanProxyFromPairs(proxy, m_Dispatcher.get());
+  i_Body.ApplyGravity();
+}
+
+void PhysicsWorld::AddObject(Collider& i_Collider) {
+  const int layer = i_Collider.m_SyncedLayer;
+  // A query-only volume collides with no layer: no pair is ever made with it.
+  const int mask = i_Collider.IsQueryOnly() ? 0 : FilterMask(layer);
+  m_Dynamics->addCollisionObject(i_Collider.m_Object.get(), FilterGroup(layer), mask);
+  // The stored box includes the contact margin from the first step on.
+  m_Dynamics->updateSingleAabb(i_Collider.m_Object.get());
+  KeepTreeBalanced();
+}
+
+void PhysicsWorld::KeepTreeBalanced() {
+  // The tree only rebalances a little each step, and objects added in a row (a level being
+  // built, in order down the column) make it a deep chain, every insertion slower than the last.
+  // Rebuilt whenever as many objects have joined as it held, it stays shallow at a cost spread
+  // thin over the joins.
+  const int held = m_Dynamics->getNumCollisionObjects();
+  if (++m_JoinedSinceBalance < std::max(k_MinRebalanceJoins, held)) return;
+  m_JoinedSinceBalance = 0;
+  static_cast<btDbvtBroadphase&>(*m_Broadphase).optimize();
 }
 
 int PhysicsWorld::FilterGroup(int i_Layer) const {
@@ -336,7 +385,7 @@ void PhysicsWorld::RefilterAll() {
   for (Collider* c : m_Colliders) {
     if (c->m_Placement != Collider::ePlacement::Standalone) continue;
     m_Dynamics->removeCollisionObject(c->m_Object.get());
-    AddObject(*c->m_Object, c->m_SyncedLayer);
+    AddObject(*c);
   }
 }
 
@@ -346,7 +395,7 @@ void PhysicsWorld::SyncBeforeStep(float i_DeltaTime) {
   for (Rigidbody* body : m_Rigidbodies) {
     if (body->ShapesOutOfDate()) {
       body->RebuildShapes();
-      ReaddBody(*body);
+      RefreshBody(*body);
     } else if (body->GetGameObject().GetLayer() != body->m_SyncedLayer) {
       ReaddBody(*body);
     }
@@ -377,12 +426,12 @@ void PhysicsWorld::SyncStandalone(Collider& i_Collider) {
   if (reshape || layer != i_Collider.m_SyncedLayer) {
     // A new shape or filter: rejoin the broadphase so cached pairs are rebuilt.
     m_Dynamics->removeCollisionObject(&object);
-    AddObject(object, layer);
     i_Collider.m_SyncedLayer = layer;
+    AddObject(i_Collider);
   } else {
     m_Dynamics->updateSingleAabb(&object);
   }
-  if (i_Collider.m_Rigidbody) return;
+  if (i_Collider.m_Rigidbody || i_Collider.IsQueryOnly()) return;
   btVector3 newMin, newMax;
   object.getCollisionShape()->getAabb(object.getWorldTransform(), newMin, newMax);
   oldMin.setMin(newMin);
@@ -391,12 +440,23 @@ void PhysicsWorld::SyncStandalone(Collider& i_Collider) {
 }
 
 void PhysicsWorld::WakeBodiesTouching(const btVector3& i_Min, const btVector3& i_Max) {
-  for (Rigidbody* body : m_Rigidbodies) {
-    if (!body->IsSleeping()) continue;
+  // Asks the broadphase, so placing many static colliders beside many bodies stays linear.
+  struct Waker final : btBroadphaseAabbCallback {
     btVector3 min, max;
-    body->m_Body->getAabb(min, max);
-    if (TestAabbAgainstAabb2(min, max, i_Min, i_Max)) body->WakeUp();
-  }
+    bool process(const btBroadphaseProxy* i_Proxy) override {
+      const auto* object = static_cast<const btCollisionObject*>(i_Proxy->m_clientObject);
+      const bool isBody = object && object->getUserIndex() == BulletLink::k_Rigidbody;
+      Rigidbody* body = isBody ? BulletLink::RigidbodyOf(object) : nullptr;
+      if (!body || !body->IsSleeping()) return true;
+      btVector3 bodyMin, bodyMax;
+      body->m_Body->getAabb(bodyMin, bodyMax);
+      if (TestAabbAgainstAabb2(bodyMin, bodyMax, min, max)) body->WakeUp();
+      return true;
+    }
+  } waker;
+  waker.min = i_Min;
+  waker.max = i_Max;
+  m_Broadphase->aabbTest(i_Min, i_Max, waker);
 }
 
 void PhysicsWorld::SweepFastBodies() {

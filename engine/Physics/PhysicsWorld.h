@@ -54,10 +54,6 @@ class PhysicsWorld final : public WorldSystem {
   std::uint32_t GetCollisionMask(int i_Layer) const;
 
   static constexpr float k_MaxQueryDistance = 1000.f;
-  // The broadphase's fixed capacity and extent (objects beyond it still collide, less
-  // efficiently).
-  static constexpr unsigned k_MaxObjects = 16384;
-  static constexpr float k_WorldExtent = 10000.f;
   static constexpr float k_Infinity = std::numeric_limits<float>::infinity();
 
   // Nearest hit along the ray. The ray ignores colliders that contain its origin.
@@ -90,6 +86,11 @@ class PhysicsWorld final : public WorldSystem {
   friend class Collider;
   friend class Rigidbody;
 
+  template <typename T>
+  static void Enlist(std::vector<T*>& io_List, T& i_Item);
+  template <typename T>
+  static void Unlist(std::vector<T*>& io_List, T& i_Item);
+
   // Registration, driven by the components' enable and disable.
   void AddCollider(Collider& i_Collider);
   void RemoveCollider(Collider& i_Collider, bool i_Notify);
@@ -103,8 +104,10 @@ class PhysicsWorld final : public WorldSystem {
   void PlaceStandalone(Collider& i_Collider, Rigidbody* i_Body);
   void AddBody(Rigidbody& i_Body);
   void RemoveBody(Rigidbody& i_Body);
-  void ReaddBody(Rigidbody& i_Body);
-  void AddObject(btCollisionObject& i_Object, int i_Layer);
+  void ReaddBody(Rigidbody& i_Body);    // leaves and rejoins: pairs filtered anew
+  void RefreshBody(Rigidbody& i_Body);  // keeps its pairs, rebuilds their algorithms
+  void AddObject(Collider& i_Collider);  // its own object, on its synced layer
+  void KeepTreeBalanced();
   int FilterGroup(int i_Layer) const;
   int FilterMask(int i_Layer) const;
   void RefilterAll();
@@ -128,10 +131,12 @@ class PhysicsWorld final : public WorldSystem {
   std::unique_ptr<PhysicsQueries> m_Queries;
 
   std::array<std::uint32_t, Layers::k_Count> m_CollisionMasks;
-  std::vector<Collider*> m_Colliders;     // registered, in registration order
-  std::vector<Rigidbody*> m_Rigidbodies;  // in the world, in registration order
+  std::vector<Collider*> m_Colliders;     // registered
+  std::vector<Rigidbody*> m_Rigidbodies;  // in the world
   std::vector<Collider*> m_Detaching;     // colliders of the bodies being removed, kept for reuse
   Vector3 m_Gravity{0.f, -9.81f, 0.f};
+  static constexpr int k_MinRebalanceJoins = 256;
+  int m_JoinedSinceBalance = 0;  // objects that joined the broadphase since its last rebuild
 };
 
 }  // namespace Engine

@@ -132,6 +132,7 @@ class Rigidbody final : public Component {
   Vector3 m_OffsetPosition{0.f};            // the body's pose relative to the Transform's
   Quaternion m_OffsetRotation = glm::identity<Quaternion>();
   PhysicsWorld* m_World = nullptr;
+  std::size_t m_WorldIndex = 0;  // place in the world's list while in it
 
   Matrix4 m_SyncedMatrix{0.f};  // Transform as last written or read
   Vector3 m_SyncedScale{0.f};

@@ -9,6 +9,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/World.h"
+#include "engine/Render/CameraView.h"
 #include "engine/Render/RenderSystem.h"
 
 namespace Engine {
@@ -71,25 +72,13 @@ Vector2 Camera::HalfExtents() const {
   return {tanHalf * aspect, tanHalf};
 }
 
-Vector3 Camera::WorldToView(const Vector3& i_World) const {
-  const Transform& t = GetTransform();
-  return glm::inverse(t.Rotation()) * (i_World - t.Position());
-}
-
 Vector3 Camera::ViewToWorld(const Vector3& i_View) const {
   const Transform& t = GetTransform();
   return t.Position() + t.Rotation() * i_View;
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& i_World) const {
-  const Vector3 view = WorldToView(i_World);
-  Vector2 ndc = Vector2(view) / HalfExtents();
-  if (!orthographic) {
-    // Points on the camera plane have no projection; keep them far off to the side.
-    const float z = std::abs(view.z) < 1e-6f ? std::copysign(1e-6f, view.z) : view.z;
-    ndc /= z;
-  }
-  return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, view.z};
+  return CameraView(*this).WorldToViewportPoint(i_World);
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& i_Viewport) const {
@@ -100,9 +89,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& i_Viewport) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& i_World) const {
-  const Vector3 vp = WorldToViewportPoint(i_World);
-  const Vector2 size = PixelSize();
-  return {vp.x * size.x, vp.y * size.y, vp.z};
+  return CameraView(*this).WorldToScreenPoint(i_World);
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& i_Screen) const {
@@ -111,14 +98,10 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& i_Screen) const {
 }
 
 Vector3 Camera::WorldToDevicePoint(const Vector3& i_World) const {
-  const Vector3 screen = WorldToScreenPoint(i_World);
-  return {screen.x, static_cast<float>(PixelSize().y) - screen.y, screen.z};
+  return CameraView(*this).WorldToDevicePoint(i_World);
 }
 
-float Camera::WorldUnitsPerPixel(float i_Distance) const {
-  const float height = 2.f * HalfExtents().y * (orthographic ? 1.f : i_Distance);
-  return height / static_cast<float>(PixelSize().y);
-}
+float Camera::WorldUnitsPerPixel(float i_Distance) const { return CameraView(*this).WorldUnitsPerPixel(i_Distance); }
 
 Ray Camera::ViewportPointToRay(const Vector2& i_Viewport) const {
   const Vector3 origin = ViewportToWorldPoint({i_Viewport.x, i_Viewport.y, nearClipPlane});
@@ -133,26 +116,7 @@ Ray Camera::ScreenPointToRay(const Vector2& i_Screen) const {
 }
 
 bool Camera::IsVisible(const Vector3& i_Min, const Vector3& i_Max) const {
-  const Vector2 half = HalfExtents();
-  // Bit per frustum plane that a corner lies outside of; the box is out only when all corners
-  // are outside one and the same plane.
-  unsigned outsideAll = 0x3f;
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 corner{(i & 1) ? i_Max.x : i_Min.x, (i & 2) ? i_Max.y : i_Min.y,
-                         (i & 4) ? i_Max.z : i_Min.z};
-    const Vector3 v = WorldToView(corner);
-    const Vector2 limit = orthographic ? half : half * v.z;
-    unsigned outside = 0;
-    if (v.z < nearClipPlane) outside |= 1u;
-    if (v.z > farClipPlane) outside |= 2u;
-    if (v.x < -limit.x) outside |= 4u;
-    if (v.x > limit.x) outside |= 8u;
-    if (v.y < -limit.y) outside |= 16u;
-    if (v.y > limit.y) outside |= 32u;
-    outsideAll &= outside;
-    if (outsideAll == 0) return true;
-  }
-  return outsideAll == 0;
+  return CameraView(*this).IsVisible(i_Min, i_Max);
 }
 
 }  // namespace Engine

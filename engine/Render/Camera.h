@@ -56,8 +56,8 @@ class Camera : public Component {
   void OnDisable() override;
 
  private:
+  friend class CameraView;
   Vector3 ViewToWorld(const Vector3& i_View) const;
-  Vector3 WorldToView(const Vector3& i_World) const;
   // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
   Vector2 HalfExtents() const;
 

@@ -8,6 +8,8 @@ namespace Engine {
 void ModelRenderer::SetModel(std::shared_ptr<const Model> i_Model) {
   m_Model = std::move(i_Model);
   m_TextureDevice = nullptr;
+  // Resolved and loaded now, while the scene is built, rather than on the first draw.
+  if (RenderSystem* render = RenderSystem::Current(); render && m_Model) ResolveTextures(render->Device());
 }
 
 void ModelRenderer::ResolveTextures(RenderDevice& i_Device) {

@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-// A device without pixels for headless runs and tests: counts what would be drawn and keeps
-// texture sizes (image files are decoded once for their size, so layout matches a real device).
+// A device without pixels for headless runs and tests: keeps texture sizes (image files are
+// decoded once for their size, so layout matches a real device) and, when asked to want
+// geometry, counts what would be drawn. World renderers build no geometry for it by default.
 class NullRenderDevice final : public RenderDevice {
  public:
   explicit NullRenderDevice(Vector2Int i_OutputSize = {540, 960}) : m_OutputSize(i_OutputSize) {}
@@ -17,6 +18,8 @@ class NullRenderDevice final : public RenderDevice {
   Vector2Int OutputSize() const override { return m_OutputSize; }
   void BeginFrame(const Color& i_Clear) override;
   void EndFrame() override { ++m_FramesEnded; }
+  bool WantsGeometry() const override { return m_WantsGeometry; }
+  void SetWantsGeometry(bool i_Wants) { m_WantsGeometry = i_Wants; }
 
   TextureId LoadTexture(const std::string& i_Path, Vector2Int i_RasterSize = {0, 0}) override;
   TextureId CreateTexture(Vector2Int i_Size, std::span<const std::uint8_t> i_Rgba) override;
@@ -50,6 +53,7 @@ class NullRenderDevice final : public RenderDevice {
   std::size_t m_FrameDrawCalls = 0, m_FrameVertices = 0, m_FrameTriangles = 0;
   std::size_t m_TotalDrawCalls = 0;
   long m_FramesEnded = 0;
+  bool m_WantsGeometry = false;
 };
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ ParticleSystem::ParticleSystem(std::size_t i_MaxParticles, std::uint32_t i_Seed)
 }
 
 void ParticleSystem::OnEnable() {
+  Renderer::OnEnable();
   if (playOnAwake) Play();
 }
 
@@ -150,7 +151,7 @@ void ParticleSystem::Draw(RenderContext& i_Context) {
     m_Texture = texture.empty() ? 0 : i_Context.Device().LoadTexture(RenderSystem::ResolveAssetPath(texture));
   }
   if (!texture.empty() && m_Texture == 0) return;
-  const Camera& camera = i_Context.GetCamera();
+  const CameraView& camera = i_Context.View();
   static constexpr Vector2 k_Uvs[4] = {{0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}};
   static constexpr Vector2 k_Corners[4] = {{-1.f, 1.f}, {1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}};  // y down
   for (const Particle& p : m_Particles) {

@@ -39,6 +39,8 @@ class RenderDevice {
   virtual Vector2Int OutputSize() const = 0;
   virtual void BeginFrame(const Color& i_Clear) = 0;
   virtual void EndFrame() = 0;  // presents in a window
+  // False for a device that shows nothing: renderers then build no geometry for it.
+  virtual bool WantsGeometry() const { return true; }
 
   // SVG files are rasterised at i_RasterSize (0,0 = the file's own size); PNGs keep theirs.
   // Returns 0 and logs one line when the file cannot be loaded.

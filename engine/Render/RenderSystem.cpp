@@ -1,11 +1,13 @@
 #include "engine/Render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/CameraView.h"
 #include "engine/Render/Renderer.h"
 
 namespace Engine {
@@ -45,6 +47,17 @@ std::string RenderSystem::ResolveAssetPath(const std::string& i_Path) {
   return (std::filesystem::path(AssetRoot()) / path).string();
 }
 
+TextureId RenderSystem::LoadSprite(std::string_view i_Path, Vector2Int i_RasterSize) {
+  char size[32];
+  const int length = std::snprintf(size, sizeof size, "@%dx%d", i_RasterSize.x, i_RasterSize.y);
+  m_SpriteKey.assign(i_Path);
+  m_SpriteKey.append(size, static_cast<std::size_t>(length));
+  if (auto it = m_Sprites.find(m_SpriteKey); it != m_Sprites.end()) return it->second;
+  const TextureId texture = m_Device->LoadTexture(ResolveAssetPath(std::string(i_Path)), i_RasterSize);
+  m_Sprites.emplace(m_SpriteKey, texture);
+  return texture;
+}
+
 void RenderSystem::AddPass(RenderPass* i_Pass) {
   if (i_Pass && std::find(m_Passes.begin(), m_Passes.end(), i_Pass) == m_Passes.end())
     m_Passes.push_back(i_Pass);
@@ -61,26 +74,30 @@ void RenderSystem::Render(World& i_World) {
   m_Device->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   m_DrawList.clear();
   ++m_Frame;
-  if (camera) CollectRenderers(i_World, *camera);
-  UpdateVisibility();
-  if (camera) DrawRenderers(*camera);
+  if (camera) {
+    const CameraView view(*camera);
+    CollectRenderers(i_World.GetScene(), view);
+    UpdateVisibility();
+    // A device without pixels is given no geometry unless a picture is due.
+    if (m_Device->WantsGeometry() || HasPendingScreenshot()) DrawRenderers(view);
+  } else {
+    UpdateVisibility();
+  }
   DrawPasses(camera);
   if (!m_ScreenshotPath.empty()) TakeScreenshot();
   m_Device->EndFrame();
 }
 
-void RenderSystem::CollectRenderers(World& i_World, Camera& i_Camera) {
-  const Vector3 eye = i_Camera.GetTransform().Position();
-  const Vector3 forward = i_Camera.GetTransform().Forward();
-  std::uint32_t sequence = 0;
-  for (Component* component : i_World.GetScene().OrderedComponents()) {
-    auto* renderer = dynamic_cast<Renderer*>(component);
-    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_View) {
+  // Listed renderers are active and enabled; only another world's are passed over.
+  for (Renderer* renderer : Renderer::Enabled()) {
+    if (renderer->m_Scene != &i_Scene) continue;
     Vector3 min{0.f}, max{0.f};
-    if (!renderer->GetWorldBox(min, max) || !i_Camera.IsVisible(min, max)) continue;
+    if (!renderer->GetWorldBox(min, max) || !i_View.IsVisible(min, max)) continue;
     renderer->m_SeenFrame = m_Frame;
-    const float distance = glm::dot((min + max) * 0.5f - eye, forward);
-    m_DrawList.push_back({renderer, renderer->sortingLayer, renderer->sortingOrder, distance, sequence++});
+    const float distance = i_View.WorldToView((min + max) * 0.5f).z;
+    const auto sequence = static_cast<std::uint32_t>(m_DrawList.size());
+    m_DrawList.push_back({renderer, renderer->sortingLayer, renderer->sortingOrder, distance, sequence});
   }
   std::sort(m_DrawList.begin(), m_DrawList.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -107,8 +124,8 @@ void RenderSystem::UpdateVisibility() {
   }
 }
 
-void RenderSystem::DrawRenderers(Camera& i_Camera) {
-  RenderContext context(*m_Device, i_Camera, m_Text, m_Vertices, m_Indices);
+void RenderSystem::DrawRenderers(const CameraView& i_View) {
+  RenderContext context(*m_Device, i_View, m_Text, m_Vertices, m_Indices);
   for (const DrawItem& item : m_DrawList) {
     // A visibility handler may have switched it off in the meantime.
     if (!item.renderer->IsActiveAndEnabled()) continue;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Ref.h"
@@ -13,10 +15,12 @@
 namespace Engine {
 
 class Camera;
+class CameraView;
 class Renderer;
 
 // Draws the scene each frame: clears to the main camera's background, draws every active,
-// enabled Renderer sorted by (sorting layer, sorting order, distance along the view far first),
+// enabled Renderer in view (culled by its world box, through the camera's view taken once a
+// frame; a device that wants no geometry gets none unless a screenshot is due) sorted by (sorting layer, sorting order, distance along the view far first),
 // then every registered RenderPass by Order(), then ends the frame. Also raises the renderers'
 // became-visible / became-invisible notifications against the main camera.
 class RenderSystem final : public WorldSystem {
@@ -34,6 +38,10 @@ class RenderSystem final : public WorldSystem {
   static std::string ResolveAssetPath(const std::string& i_Path);
 
   RenderDevice& Device() const { return *m_Device; }
+  // The device texture of a sprite file (resolved against the asset root) at that raster size,
+  // loaded on first use and then found again without allocating; 0 when it cannot be loaded
+  // (logged once).
+  TextureId LoadSprite(std::string_view i_Path, Vector2Int i_RasterSize);
   TextRenderer& Text() { return m_Text; }
 
   // Passes are not owned; remove one before it dies. Adding twice is ignored.
@@ -58,9 +66,9 @@ class RenderSystem final : public WorldSystem {
     float distance;
     std::uint32_t sequence;  // scene order, keeps the sort deterministic
   };
-  void CollectRenderers(World& i_World, Camera& i_Camera);
+  void CollectRenderers(const Scene& i_Scene, const CameraView& i_View);
   void UpdateVisibility();
-  void DrawRenderers(Camera& i_Camera);
+  void DrawRenderers(const CameraView& i_View);
   void DrawPasses(Camera* i_Camera);
   void TakeScreenshot();
 
@@ -72,6 +80,8 @@ class RenderSystem final : public WorldSystem {
   std::vector<DrawItem> m_DrawList;
   std::vector<Ref<Renderer>> m_Visible;  // renderers seen by the main camera last frame
   std::vector<Ref<Renderer>> m_NowVisible;
+  std::unordered_map<std::string, TextureId> m_Sprites;  // by "path@WxH"
+  std::string m_SpriteKey;                              // reused lookup key
   std::vector<RenderVertex> m_Vertices;
   std::vector<int> m_Indices;
   std::string m_ScreenshotPath;

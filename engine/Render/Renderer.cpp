@@ -1,14 +1,22 @@
 #include "engine/Render/Renderer.h"
 
 #include "engine/Core/GameObject.h"
-#include "engine/Render/Camera.h"
 
 namespace Engine {
 
+namespace {
+
+std::vector<Renderer*>& EnabledRenderers() {
+  static std::vector<Renderer*> s_Renderers;
+  return s_Renderers;
+}
+
+}  // namespace
+
 bool RenderContext::Project(const Vector3& i_World, Vector2& o_Pixel) const {
-  const Vector3 p = m_Camera.WorldToDevicePoint(i_World);
+  const Vector3 p = m_View.WorldToDevicePoint(i_World);
   o_Pixel = {p.x, p.y};
-  return m_Camera.orthographic || p.z >= m_Camera.nearClipPlane;
+  return m_View.Orthographic() || p.z >= m_View.NearClipPlane();
 }
 
 int RenderContext::AddVertex(const Vector2& i_Pixel, const Color& i_Color, const Vector2& i_Uv) {
@@ -37,6 +45,30 @@ void RenderContext::Flush(TextureId i_Texture) {
   if (!m_Indices.empty()) m_Device.DrawGeometry(i_Texture, m_Vertices, m_Indices);
   m_Vertices.clear();
   m_Indices.clear();
+}
+
+Renderer::~Renderer() { Unlist(); }
+
+const std::vector<Renderer*>& Renderer::Enabled() { return EnabledRenderers(); }
+
+void Renderer::OnEnable() {
+  if (m_EnabledIndex >= 0) return;
+  m_Scene = &GetGameObject().GetScene();
+  m_EnabledIndex = static_cast<long>(EnabledRenderers().size());
+  EnabledRenderers().push_back(this);
+}
+
+void Renderer::OnDisable() { Unlist(); }
+
+// The last renderer takes the leaving one's place: constant time for pools that switch many.
+void Renderer::Unlist() {
+  if (m_EnabledIndex < 0) return;
+  std::vector<Renderer*>& renderers = EnabledRenderers();
+  Renderer* last = renderers.back();
+  renderers[static_cast<std::size_t>(m_EnabledIndex)] = last;
+  last->m_EnabledIndex = m_EnabledIndex;
+  renderers.pop_back();
+  m_EnabledIndex = -1;
 }
 
 Bounds Renderer::GetBounds() const {

@@ -7,27 +7,28 @@
 #include "engine/Core/Component.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Math/Color.h"
+#include "engine/Render/CameraView.h"
 #include "engine/Render/RenderDevice.h"
 
 namespace Engine {
 
-class Camera;
+class Scene;
 class TextRenderer;
 
-// What a renderer draws with during one frame: the device, the camera it is seen through and
+// What a renderer draws with during one frame: the device, the camera view it is seen through and
 // shared scratch buffers (kept by the render system, so drawing does not allocate once warm).
 class RenderContext {
  public:
-  RenderContext(RenderDevice& i_Device, const Camera& i_Camera, TextRenderer& i_Text,
+  RenderContext(RenderDevice& i_Device, const CameraView& i_View, TextRenderer& i_Text,
                 std::vector<RenderVertex>& i_Vertices, std::vector<int>& i_Indices)
       : m_Device(i_Device),
-        m_Camera(i_Camera),
+        m_View(i_View),
         m_Text(i_Text),
         m_Vertices(i_Vertices),
         m_Indices(i_Indices) {}
 
   RenderDevice& Device() const { return m_Device; }
-  const Camera& GetCamera() const { return m_Camera; }
+  const CameraView& View() const { return m_View; }
   TextRenderer& Text() const { return m_Text; }
 
   // World point to device pixels; false when it lies before the near plane (not drawable).
@@ -45,7 +46,7 @@ class RenderContext {
 
  private:
   RenderDevice& m_Device;
-  const Camera& m_Camera;
+  const CameraView& m_View;
   TextRenderer& m_Text;
   std::vector<RenderVertex>& m_Vertices;
   std::vector<int>& m_Indices;
@@ -55,6 +56,8 @@ class RenderContext {
 // sorted by (sortingLayer, sortingOrder, distance along the view far first).
 class Renderer : public Component {
  public:
+  ~Renderer() override;
+
   // Multiplies the renderer's own colours.
   Color color = Color::White();
   // When set, replaces the base colour of everything the renderer draws (then tinted by color).
@@ -70,12 +73,24 @@ class Renderer : public Component {
   // Seen by the main camera in the last rendered frame.
   bool IsVisible() const { return m_IsVisible; }
 
+  // Enabled renderers (active in the hierarchy) of every world, in no set order: what the render
+  // system draws from, instead of searching every component for renderers.
+  static const std::vector<Renderer*>& Enabled();
+
+  // Subclasses that override these call them.
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   // i_Base through the override, then the tint.
   Color FinalColor(const Color& i_Base) const { return colorOverride.value_or(i_Base) * color; }
 
  private:
   friend class RenderSystem;
+  void Unlist();
+
+  long m_EnabledIndex = -1;       // place in Enabled(), -1 when not listed
+  const Scene* m_Scene = nullptr;  // its object's scene, kept while listed
   bool m_IsVisible = false;
   long m_SeenFrame = -1;  // last frame the main camera saw it
 };

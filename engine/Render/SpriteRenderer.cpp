@@ -23,6 +23,8 @@ void SpriteRenderer::SetSprite(std::string_view i_Path, Vector2Int i_RasterSize)
   m_RasterSize = i_RasterSize;
   m_Texture = 0;
   m_TextureDevice = nullptr;
+  // Resolved and loaded now, while the scene is built, rather than on the first draw.
+  Texture();
 }
 
 TextureId SpriteRenderer::Texture() const {
@@ -32,7 +34,7 @@ TextureId SpriteRenderer::Texture() const {
   // Load once per device; a failed load is not retried (its one log line is enough).
   if (m_TextureDevice != &render->Device()) {
     m_TextureDevice = &render->Device();
-    m_Texture = render->Device().LoadTexture(RenderSystem::ResolveAssetPath(m_Sprite), m_RasterSize);
+    m_Texture = render->LoadSprite(m_Sprite, m_RasterSize);
   }
   return m_Texture;
 }
@@ -57,14 +59,16 @@ bool SpriteRenderer::Corners(Vector3 (&o_Corners)[4]) const {
   return true;
 }
 
+// The box around the turned quad: its centre, plus the absolute world edges of half the quad.
 bool SpriteRenderer::GetWorldBox(Vector3& o_Min, Vector3& o_Max) const {
-  Vector3 corners[4];
-  if (!Corners(corners)) return false;
-  o_Min = o_Max = corners[0];
-  for (const Vector3& c : corners) {
-    o_Min = glm::min(o_Min, c);
-    o_Max = glm::max(o_Max, c);
-  }
+  const Vector2 extent = LocalSize();
+  if (extent.x <= 0.f || extent.y <= 0.f) return false;
+  const Vector2 centre = (Vector2{0.5f} - pivot) * extent;
+  const Matrix4& m = GetTransform().LocalToWorldMatrix();
+  const Vector3 middle{m * Vector4{centre.x, centre.y, 0.f, 1.f}};
+  const Vector3 half = glm::abs(Vector3{m[0]}) * (0.5f * extent.x) + glm::abs(Vector3{m[1]}) * (0.5f * extent.y);
+  o_Min = middle - half;
+  o_Max = middle + half;
   return true;
 }
 

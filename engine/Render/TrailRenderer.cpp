@@ -88,7 +88,7 @@ bool TrailRenderer::GetWorldBox(Vector3& o_Min, Vector3& o_Max) const {
 void TrailRenderer::Draw(RenderContext& i_Context) {
   GatherPath();
   if (m_Path.size() < 2) return;
-  const Camera& camera = i_Context.GetCamera();
+  const CameraView& camera = i_Context.View();
   const std::size_t n = m_Path.size();
   int previous = -1;  // first vertex of the previous cross-section, -1 when none
   for (std::size_t i = 0; i < n; ++i) {

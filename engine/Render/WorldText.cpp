@@ -48,7 +48,7 @@ bool WorldText::GetWorldBox(Vector3& o_Min, Vector3& o_Max) const {
 
 void WorldText::Draw(RenderContext& i_Context) {
   if (text.empty() || fontSize <= 0.f) return;
-  const Camera& camera = i_Context.GetCamera();
+  const CameraView& camera = i_Context.View();
   const Transform& t = GetTransform();
   const float distance = camera.WorldToScreenPoint(t.Position()).z;
   const float scale = std::max(std::abs(t.LossyScale().y), 1e-6f);

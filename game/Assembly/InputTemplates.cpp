@@ -49,6 +49,7 @@ void BuildTouchSurface(Engine::Scene& i_Scene) {
   auto* collider = surface->AddComponent<Engine::BoxCollider>();
   collider->SetSize(k_TouchSurfaceSize);
   collider->SetIsTrigger(true);
+  collider->SetQueryOnly(true);  // only touch rays look for it
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void BuildLevelArea(Engine::Scene& i_Scene, GameObject& i_Level, const LevelBox&
   auto* box = area.AddComponent<Engine::BoxCollider>();
   box->SetSize(i_Area.Size);
   box->SetIsTrigger(true);
+  box->SetQueryOnly(true);  // would otherwise pair with every awake body
 }
 
 // Tiles stacked from the top of the play area down, so the picture keeps its proportions in a

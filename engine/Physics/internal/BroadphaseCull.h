@@ -5,9 +5,8 @@
 
 namespace Engine::BroadphaseCull {
 
-// Whether a segment thickened by i_Radius can reach the proxy's box. Our sweep-and-prune
-// broadphase runs without Bullet's ray acceleration tree (it allocates as bodies move), so ray
-// and sweep queries visit every proxy and cull by box here.
+// Whether a segment thickened by i_Radius can reach the proxy's box: ray and sweep queries
+// cull by box here before Bullet's narrow tests.
 inline bool SegmentReaches(const btBroadphaseProxy& i_Proxy, const btVector3& i_From, const btVector3& i_To,
                            btScalar i_Radius) {
   const btVector3 pad(i_Radius, i_Radius, i_Radius);

@@ -108,6 +108,32 @@ TEST(Lifecycle, ComponentsCreatedDuringTheUpdatePassWaitForTheNextFrame) {
                                      "late:LateUpdate"));
 }
 
+// What a pass reaches when an update switches components on and off: those behind it wait for
+// the next frame, those ahead run now, and leaving skips no neighbour.
+TEST(Lifecycle, SwitchingDuringAPassReachesWhatLiesAheadOnly) {
+  CallLog log;
+  TestWorld w;
+  // Execution orders put the switcher (order 0) between A and B, C.
+  Recorder* early = w.scene().CreateGameObject("A")->AddComponent<Recorder>(log, "a", -1);
+  GameObject* switcher = w.scene().CreateGameObject("Switcher");
+  Recorder* ahead = w.scene().CreateGameObject("B")->AddComponent<Recorder>(log, "b", 1);
+  w.scene().CreateGameObject("C")->AddComponent<Recorder>(log, "c", 1);
+  w.Frame();
+  early->SetEnabled(false);
+  Component* self = nullptr;
+  self = switcher->AddComponent<OnUpdate>([&] {
+    early->SetEnabled(true);
+    self->SetEnabled(false);
+    ahead->SetEnabled(false);
+    ahead->SetEnabled(true);
+  });
+  Take(log);
+
+  w.Frame();
+  EXPECT_THAT(Take(log), ElementsAre("a:OnEnable", "b:OnDisable", "b:OnEnable", "b:Update", "c:Update",
+                                     "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"));
+}
+
 TEST(Lifecycle, ActivationCascadesThroughTheHierarchy) {
   CallLog log;
   TestWorld w;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Core/Scene.h"
@@ -75,6 +77,39 @@ TEST(Transform, WorldAndLocalRoundTrip) {
 
   child.Translate({1, 0, 0});
   ExpectNear(child.Position(), {1, 0, 0}, "translate is in world space");
+}
+
+// The world pose is cached: every change above a transform, of any kind, must reach it, even
+// when it was read (and cached) just before.
+TEST(Transform, CachedWorldPoseFollowsEveryChangeAbove) {
+  Scene scene;
+  Transform& root = scene.CreateGameObject("Root")->GetTransform();
+  Transform& middle = scene.CreateGameObject("Middle", &root.GetGameObject())->GetTransform();
+  Transform& leaf = scene.CreateGameObject("Leaf", &middle.GetGameObject())->GetTransform();
+  Transform& other = scene.CreateGameObject("Other")->GetTransform();
+  leaf.SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf.Position(), {1, 0, 0}, "at first");
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    Vector3 expected;
+  };
+  const Change changes[] = {
+      {"root moved", [&] { root.SetLocalPosition({0, 5, 0}); }, {1, 5, 0}},
+      {"middle turned", [&] { middle.SetLocalEulerAngles({0, 0, 90}); }, {0, 6, 0}},
+      {"root scaled", [&] { root.SetLocalScale({2, 2, 2}); }, {0, 7, 0}},
+      {"middle rotated in world", [&] { middle.SetRotation(glm::identity<Quaternion>()); }, {2, 5, 0}},
+      {"reparented, pose kept", [&] { middle.SetParent(&other); }, {2, 5, 0}},
+      {"new parent moved", [&] { other.Translate({0, -5, 0}); }, {2, 0, 0}},
+      {"reparented to the root of the scene", [&] { middle.SetParent(nullptr, false); }, {2, 5, 0}},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    ExpectNear(leaf.Position(), change.expected, change.what);
+    ExpectNear(Vector3(leaf.LocalToWorldMatrix()[3]), change.expected, change.what);
+    ExpectNear(leaf.InverseTransformPoint(change.expected), {0, 0, 0}, change.what);
+  }
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAsked) {

@@ -114,6 +114,34 @@ TEST_F(CollisionEvents, TriggerIsCrossedAndReportsEnterStayExitOnly) {
   EXPECT_LT(ball.GetTransform().Position().y, -2.f);  // no contact response
 }
 
+// A query-only volume (bounds, touch planes) never pairs, on its own or on a moving body, but
+// rays still find it.
+TEST_F(CollisionEvents, QueryOnlyVolumeIsCrossedSilentlyAndStillAnswersRays) {
+  GameObject& zone = Make("Zone", {0.f, 0.f, 0.f});
+  BoxCollider& box = Box(zone, {4.f, 1.f, 4.f});
+  box.SetIsTrigger(true);
+  box.SetQueryOnly(true);
+  auto& zoneLog = Recorder(zone);
+  GameObject& ball = Ball("Ball", {0.f, 2.f, 0.f});
+  auto& ballLog = Recorder(ball);
+  GameObject& rider = Make("Rider", {0.f, 0.5f, 0.f}, 0, &ball);
+  Box(rider, Vector3(0.5f)).SetQueryOnly(true);
+
+  Run(60);
+  EXPECT_EQ(zoneLog.trigger.enter + zoneLog.trigger.stay + ballLog.trigger.enter, 0);
+  EXPECT_EQ(zoneLog.collision.enter + ballLog.collision.enter, 0);
+  EXPECT_LT(ball.GetTransform().Position().y, -2.f);
+  RaycastHit hit;
+  ASSERT_TRUE(m_Physics->Raycast({0.f, 5.f, 0.f}, {0.f, -1.f, 0.f}, hit));
+  EXPECT_EQ(hit.collider, &box);
+  // Turned back into a plain trigger, it reports the next crossing again.
+  box.SetQueryOnly(false);
+  ball.GetComponent<Rigidbody>()->MovePosition({0.f, 2.f, 0.f});
+  ball.GetComponent<Rigidbody>()->SetVelocity(Vector3(0.f));
+  Run(60);
+  EXPECT_EQ(zoneLog.trigger.enter, 1);
+}
+
 TEST_F(CollisionEvents, StaticTriggerIgnoresStaticColliders) {
   GameObject& zone = Make("Zone", {0.f, 0.f, 0.f});
   Box(zone, {4.f, 4.f, 4.f}).SetIsTrigger(true);

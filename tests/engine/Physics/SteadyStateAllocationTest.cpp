@@ -1,41 +1,10 @@
-// Counts heap allocations made by physics steps once a scene has settled. Both the C++ heap and
-// Bullet's own allocator hooks are counted.
-#include <LinearMath/btAlignedAllocator.h>
-
-#include <atomic>
+// Counts heap allocations made by physics steps once a scene has settled, at malloc: the C++
+// heap, Bullet (whose own blocks come from the engine's free lists) and everything else.
 #include <cmath>
-#include <cstdlib>
-#include <new>
+
+#include "tests/support/MallocCounter.h"
 
 #include "tests/engine/Physics/PhysicsTestWorld.h"
-
-namespace {
-
-std::atomic<bool> g_Counting{false};
-std::atomic<long> g_Allocations{0};
-
-void* CountedMalloc(std::size_t i_Size) {
-  if (g_Counting) ++g_Allocations;
-  return std::malloc(i_Size == 0 ? 1 : i_Size);
-}
-
-// Out of line so the compiler does not pair an inlined operator new with free().
-[[gnu::noinline]] void Release(void* i_Memory) { std::free(i_Memory); }
-
-void* CountedBulletAlloc(std::size_t i_Size) { return CountedMalloc(i_Size); }
-void BulletFree(void* i_Memory) { Release(i_Memory); }
-
-}  // namespace
-
-// The sanitizers bring their own operator new; only plain builds replace it.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t i_Size) {
-  if (void* p = CountedMalloc(i_Size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* i_Memory) noexcept { Release(i_Memory); }
-void operator delete(void* i_Memory, std::size_t) noexcept { Release(i_Memory); }
-#endif
 
 namespace Engine::Testing {
 namespace {
@@ -43,7 +12,6 @@ namespace {
 using SteadyState = PhysicsTestWorld;
 
 TEST_F(SteadyState, StepsAllocateNothingOnceWarmedUp) {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
   Ground();
   for (float x : {-5.5f, 5.5f}) Box(Make("Side", {x, 1.f, 0.f}), {1.f, 2.f, 2.f});
   // Played in the x-y plane, as the game does.
@@ -81,17 +49,18 @@ TEST_F(SteadyState, StepsAllocateNothingOnceWarmedUp) {
   const int entersBefore = paddleLog.collision.enter;
   const int balloonContactsBefore = balloonLog.collision.enter + balloonLog.collision.stay;
 
-  g_Allocations = 0;
-  g_Counting = true;
+  const std::size_t before = TestSupport::MallocCount();
   for (int i = 400; i < 800; ++i) step(i);
-  g_Counting = false;
-  btAlignedAllocSetCustom(nullptr, nullptr);
+  const std::size_t allocations = TestSupport::MallocCount() - before;
 
   // The counted steps really had contacts beginning and lasting.
   EXPECT_GT(paddleLog.collision.enter, entersBefore);
   EXPECT_GT(zoneLog.trigger.stay, 300);
   EXPECT_GT(balloonLog.collision.enter + balloonLog.collision.stay, balloonContactsBefore);
-  EXPECT_EQ(g_Allocations.load(), 0);
+  // The sanitizers own the allocator, and nothing is counted under them.
+  if (TestSupport::k_MallocCounted) {
+    EXPECT_EQ(allocations, 0u);
+  }
 }
 
 }  // namespace

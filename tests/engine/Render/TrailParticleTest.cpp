@@ -154,6 +154,7 @@ TEST(ParticleDrawTest, LiveParticlesDrawAsQuadsOnTheNullDevice) {
   ManualClock* time = clock.get();
   World world(std::move(clock));
   NullRenderDevice device({200, 400});
+  device.SetWantsGeometry(true);  // count what a device with pixels would be given
   world.AddSystem(std::make_unique<RenderSystem>(device));
   GameObject* cam = world.GetScene().CreateGameObject("Camera");
   cam->GetTransform().SetPosition({0.f, 0.f, -10.f});

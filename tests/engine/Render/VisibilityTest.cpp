@@ -1,3 +1,4 @@
+#include "engine/Render/NullRenderDevice.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "tests/engine/Render/RenderTestWorld.h"
 
@@ -42,6 +43,50 @@ TEST_F(VisibilityTest, BecameVisibleOnceOnEnteringAndInvisibleOnLeaving) {
   Frames(2);
   EXPECT_EQ(counter->visible, 2);
   EXPECT_EQ(counter->invisible, 2);
+}
+
+}  // namespace
+}  // namespace Engine::Test
+
+namespace Engine::Test {
+namespace {
+
+// Headless runs draw into the null device: renderers are still culled and seen, and build no
+// geometry unless a screenshot is due.
+TEST(NullDeviceFrame, SeesRenderersButBuildsGeometryOnlyForAScreenshot) {
+  auto clock = std::make_unique<ManualClock>();
+  ManualClock* time = clock.get();
+  World world(std::move(clock));
+  NullRenderDevice device({200, 400});
+  RenderSystem& render = world.AddSystem(std::make_unique<RenderSystem>(device));
+  GameObject* cam = world.GetScene().CreateGameObject("Camera");
+  cam->GetTransform().SetPosition({0.f, 0.f, -10.f});
+  cam->AddComponent<Camera>()->orthographic = true;
+  // Carried into view by its parent: the cached world pose and the cull must follow.
+  GameObject* holder = world.GetScene().CreateGameObject("Holder");
+  holder->GetTransform().SetPosition({0.f, -20.f, 0.f});
+  GameObject* balloon = world.GetScene().CreateGameObject("Balloon", holder);
+  auto* sprite = balloon->AddComponent<SpriteRenderer>();
+  sprite->size = Vector2{1.f, 1.f};
+  auto* counter = balloon->AddComponent<VisibilityCounter>();
+  auto frame = [&] {
+    time->Advance(1.0 / 60.0);
+    world.RunFrame();
+  };
+
+  frame();
+  EXPECT_EQ(counter->visible, 0);
+  holder->GetTransform().SetPosition({0.f, 0.f, 0.f});
+  frame();
+  EXPECT_EQ(counter->visible, 1);
+  EXPECT_EQ(render.DrawnCount(), 1u);
+  EXPECT_EQ(device.DrawCalls(), 0u);
+
+  render.RequestScreenshot("unused.png");  // the null device has no pixels to save
+  frame();
+  EXPECT_EQ(device.DrawCalls(), 1u);
+  frame();
+  EXPECT_EQ(device.DrawCalls(), 0u);
 }
 
 }  // namespace

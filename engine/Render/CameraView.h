@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Core/MathTypes.h"
+
+namespace Engine {
+
+class Camera;
+
+// A camera's pose and projection taken once: what a frame's culling and drawing project
+// through, so the camera's world pose and output size are not looked up for every point.
+class CameraView {
+ public:
+  explicit CameraView(const Camera& i_Camera);
+
+  bool Orthographic() const { return m_Orthographic; }
+  float NearClipPlane() const { return m_Near; }
+  const Vector2& PixelSize() const { return m_PixelSize; }
+
+  Vector3 WorldToView(const Vector3& i_World) const;
+  Vector3 WorldToViewportPoint(const Vector3& i_World) const;
+  Vector3 WorldToScreenPoint(const Vector3& i_World) const;
+  // Device pixels: top-left origin, y down; z = view distance.
+  Vector3 WorldToDevicePoint(const Vector3& i_World) const;
+  // World units per pixel at view distance i_Distance.
+  float WorldUnitsPerPixel(float i_Distance) const;
+  // Whether the axis-aligned box overlaps the view volume (conservative: may say yes for a box
+  // just outside a frustum corner).
+  bool IsVisible(const Vector3& i_Min, const Vector3& i_Max) const;
+
+ private:
+  Vector3 m_Position;
+  Quaternion m_InverseRotation;
+  glm::mat3 m_Rotation;  // the same, as a matrix: world directions to view directions
+  Vector2 m_Half;  // half extents at distance 1 (perspective) or absolute (orthographic)
+  Vector2 m_PixelSize;
+  float m_Near;
+  float m_Far;
+  bool m_Orthographic;
+};
+
+}  // namespace Engine
