@@ -397,6 +397,24 @@ TEST_F(PrefsStoreTest, AStoreThatCanOnlyBeReadIsPlayedFromAndNeverMovedOrReset) 
   }
 }
 
+// Nothing to read and nowhere to write: the line says so, and claims no move.
+TEST_F(PrefsStoreTest, AReadOnlyFolderWithoutAStoreKeepsPreferencesInMemory) {
+  TempDir dir;
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  RunBoundByFileModes(dir.Path(), [&]() -> std::string {
+    LogCapture log;
+    PrefsStore store(dir.Path());
+    const auto lines = log.Lines();
+    if (lines.size() != 1) return "expected one log line, got " + std::to_string(lines.size());
+    if (lines[0].find("cannot create") == std::string::npos || lines[0].find("moved") != std::string::npos)
+      return "says something else: " + lines[0];
+    store.SetInt("a", 1);
+    return store.Commit() && store.GetInt("a") == 1 ? "" : "memory-only store lost its value";
+  });
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
 // The child writes one frame per commit: a counter and several keys that all carry it, and
 // reports each frame on the pipe once its commit returned.
 [[noreturn]] void WriteFramesUntilKilled(const fs::path& i_Dir, int i_Pipe, long long i_FirstFrame) {
