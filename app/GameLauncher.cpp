@@ -35,7 +35,8 @@ Engine::ApplicationOptions ToApplicationOptions(const CommandLineOptions& i_Opti
 bool LoadPlayableGame(std::string& o_Error) {
   if (!Engine::Assets::CheckRequired(o_Error) || !LoadGameConfiguration(o_Error)) return false;
   if (!GameConfig::Instance().Levels.Levels.empty()) return true;
-  o_Error = std::string(GameConfig::k_AssetFile) + ": field 'Levels.Levels' lists no level, so there is nothing to play";
+  o_Error = std::string(GameConfig::k_AssetFile) +
+            ": field 'Levels.Levels' lists no level, so there is nothing to play";
   return false;
 }
 

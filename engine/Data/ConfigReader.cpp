@@ -302,8 +302,8 @@ void ConfigReader::ReadInRange(std::string_view i_Field, int& io_Value, int i_Mi
   Read(i_Field, value);
   if (*m_Error != before) return;
   if (value < i_Min || value > i_Max) {
-    Fail(m_File + ": field '" + FieldPath(i_Field) + "' must be a whole number from " + std::to_string(i_Min) +
-         " to " + std::to_string(i_Max) + ", not " + std::to_string(value));
+    Fail(m_File + ": field '" + FieldPath(i_Field) + "' must be a whole number from " +
+         std::to_string(i_Min) + " to " + std::to_string(i_Max) + ", not " + std::to_string(value));
     return;
   }
   io_Value = value;

@@ -205,9 +205,10 @@ void PrefsStore::Impl::Open(const std::filesystem::path& i_DataDir, Access i_Acc
   }
   const MoveResult aside = MoveAside(path);
   if (!aside.moved) {
-    Log::Warn("prefs: {} could not be read ({}) nor moved aside ({}); it stays as it is and preferences stay "
-              "in memory",
-              path.string(), why, aside.why);
+    Log::Warn(
+        "prefs: {} could not be read ({}) nor moved aside ({}); it stays as it is and preferences stay "
+        "in memory",
+        path.string(), why, aside.why);
     return;
   }
   Log::Warn("prefs: {} could not be read ({}); moved it to {} and started a fresh store", path.string(), why,
@@ -233,14 +234,15 @@ void PrefsStore::Impl::OpenReadOnly(const std::filesystem::path& i_File, bool i_
   Close();
   if (!why.empty()) {
     values.clear();
-    Log::Warn("prefs: {} could not be read ({}); it is read-only, so it stays as it is{}", i_File.string(), why,
-              i_Announce ? " and progress will not be saved" : "");
+    Log::Warn("prefs: {} could not be read ({}); it is read-only, so it stays as it is{}", i_File.string(),
+              why, i_Announce ? " and progress will not be saved" : "");
     return;
   }
   file = i_File;
   readOnly = true;
   if (i_Announce)
-    Log::Warn("prefs: {} is read-only; play goes on from its progress, which will not be saved", i_File.string());
+    Log::Warn("prefs: {} is read-only; play goes on from its progress, which will not be saved",
+              i_File.string());
 }
 
 std::string PrefsStore::Impl::TryOpenReadOnly(const std::filesystem::path& i_File, bool i_Immutable) {

@@ -129,17 +129,15 @@ void EconomyHandler::UpdatePrices() {
 void EconomyHandler::UpdateDartPrice() {
   const auto& tuning = GamePlay();
   const long long bought = StorageManager::Instance().BoughtDartCount();
-  m_NextDartPrice = Price(
-      std::min<long long>(tuning.DartBasePrice + tuning.DartUpgradeCost * bought, tuning.MaxDartPrice));
+  m_NextDartPrice =
+      Price(std::min<long long>(tuning.DartBasePrice + tuning.DartUpgradeCost * bought, tuning.MaxDartPrice));
 }
 
 void EconomyHandler::UpdatePopulationPrice() {
   const auto& tuning = GamePlay();
   // A fresh game has no population yet: it prices as the start value, never below the base price.
-  const long long steps =
-      std::max<long long>(static_cast<long long>(StorageManager::Instance().PopulationCount()) -
-                              tuning.MinPopulationAtStart,
-                          0);
+  const long long steps = std::max<long long>(
+      static_cast<long long>(StorageManager::Instance().PopulationCount()) - tuning.MinPopulationAtStart, 0);
   m_NextPopulationPrice = Price(tuning.PopulationBasePrice + tuning.PopulationUpgradeCost * steps);
 }
 

@@ -10,8 +10,8 @@
 #include "sdk/Foundation/TweenIDsBase.h"
 #include "sdk/GameFlow/LevelManagerBase.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
-#include "sdk/Storage/StoredInt.h"
 #include "sdk/Storage/StorageManagerBase.h"
+#include "sdk/Storage/StoredInt.h"
 #include "sdk/Tools/ShortcutsManager.h"
 
 namespace BrindleSDKSlim {

@@ -49,9 +49,7 @@ bool StorageManagerBase::IsVibrationOn() const { return ReadStoredBool("IsVibrat
 void StorageManagerBase::SetIsVibrationOn(bool i_Value) { WriteStoredBool("IsVibrationOn", i_Value); }
 int StorageManagerBase::TotalVideosWatched() const { return ReadCount("TotalVideosWatched"); }
 void StorageManagerBase::SetTotalVideosWatched(int i_Value) { Prefs::SetInt("TotalVideosWatched", i_Value); }
-int StorageManagerBase::TotalInterstitialsWatched() const {
-  return ReadCount("TotalInterstitialsWatched");
-}
+int StorageManagerBase::TotalInterstitialsWatched() const { return ReadCount("TotalInterstitialsWatched"); }
 void StorageManagerBase::SetTotalInterstitialsWatched(int i_Value) {
   Prefs::SetInt("TotalInterstitialsWatched", i_Value);
 }
@@ -104,7 +102,9 @@ int StorageManagerBase::OverallAttempts() const {
 int StorageManagerBase::LevelsCount() const { return SaturateToInt(OverallAttempts() + 1LL); }
 int StorageManagerBase::HighScore() const { return ReadCount("HighScore"); }
 void StorageManagerBase::SetHighScore(int i_Value) { Prefs::SetInt("HighScore", i_Value); }
-int StorageManagerBase::HighScoreLevel() const { return ReadStoredInt("HighScoreLevel", DefaultStartlevel, 1, k_MaxLevelNumber); }
+int StorageManagerBase::HighScoreLevel() const {
+  return ReadStoredInt("HighScoreLevel", DefaultStartlevel, 1, k_MaxLevelNumber);
+}
 void StorageManagerBase::SetHighScoreLevel(int i_Value) { Prefs::SetInt("HighScoreLevel", i_Value); }
 
 void StorageManagerBase::SetCurrentLevel(int i_Value) {

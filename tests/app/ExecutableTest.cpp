@@ -22,8 +22,9 @@ struct Result {
 
 // stdout only, or stdout and stderr together; i_Prefix goes before the executable (a user switch).
 Result RunPopfall(const std::string& i_Args, bool i_WithStderr = false, const std::string& i_Prefix = "") {
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy ") + i_Prefix + POPFALL_BINARY_DIR "/popfall " +
-                              i_Args + (i_WithStderr ? " 2>&1" : " 2>/dev/null");
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy ") + i_Prefix +
+                              POPFALL_BINARY_DIR "/popfall " + i_Args +
+                              (i_WithStderr ? " 2>&1" : " 2>/dev/null");
   Result result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -47,7 +48,8 @@ bool IsLowercaseGuid(const std::string& i_Text) {
 
 std::size_t Occurrences(const std::string& i_Text, const std::string& i_Part) {
   std::size_t count = 0;
-  for (std::size_t at = i_Text.find(i_Part); at != std::string::npos; at = i_Text.find(i_Part, at + 1)) ++count;
+  for (std::size_t at = i_Text.find(i_Part); at != std::string::npos; at = i_Text.find(i_Part, at + 1))
+    ++count;
   return count;
 }
 
@@ -146,9 +148,8 @@ TEST_F(Executable, VersionPrintsTheProjectVersion) {
 
 // The log level holds for the whole run: warnings and errors show by default, "off" silences them.
 TEST_F(Executable, AScreenshotThatCannotBeWrittenExitsOneWithAMessageUnlessTheLogIsOff) {
-  const std::string args =
-      "--headless --frames 3 --screenshot " + (m_Dir / "no-such-folder" / "shot.png").string() + " --data-dir " +
-      m_Dir.string();
+  const std::string args = "--headless --frames 3 --screenshot " +
+                           (m_Dir / "no-such-folder" / "shot.png").string() + " --data-dir " + m_Dir.string();
   const Result run = RunPopfall(args, true);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.out.find("[error]"), std::string::npos) << run.out;
@@ -162,8 +163,8 @@ TEST_F(Executable, AScreenshotThatCannotBeWrittenExitsOneWithAMessageUnlessTheLo
 TEST_F(Executable, MissingAssetsOrNoLevelToPlayExitOneNamingWhatIsMissing) {
   const auto assets = CopyAssets();
   const auto run = [&] {
-    return RunPopfall("--headless --frames 5 --assets " + assets.string() + " --data-dir " + (m_Dir / "d").string(),
-                      true);
+    return RunPopfall(
+        "--headless --frames 5 --assets " + assets.string() + " --data-dir " + (m_Dir / "d").string(), true);
   };
   const struct {
     const char* removed;
@@ -183,7 +184,8 @@ TEST_F(Executable, MissingAssetsOrNoLevelToPlayExitOneNamingWhatIsMissing) {
   }
   EXPECT_EQ(run().exitCode, 0);
 
-  Engine::Json config = Engine::ParseJson(Engine::Testing::ReadFile(assets / "config/GameConfig.json")).value();
+  Engine::Json config =
+      Engine::ParseJson(Engine::Testing::ReadFile(assets / "config/GameConfig.json")).value();
   config["Levels"]["Levels"] = Engine::Json::array();
   Engine::Testing::WriteFile(assets / "config/GameConfig.json", config.dump());
   const Result noLevels = run();
@@ -236,7 +238,8 @@ TEST_F(Executable, AReadOnlyStoreIsPlayedFromAndLeftAsItIs) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(Occurrences(run.out, "will not be saved"), 1u) << run.out;
   EXPECT_EQ(run.out.find("moved it to"), std::string::npos) << run.out;
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(file,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_TRUE(Engine::Testing::ReadFile(file) == bytes) << "the store changed";
   EXPECT_EQ(DumpPrefs(), before);
 }

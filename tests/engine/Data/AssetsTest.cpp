@@ -91,7 +91,8 @@ TEST_F(AssetsTest, CheckRequiredNamesEveryMissingFileOrTheMissingList) {
 
   std::filesystem::create_directories(dir.Path() / "config");
   Testing::WriteFile(dir.Path() / "config/a.json", "{}");
-  Testing::WriteFile(dir.Path() / Assets::k_RequiredList, "# comment\nconfig/a.json\r\nart/b.svg\n\naudio/c.wav\n");
+  Testing::WriteFile(dir.Path() / Assets::k_RequiredList,
+                     "# comment\nconfig/a.json\r\nart/b.svg\n\naudio/c.wav\n");
   EXPECT_FALSE(Assets::CheckRequired(error));
   EXPECT_NE(error.find("art/b.svg audio/c.wav"), std::string::npos) << error;
   EXPECT_EQ(error.find("a.json"), std::string::npos) << error;

@@ -1,16 +1,16 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -335,7 +335,8 @@ void RunBoundByFileModes(const fs::path& i_Dir, const std::function<std::string(
   }
   EXPECT_EXIT(
       {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
           std::_Exit(2);
         const std::string failure = i_Body();
         if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());

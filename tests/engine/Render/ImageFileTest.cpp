@@ -74,9 +74,10 @@ TEST(ImageFileTest, AnImageThatCannotLoadIsNamedOnceAndGivesNoTexture) {
     EXPECT_EQ(device.LoadTexture(file), 0u);
     EXPECT_EQ(device.LoadTexture(file), 0u);
     const auto lines = log.Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [&](const std::string& i_Line) { return i_Line.find(file) != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& i_Line) { return i_Line.find(file) != std::string::npos; }),
+        1);
   }
   // A sized request rasterises at that size, whatever the file declares.
   EXPECT_NE(device.LoadTexture(files[0], {64, 64}), 0u);

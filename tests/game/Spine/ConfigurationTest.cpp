@@ -78,7 +78,8 @@ TEST_F(ConfigurationTest, ASizeBeyondItsLimitIsAnErrorNamingFileAndField) {
   } cases[] = {
       {"config/pools.json", R"({"Balloon": {"Template": "Balloon", "InitialQuantity": 1000000000}})",
        "Balloon.InitialQuantity"},
-      {"config/pools.json", R"({"Dart": {"Template": "Dart", "InitialQuantity": -1}})", "Dart.InitialQuantity"},
+      {"config/pools.json", R"({"Dart": {"Template": "Dart", "InitialQuantity": -1}})",
+       "Dart.InitialQuantity"},
       {"config/GameConfig.json", R"({"GamePlay": {"MaxPopulation": 1000000000}})", "GamePlay.MaxPopulation"},
       {"config/GameConfig.json", R"({"GamePlay": {"MinPopulationAtStart": 2000000000}})",
        "GamePlay.MinPopulationAtStart"},

@@ -62,7 +62,8 @@ TEST(LevelFlow, ACompletedLevelAdvancesTheLevelNumberAndTheResetLoadsTheNextLeve
 // and the game starts from the first level, instead of wrapping past the integer range.
 TEST(LevelFlow, TheLevelNumberNeverWrapsPastItsLimit) {
   constexpr int k_Last = BrindleSDKSlim::StorageManagerBase::k_MaxLevelNumber;
-  for (const auto& [stored, expected] : {std::pair{2147483647LL, 1}, std::pair{static_cast<long long>(k_Last), k_Last}}) {
+  for (const auto& [stored, expected] :
+       {std::pair{2147483647LL, 1}, std::pair{static_cast<long long>(k_Last), k_Last}}) {
     SCOPED_TRACE(stored);
     TestWorld game(TestWorldOptions{.developmentBuild = false, .start = false});
     game.Prefs().SetInt("HighScoreLevel", stored);
@@ -75,8 +76,8 @@ TEST(LevelFlow, TheLevelNumberNeverWrapsPastItsLimit) {
     EXPECT_EQ(storage.CurrentLevel(), std::min(expected + 1LL, static_cast<long long>(k_Last)));
     manager.ResetGame();
     EXPECT_EQ(manager.GameState, eGameState::Idle);
-    const int index =
-        LevelManager::LevelIndex(storage.CurrentLevel(), static_cast<int>(GameConfig::Instance().Levels.Levels.size()));
+    const int index = LevelManager::LevelIndex(storage.CurrentLevel(),
+                                               static_cast<int>(GameConfig::Instance().Levels.Levels.size()));
     EXPECT_TRUE(IsActive(game, index + 1));
   }
 }
