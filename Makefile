@@ -8,6 +8,7 @@ FUZZ_SECONDS ?= 180
 FUZZ_JOBS ?= 2
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+ARGS ?=
 
 .PHONY: all deps build play test test-sanitize test-tsan fuzz bench clean
 
@@ -23,7 +24,7 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
-	@./scripts/play.sh $(BUILD)/popfall
+	@./scripts/play.sh $(BUILD)/popfall $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

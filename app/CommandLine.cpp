@@ -42,6 +42,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   std::string assetsDir;
 
   CLI::App app{"Popfall: merge darts, drop them through balloons, open the chest."};
+  app.set_version_flag("--version", "popfall " POPFALL_VERSION, "Print the version and exit");
   app.add_flag("--headless", options.headless, "No window and no audio device; fixed 1/60 s frames");
   app.add_flag("--autoplay", options.autoplay, "The built-in player plays through the pointer");
   app.add_option("--levels", options.levels, "Stop after N completed levels")
@@ -55,11 +56,14 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preferences store as JSON and exit");
   app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
   app.add_flag("--offline", options.offline, "Start with internet reachability off");
-  auto* logLevel = app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
-                       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+  app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
+      ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
 
   try {
     app.parse(i_Argc, i_Argv);
+  } catch (const CLI::CallForVersion& e) {
+    o_ExitCode = app.exit(e);
+    return std::nullopt;
   } catch (const CLI::CallForHelp& e) {
     o_ExitCode = app.exit(e);
     return std::nullopt;
@@ -73,7 +77,6 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
     o_ExitCode = 2;
     return std::nullopt;
   }
-  options.logLevelGiven = logLevel->count() > 0;
   options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   if (!assetsDir.empty()) options.assetsDir = assetsDir;
   o_ExitCode = 0;

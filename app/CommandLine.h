@@ -24,10 +24,9 @@ struct CommandLineOptions {
   std::string screenshot;
   Engine::Vector2Int size{540, 960};
   std::string logLevel = "warn";
-  bool logLevelGiven = false;  // the game switches the log off at start unless one is asked for
 };
 
-// Parses argv. Returns the options, or nullopt with o_ExitCode set (0 after --help, 2 for a bad
+// Parses argv. Returns the options, or nullopt with o_ExitCode set (0 after --help or --version, 2 for a bad
 // option, with the message already printed).
 std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, int& o_ExitCode);
 

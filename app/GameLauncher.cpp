@@ -8,11 +8,13 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/World.h"
+#include "engine/Data/Assets.h"
 #include "engine/Platform/Application.h"
 #include "game/Assembly/GameConfiguration.h"
 #include "game/Assembly/GameSceneBuilder.h"
 #include "game/Autoplay/AutoplayTemplate.h"
 #include "game/Autoplay/ProgressReporter.h"
+#include "game/Config/GameConfig.h"
 
 namespace Popfall {
 
@@ -30,6 +32,15 @@ Engine::ApplicationOptions ToApplicationOptions(const CommandLineOptions& i_Opti
   return app;
 }
 
+// The shipped files are all there, they load, and they name a level to play; o_Error says what is not so.
+bool LoadPlayableGame(std::string& o_Error) {
+  if (!Engine::Assets::CheckRequired(o_Error) || !LoadGameConfiguration(o_Error)) return false;
+  if (!GameConfig::Instance().Levels.Levels.empty()) return true;
+  o_Error = std::string(GameConfig::k_AssetFile) +
+            ": field 'Levels.Levels' lists no level, so there is nothing to play";
+  return false;
+}
+
 // False once the run has completed the levels it was asked for.
 bool WantsMoreLevels(const Engine::Ref<ProgressReporter>& i_Reporter, long i_Levels) {
   return i_Levels <= 0 || !i_Reporter || i_Reporter->CompletedLevels() < i_Levels;
@@ -39,7 +50,7 @@ bool WantsMoreLevels(const Engine::Ref<ProgressReporter>& i_Reporter, long i_Lev
 
 int LaunchGame(const CommandLineOptions& i_Options) {
   std::string error;
-  if (!LoadGameConfiguration(error)) {
+  if (!LoadPlayableGame(error)) {
     std::cerr << error << "\n";
     return 1;
   }
@@ -47,16 +58,13 @@ int LaunchGame(const CommandLineOptions& i_Options) {
   if (!app.IsReady()) return 1;
 
   const bool autoplay = i_Options.autoplay;
-  const bool keepLog = i_Options.logLevelGiven;
   const long levels = i_Options.levels;
   // Found once when the scene is built, not searched for every frame.
   Engine::Ref<ProgressReporter> reporter;
   return app.Run(
-      [autoplay, keepLog, &reporter](Engine::Scene& i_Scene) {
+      [autoplay, &reporter](Engine::Scene& i_Scene) {
         BuildGameScene(i_Scene);
         reporter = BuildAutoplay(i_Scene, autoplay)->GetComponent<ProgressReporter>();
-        // The managers switch the developer log off as they wake; an explicit level keeps it.
-        if (keepLog) Engine::Log::SetEnabled(true);
       },
       [levels, &reporter](Engine::World&) { return WantsMoreLevels(reporter, levels); });
 }

@@ -14,12 +14,12 @@ int main(int argc, char** argv) {
   const auto options = Popfall::ParseCommandLine(argc, argv, exitCode);
   if (!options) return exitCode;
 
-  Engine::Log::SetLevel(options->logLevel);
+  Engine::Log::ChooseLevel(options->logLevel);
   if (!options->assetsDir.empty()) Engine::Assets::SetRoot(options->assetsDir);
   Engine::Random::Seed(options->seed);
 
   if (options->dumpPrefs) {
-    const Engine::PrefsStore store(options->dataDir);
+    const Engine::PrefsStore store(options->dataDir, Engine::PrefsStore::Access::eReadOnly);
     std::cout << BrindleSDKSlim::DumpPrefsJson(store) << "\n";
     return 0;
   }

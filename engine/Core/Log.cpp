@@ -9,6 +9,7 @@ namespace Engine {
 
 namespace {
 std::atomic<bool> g_Enabled{true};
+std::atomic<bool> g_Chosen{false};
 }
 
 void Log::SetEnabled(bool i_Enabled) { g_Enabled = i_Enabled; }
@@ -20,6 +21,17 @@ bool Log::SetLevel(std::string_view i_Level) {
   if (level == spdlog::level::off && i_Level != "off") return false;
   Logger().set_level(level);
   return true;
+}
+
+bool Log::ChooseLevel(std::string_view i_Level) {
+  if (!SetLevel(i_Level)) return false;
+  g_Chosen = true;
+  g_Enabled = true;
+  return true;
+}
+
+void Log::SwitchOffUnlessChosen() {
+  if (!g_Chosen) g_Enabled = false;
 }
 
 spdlog::logger& Log::Logger() {

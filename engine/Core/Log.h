@@ -6,13 +6,19 @@
 
 namespace Engine {
 
-// The developer log. It can be switched off entirely at run time (the managers do so at start-up).
+// The developer log. It can be switched off entirely at run time (the managers do so at start-up,
+// unless the run chose a level).
 class Log {
  public:
   static void SetEnabled(bool i_Enabled);
   static bool IsEnabled();
   // "trace", "debug", "info", "warn", "error", "off"; returns false for an unknown name.
   static bool SetLevel(std::string_view i_Level);
+  // The run's choice (the executable's --log-level): SetLevel, and SwitchOffUnlessChosen no longer
+  // switches the log off, so the level holds for the whole run.
+  static bool ChooseLevel(std::string_view i_Level);
+  // The managers' start-up switch: off, unless a level was chosen.
+  static void SwitchOffUnlessChosen();
 
   template <typename... Args>
   static void Info(spdlog::format_string_t<Args...> i_Format, Args&&... i_Args) {

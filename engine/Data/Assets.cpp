@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 
@@ -46,6 +47,26 @@ std::optional<std::string> Assets::ReadText(std::string_view i_Relative) {
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(text).str();
+}
+
+bool Assets::CheckRequired(std::string& o_Error) {
+  const std::optional<std::string> list = ReadText(k_RequiredList);
+  if (!list) {
+    o_Error = Root().string() + " is not an assets folder: " + k_RequiredList + " is missing";
+    return false;
+  }
+  std::vector<std::string> missing;
+  std::istringstream lines(*list);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == '#') continue;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(Path(line), ec)) missing.push_back(line);
+  }
+  if (missing.empty()) return true;
+  o_Error = "missing from the assets folder " + Root().string() + ":";
+  for (const std::string& path : missing) o_Error += " " + path;
+  return false;
 }
 
 std::filesystem::path Assets::DefaultRoot() {

@@ -296,6 +296,19 @@ void ConfigReader::Read(std::string_view i_Field, T& io_Value) {
   Fail(m_File + ": field '" + FieldPath(i_Field) + failure.where + "' must be " + failure.expected);
 }
 
+void ConfigReader::ReadInRange(std::string_view i_Field, int& io_Value, int i_Min, int i_Max) {
+  int value = io_Value;
+  const std::string before = *m_Error;
+  Read(i_Field, value);
+  if (*m_Error != before) return;
+  if (value < i_Min || value > i_Max) {
+    Fail(m_File + ": field '" + FieldPath(i_Field) + "' must be a whole number from " +
+         std::to_string(i_Min) + " to " + std::to_string(i_Max) + ", not " + std::to_string(value));
+    return;
+  }
+  io_Value = value;
+}
+
 #define POPFALL_CONFIG_TYPE(T)                               \
   template void ConfigReader::Read<T>(std::string_view, T&); \
   template void ConfigReader::Read<std::vector<T>>(std::string_view, std::vector<T>&);

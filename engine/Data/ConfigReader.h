@@ -26,6 +26,10 @@ class ConfigReader {
   template <typename T>
   void Read(std::string_view i_Field, T& io_Value);
 
+  // A whole number that must lie in i_Min..i_Max (a size or count the game allocates for); one
+  // outside leaves the default and records an error naming the limits.
+  void ReadInRange(std::string_view i_Field, int& io_Value, int i_Min, int i_Max);
+
   // A nested object; reading from a missing one leaves every default.
   ConfigReader Child(std::string_view i_Field);
   bool Has(std::string_view i_Field) const;

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -63,21 +65,53 @@ std::filesystem::path WithSuffix(const std::filesystem::path& i_Path, const std:
   return std::filesystem::path(i_Path.string() + i_Suffix);
 }
 
-// Renames the store (and the journal files that belong to it) out of the way; returns where to.
-std::filesystem::path MoveAside(const std::filesystem::path& i_File) {
+struct MoveResult {
+  bool moved = false;
+  std::filesystem::path target;
+  std::string why;  // when not moved
+};
+
+// Renames the store (and the journal files that belong to it) out of the way.
+MoveResult MoveAside(const std::filesystem::path& i_File) {
   std::error_code ec;
   std::filesystem::path target = WithSuffix(i_File, ".corrupt-" + Timestamp());
   for (int n = 2; std::filesystem::exists(target, ec); ++n) {
     target = WithSuffix(i_File, ".corrupt-" + Timestamp() + "-" + std::to_string(n));
   }
   std::filesystem::rename(i_File, target, ec);
+  if (ec) return {false, {}, ec.message()};
   for (const char* sidecar : {"-wal", "-journal"}) {
     if (std::filesystem::exists(WithSuffix(i_File, sidecar), ec)) {
       std::filesystem::rename(WithSuffix(i_File, sidecar), WithSuffix(target, sidecar), ec);
     }
   }
   std::filesystem::remove(WithSuffix(i_File, "-shm"), ec);
-  return target;
+  return {true, target, ""};
+}
+
+// True when the store file exists and this process may read it but not change it or its folder.
+bool MayOnlyRead(const std::filesystem::path& i_File) {
+  struct stat info {};
+  if (::stat(i_File.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = ::open(i_File.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES || errno == EPERM || errno == EROFS;
+  ::close(fd);
+  return ::faccessat(AT_FDCWD, i_File.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0;
+}
+
+// A file: URI for SQLite; everything but unreserved characters and '/' is percent-encoded.
+std::string FileUri(const std::filesystem::path& i_File, bool i_Immutable) {
+  std::string uri = "file:";
+  for (const unsigned char c : i_File.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + (i_Immutable ? "?mode=ro&immutable=1" : "?mode=ro");
 }
 
 // Creates the file owner-only before SQLite sees it, and tightens an existing one.
@@ -107,6 +141,7 @@ struct PrefsStore::Impl {
   std::size_t dueCount = 0;
   bool clearAll = false;
   bool writeFailing = false;
+  bool readOnly = false;
 
   ~Impl() { Close(); }
 
@@ -117,10 +152,13 @@ struct PrefsStore::Impl {
     db = nullptr;
   }
 
-  void Open(const std::filesystem::path& i_DataDir);
+  void Open(const std::filesystem::path& i_DataDir, Access i_Access);
+  void OpenReadOnly(const std::filesystem::path& i_File, bool i_Announce);
   std::string TryOpen(const std::filesystem::path& i_File);
+  std::string TryOpenReadOnly(const std::filesystem::path& i_File, bool i_Immutable);
+  std::string CheckVersion(bool& o_Fresh);
   std::string CreateSchema();
-  std::string Load();
+  std::string Load(const std::filesystem::path& i_File);
   bool WritePending();
   void Set(std::string_view i_Key, Value i_Value) {
     const auto it = values.find(i_Key);
@@ -144,27 +182,88 @@ struct PrefsStore::Impl {
   }
 };
 
-void PrefsStore::Impl::Open(const std::filesystem::path& i_DataDir) {
+void PrefsStore::Impl::Open(const std::filesystem::path& i_DataDir, Access i_Access) {
   if (i_DataDir.empty()) return;
+  const auto path = i_DataDir / k_FileName;
+  if (i_Access == Access::eReadOnly || MayOnlyRead(path)) {
+    OpenReadOnly(path, i_Access == Access::eReadWrite);
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(i_DataDir, ec);
   if (ec) {
     Log::Warn("prefs: cannot create {} ({}); preferences stay in memory", i_DataDir.string(), ec.message());
     return;
   }
-  const auto path = i_DataDir / k_FileName;
   std::string why = TryOpen(path);
   if (why.empty()) return;
   Close();
   values.clear();
-  const auto aside = MoveAside(path);
+  if (!std::filesystem::exists(path, ec)) {
+    Log::Warn("prefs: cannot create {} ({}); preferences stay in memory", path.string(), why);
+    return;
+  }
+  const MoveResult aside = MoveAside(path);
+  if (!aside.moved) {
+    Log::Warn(
+        "prefs: {} could not be read ({}) nor moved aside ({}); it stays as it is and preferences stay "
+        "in memory",
+        path.string(), why, aside.why);
+    return;
+  }
   Log::Warn("prefs: {} could not be read ({}); moved it to {} and started a fresh store", path.string(), why,
-            aside.string());
+            aside.target.string());
   why = TryOpen(path);
   if (why.empty()) return;
   Close();
   values.clear();
   Log::Warn("prefs: cannot create {} ({}); preferences stay in memory", path.string(), why);
+}
+
+// Reads the whole store into memory and lets go of the file, which is never changed.
+void PrefsStore::Impl::OpenReadOnly(const std::filesystem::path& i_File, bool i_Announce) {
+  std::error_code ec;
+  if (!std::filesystem::exists(i_File, ec)) return;
+  std::string why = TryOpenReadOnly(i_File, false);
+  if (!why.empty()) {
+    // A WAL store needs its shared-memory file, which a read-only folder cannot take.
+    Close();
+    values.clear();
+    if (TryOpenReadOnly(i_File, true).empty()) why.clear();
+  }
+  Close();
+  if (!why.empty()) {
+    values.clear();
+    Log::Warn("prefs: {} could not be read ({}); it is read-only, so it stays as it is{}", i_File.string(),
+              why, i_Announce ? " and progress will not be saved" : "");
+    return;
+  }
+  file = i_File;
+  readOnly = true;
+  if (i_Announce)
+    Log::Warn("prefs: {} is read-only; play goes on from its progress, which will not be saved",
+              i_File.string());
+}
+
+std::string PrefsStore::Impl::TryOpenReadOnly(const std::filesystem::path& i_File, bool i_Immutable) {
+  const std::string uri = FileUri(i_File, i_Immutable);
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+  }
+  sqlite3_busy_timeout(db, 2000);
+  bool fresh = false;
+  if (std::string why = CheckVersion(fresh); !why.empty()) return why;
+  return fresh ? "" : Load(i_File);
+}
+
+std::string PrefsStore::Impl::CheckVersion(bool& o_Fresh) {
+  const auto check = PragmaText(db, "PRAGMA quick_check");
+  if (!check) return sqlite3_errmsg(db);
+  if (*check != "ok") return "failed its check: " + FirstFault(*check);
+  const auto version = PragmaText(db, "PRAGMA user_version");
+  o_Fresh = version == "0" && PragmaText(db, "SELECT count(*) FROM sqlite_master") == "0";
+  if (!o_Fresh && version != std::to_string(k_SchemaVersion)) return "not a preferences store";
+  return "";
 }
 
 std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
@@ -173,12 +272,8 @@ std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
     return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
   }
   sqlite3_busy_timeout(db, 2000);
-  const auto check = PragmaText(db, "PRAGMA quick_check");
-  if (!check) return sqlite3_errmsg(db);
-  if (*check != "ok") return "failed its check: " + FirstFault(*check);
-  const auto version = PragmaText(db, "PRAGMA user_version");
-  const bool fresh = version == "0" && PragmaText(db, "SELECT count(*) FROM sqlite_master") == "0";
-  if (!fresh && version != std::to_string(k_SchemaVersion)) return "not a preferences store";
+  bool fresh = false;
+  if (std::string why = CheckVersion(fresh); !why.empty()) return why;
   // WAL: a commit is one append, and a killed process never leaves a half-written store.
   if (PragmaText(db, "PRAGMA journal_mode=WAL") != "wal" || !Exec(db, "PRAGMA synchronous=NORMAL")) {
     return sqlite3_errmsg(db);
@@ -189,7 +284,7 @@ std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
   upsert = Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
   if (!upsert || !remove) return sqlite3_errmsg(db);
-  if (std::string why = Load(); !why.empty()) return why;
+  if (std::string why = Load(i_File); !why.empty()) return why;
   file = i_File;
   return "";
 }
@@ -205,7 +300,7 @@ std::string PrefsStore::Impl::CreateSchema() {
   return why;
 }
 
-std::string PrefsStore::Impl::Load() {
+std::string PrefsStore::Impl::Load(const std::filesystem::path& i_File) {
   Statement select = Prepare(db, "SELECT key, value FROM prefs");
   if (!select) return "not a preferences store";
   int step = SQLITE_ROW;
@@ -227,7 +322,10 @@ std::string PrefsStore::Impl::Load() {
         break;
       }
       default:
-        return "key '" + key + "' holds a value of no known type";
+        // One damaged value costs only its key: it reads as its default until written again.
+        Log::Warn("prefs: key '{}' of {} holds a value of no known type; it reads as its default", key,
+                  i_File.string());
+        break;
     }
   }
   return step == SQLITE_DONE ? "" : sqlite3_errmsg(db);
@@ -255,8 +353,8 @@ bool PrefsStore::Impl::WritePending() {
   return true;
 }
 
-PrefsStore::PrefsStore(std::filesystem::path i_DataDir) : m_Impl(std::make_unique<Impl>()) {
-  m_Impl->Open(i_DataDir);
+PrefsStore::PrefsStore(std::filesystem::path i_DataDir, Access i_Access) : m_Impl(std::make_unique<Impl>()) {
+  m_Impl->Open(i_DataDir, i_Access);
 }
 
 PrefsStore::~PrefsStore() { Commit(); }
@@ -340,5 +438,7 @@ bool PrefsStore::Commit() {
 }
 
 const std::filesystem::path& PrefsStore::FilePath() const { return m_Impl->file; }
+
+bool PrefsStore::IsReadOnly() const { return m_Impl->readOnly; }
 
 }  // namespace Engine

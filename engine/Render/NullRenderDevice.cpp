@@ -1,8 +1,9 @@
 #include "engine/Render/NullRenderDevice.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include "engine/Core/Log.h"
+#include "engine/Render/ImageFile.h"
 
 namespace Engine {
 
@@ -17,11 +18,8 @@ TextureId NullRenderDevice::LoadTexture(const std::string& i_Path, Vector2Int i_
   if (auto it = m_FileCache.find(key); it != m_FileCache.end()) return it->second;
   // Decode once even without pixels: a missing file must fail here as it does on a real device,
   // and sizes drive layout.
-  SDL_Surface* surface = IMG_Load(i_Path.c_str());
-  if (!surface) {
-    Log::Warn("render: cannot load image '{}': {}", i_Path, IMG_GetError());
-    return 0;
-  }
+  SDL_Surface* surface = ImageFile::Load(i_Path, i_RasterSize);
+  if (!surface) return 0;
   const bool sized = i_RasterSize.x > 0 && i_RasterSize.y > 0;
   const Vector2Int size = sized ? i_RasterSize : Vector2Int{surface->w, surface->h};
   SDL_FreeSurface(surface);

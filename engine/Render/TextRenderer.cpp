@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "engine/Core/Log.h"
 
@@ -60,7 +62,9 @@ bool TextRenderer::HasFont() {
     TTF_Font* probe = m_FontPath.empty() ? nullptr : TTF_OpenFont(m_FontPath.c_str(), 16);
     m_FontOk = probe != nullptr;
     if (probe) TTF_CloseFont(probe);
-    if (!m_FontOk)
+    // Once per process and path: every text renderer of the run would say the same.
+    static std::set<std::string> s_Reported;
+    if (!m_FontOk && s_Reported.insert(m_FontPath).second)
       Log::Warn("text: no usable font (path '{}'; set POPFALL_FONT); text is not drawn", m_FontPath);
   }
   return m_FontOk;

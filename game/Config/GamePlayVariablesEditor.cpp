@@ -101,9 +101,9 @@ void GamePlayVariablesEditor::Read(Engine::ConfigReader& i_Reader) {
   i_Reader.Read("PopulationBasePrice", PopulationBasePrice);
   i_Reader.Read("PopulationUpgradeCost", PopulationUpgradeCost);
 
-  i_Reader.Read("MinDartsAtStart", MinDartsAtStart);
-  i_Reader.Read("MinPopulationAtStart", MinPopulationAtStart);
-  i_Reader.Read("MaxPopulation", MaxPopulation);
+  i_Reader.ReadInRange("MinDartsAtStart", MinDartsAtStart, 0, k_PopulationLimit);
+  i_Reader.ReadInRange("MinPopulationAtStart", MinPopulationAtStart, 0, k_PopulationLimit);
+  i_Reader.ReadInRange("MaxPopulation", MaxPopulation, 1, k_PopulationLimit);
   i_Reader.Read("MaxDartLevel", MaxDartLevel);
 
   i_Reader.Read("MAMergeTime", MAMergeTime);

@@ -115,7 +115,9 @@ class GamePlayVariablesEditor {
   int PopulationBasePrice = 1000;
   int PopulationUpgradeCost = 1000;
 
-  // Dart Related Parameters
+  // Dart Related Parameters. The population sizes the merge grid (a row per four darts), so it and
+  // the start counts are bounded.
+  static constexpr int k_PopulationLimit = 64;
   int MinDartsAtStart = 1;
   int MinPopulationAtStart = 3;
   int MaxPopulation = 8;

@@ -1,8 +1,6 @@
 #include "game/Economy/EconomyHandler.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "engine/Core/Log.h"
 #include "game/Config/GameConfig.h"
@@ -12,6 +10,7 @@
 #include "game/Gameplay/Grid/MergeGrid.h"
 #include "game/Sound/SoundEffects.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Storage/StoredInt.h"
 
 namespace Popfall {
 
@@ -19,10 +18,10 @@ namespace {
 
 using BrindleSDKSlim::eCollectableType;
 
-int Saturate(long long i_Value) {
-  return static_cast<int>(std::clamp<long long>(i_Value, std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max()));
-}
+using BrindleSDKSlim::SaturateToInt;
+
+// A price is never below zero: buying never pays, whatever the tuning or the stored counts say.
+int Price(long long i_Value) { return std::max(SaturateToInt(i_Value), 0); }
 
 const GamePlayVariablesEditor& GamePlay() { return GameConfig::Instance().GamePlay; }
 
@@ -78,8 +77,8 @@ bool EconomyHandler::BuyDart() {
   }
   SpendMoney(m_NextDartPrice);
   StorageManager& storage = StorageManager::Instance();
-  storage.SetDartCount(storage.DartCount() + 1);
-  storage.SetBoughtDartCount(storage.BoughtDartCount() + 1);
+  storage.SetDartCount(SaturateToInt(storage.DartCount() + 1LL));
+  storage.SetBoughtDartCount(SaturateToInt(storage.BoughtDartCount() + 1LL));
   UpdateDartPrice();
   OnMoneyChange.Raise();  // again, so the buttons refresh with the new price
   PlayPurchaseSound();
@@ -94,7 +93,7 @@ bool EconomyHandler::BuyPopulation() {
     return false;
   }
   SpendMoney(m_NextPopulationPrice);
-  storage.SetPopulationCount(storage.PopulationCount() + 1);
+  storage.SetPopulationCount(SaturateToInt(storage.PopulationCount() + 1LL));
   UpdatePopulationPrice();
   OnMoneyChange.Raise();
   PlayPurchaseSound();
@@ -105,7 +104,7 @@ bool EconomyHandler::BuyMerge() {
   if (!CanAffordMerge()) return false;
   SpendMoney(m_NextMergePrice);
   StorageManager& storage = StorageManager::Instance();
-  storage.SetMergeCount(storage.MergeCount() + 1);
+  storage.SetMergeCount(SaturateToInt(storage.MergeCount() + 1LL));
   UpdateMergePrice();
   OnMoneyChange.Raise();
   PlayPurchaseSound();
@@ -130,22 +129,22 @@ void EconomyHandler::UpdatePrices() {
 void EconomyHandler::UpdateDartPrice() {
   const auto& tuning = GamePlay();
   const long long bought = StorageManager::Instance().BoughtDartCount();
-  m_NextDartPrice = Saturate(
-      std::min<long long>(tuning.DartBasePrice + tuning.DartUpgradeCost * bought, tuning.MaxDartPrice));
+  m_NextDartPrice =
+      Price(std::min<long long>(tuning.DartBasePrice + tuning.DartUpgradeCost * bought, tuning.MaxDartPrice));
 }
 
 void EconomyHandler::UpdatePopulationPrice() {
   const auto& tuning = GamePlay();
   // A fresh game has no population yet: it prices as the start value, never below the base price.
-  const long long steps =
-      std::max(StorageManager::Instance().PopulationCount() - tuning.MinPopulationAtStart, 0);
-  m_NextPopulationPrice = Saturate(tuning.PopulationBasePrice + tuning.PopulationUpgradeCost * steps);
+  const long long steps = std::max<long long>(
+      static_cast<long long>(StorageManager::Instance().PopulationCount()) - tuning.MinPopulationAtStart, 0);
+  m_NextPopulationPrice = Price(tuning.PopulationBasePrice + tuning.PopulationUpgradeCost * steps);
 }
 
 void EconomyHandler::UpdateMergePrice() {
   const auto& tuning = GamePlay();
   const long long merges = StorageManager::Instance().MergeCount();
-  m_NextMergePrice = Saturate(tuning.MergeBasePrice + tuning.MergeUpgradeCost * merges);
+  m_NextMergePrice = Price(tuning.MergeBasePrice + tuning.MergeUpgradeCost * merges);
 }
 
 }  // namespace Popfall

@@ -2,6 +2,7 @@
 
 #include "game/GameFlow/TweenIDs.h"
 #include "sdk/Storage/StorageManagerBase.h"
+#include "sdk/Storage/StoredInt.h"
 
 namespace Popfall {
 
@@ -28,7 +29,7 @@ void GameManager::StartRound() {
 void GameManager::LevelCompleted() {
   GameManagerBase::LevelCompleted();
   auto& storage = BrindleSDKSlim::StorageManagerBase::Instance();
-  storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+  storage.SetCurrentLevel(BrindleSDKSlim::SaturateToInt(storage.CurrentLevel() + 1LL));
 }
 
 }  // namespace Popfall

@@ -13,8 +13,8 @@ LevelManager& LevelManager::Instance() { return dynamic_cast<LevelManager&>(Leve
 
 int LevelManager::LevelIndex(int i_LevelNumber, int i_LevelCount) {
   if (i_LevelCount <= 0) return -1;
-  const int remainder = (i_LevelNumber - 1) % i_LevelCount;
-  return remainder < 0 ? remainder + i_LevelCount : remainder;
+  const long long remainder = (static_cast<long long>(i_LevelNumber) - 1) % i_LevelCount;
+  return static_cast<int>(remainder < 0 ? remainder + i_LevelCount : remainder);
 }
 
 void LevelManager::setRefs() {

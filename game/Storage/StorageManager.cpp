@@ -1,5 +1,8 @@
 #include "game/Storage/StorageManager.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/Data/Prefs.h"
 #include "sdk/Storage/StoredBool.h"
 #include "sdk/Storage/StoredInt.h"
@@ -15,13 +18,17 @@ StorageManager& StorageManager::Instance() {
   return dynamic_cast<StorageManager&>(StorageManagerBase::Instance());
 }
 
-int StorageManager::DartCount() const { return ReadStoredInt("DartCount", 1); }
+namespace {
+constexpr int k_IntMax = std::numeric_limits<std::int32_t>::max();
+}
+
+int StorageManager::DartCount() const { return ReadStoredInt("DartCount", 1, 0, k_IntMax); }
 void StorageManager::SetDartCount(int i_Value) { Prefs::SetInt("DartCount", i_Value); }
-int StorageManager::BoughtDartCount() const { return ReadStoredInt("BoughtDartCount", 0); }
+int StorageManager::BoughtDartCount() const { return ReadStoredInt("BoughtDartCount", 0, 0, k_IntMax); }
 void StorageManager::SetBoughtDartCount(int i_Value) { Prefs::SetInt("BoughtDartCount", i_Value); }
-int StorageManager::PopulationCount() const { return ReadStoredInt("PopulationCount", 0); }
+int StorageManager::PopulationCount() const { return ReadStoredInt("PopulationCount", 0, 0, k_IntMax); }
 void StorageManager::SetPopulationCount(int i_Value) { Prefs::SetInt("PopulationCount", i_Value); }
-int StorageManager::MergeCount() const { return ReadStoredInt("MergeCount", 0); }
+int StorageManager::MergeCount() const { return ReadStoredInt("MergeCount", 0, 0, k_IntMax); }
 void StorageManager::SetMergeCount(int i_Value) { Prefs::SetInt("MergeCount", i_Value); }
 
 bool StorageManager::TutorialCompletedBuyDart() const {

@@ -11,6 +11,7 @@
 #include "sdk/GameFlow/LevelManagerBase.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
 #include "sdk/Storage/StorageManagerBase.h"
+#include "sdk/Storage/StoredInt.h"
 #include "sdk/Tools/ShortcutsManager.h"
 
 namespace BrindleSDKSlim {
@@ -41,7 +42,7 @@ void GameManagerBase::OnStartEvent() {
     storage.SetOnGameClosedLevelData(std::nullopt);  // one that does not parse is dropped too
     if (interrupted) {
       OnGameAwakeAfterGameClosed.Raise(*interrupted);
-      storage.SetTotalAttempts(storage.TotalAttempts() + 1);
+      storage.SetTotalAttempts(SaturateToInt(storage.TotalAttempts() + 1LL));
     }
   }
   LoadLevel();
@@ -90,7 +91,7 @@ void GameManagerBase::LevelCompleted() {
   OnLevelCompletedEvent.Raise(CurrentLevelData());
   OnLevelCompleted.Raise();
   StorageManagerBase& storage = StorageManagerBase::Instance();
-  storage.SetGameWonSessionAttempts(storage.GameWonSessionAttempts() + 1);
+  storage.SetGameWonSessionAttempts(SaturateToInt(storage.GameWonSessionAttempts() + 1LL));
 }
 
 void GameManagerBase::GameOver(bool i_ForceNoContinue) {
@@ -112,7 +113,7 @@ void GameManagerBase::LevelFailedNoContinue() {
   OnLevelFailedNoContinueEvent.Raise(CurrentLevelData());
   OnLevelFailedNoContinue.Raise();
   StorageManagerBase& storage = StorageManagerBase::Instance();
-  storage.SetGameOverSessionAttempts(storage.GameOverSessionAttempts() + 1);
+  storage.SetGameOverSessionAttempts(SaturateToInt(storage.GameOverSessionAttempts() + 1LL));
 }
 
 void GameManagerBase::LevelContinue() {
@@ -198,13 +199,13 @@ void GameManagerBase::SimulateLevelFailed() {
 
 void GameManagerBase::SimulatePrevLevel() {
   StorageManagerBase& storage = StorageManagerBase::Instance();
-  storage.SetCurrentLevel(std::max(storage.CurrentLevel() - 1, storage.DefaultStartlevel));
+  storage.SetCurrentLevel(std::max(SaturateToInt(storage.CurrentLevel() - 1LL), storage.DefaultStartlevel));
   ResetGame();
 }
 
 void GameManagerBase::SimulateNextLevel() {
   StorageManagerBase& storage = StorageManagerBase::Instance();
-  storage.SetCurrentLevel(storage.CurrentLevel() + 1);
+  storage.SetCurrentLevel(SaturateToInt(storage.CurrentLevel() + 1LL));
   ResetGame();
 }
 

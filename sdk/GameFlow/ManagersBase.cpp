@@ -11,7 +11,7 @@
 namespace BrindleSDKSlim {
 
 void ManagersBase::OnAwakeEvent() {
-  Engine::Log::SetEnabled(false);
+  Engine::Log::SwitchOffUnlessChosen();
   Engine::GameObject& root = GetGameObject();
   SplashScreen = root.GetComponentInChildren<SplashScreenManager>(true);
   RemoteSettings = root.GetComponentInChildren<RemoteSettingsManager>(true);

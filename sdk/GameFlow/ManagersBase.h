@@ -11,7 +11,7 @@ class SplashScreenManager;
 class StorageManagerBase;
 
 // The root object of the SDK managers. Its wake switches the engine's log output off for the
-// rest of the session.
+// rest of the session, unless the run chose a log level (the executable always does).
 class ManagersBase : public Singleton<ManagersBase> {
  public:
   bool IsHapticEnabled = true;

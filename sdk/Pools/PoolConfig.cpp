@@ -6,7 +6,7 @@ void PoolConfig::Read(Engine::ConfigReader& i_Reader) {
   i_Reader.Read("UseList", UseList);
   i_Reader.Read("Template", Template);
   i_Reader.Read("TemplateList", TemplateList);
-  i_Reader.Read("InitialQuantity", InitialQuantity);
+  i_Reader.ReadInRange("InitialQuantity", InitialQuantity, 0, k_MaxInitialQuantity);
 }
 
 }  // namespace BrindleSDKSlim

@@ -14,7 +14,9 @@ struct PoolConfig {
   bool UseList = false;
   std::string Template;
   std::vector<std::string> TemplateList;
-  int InitialQuantity = 0;  // made in advance for each template
+  // Made in advance for each template; a pool grows on demand beyond it.
+  static constexpr int k_MaxInitialQuantity = 10'000;
+  int InitialQuantity = 0;
 
   void Read(Engine::ConfigReader& i_Reader);
 };

@@ -18,19 +18,19 @@ namespace {
 
 using Engine::Prefs;
 
-int Saturate(long long i_Value) {
-  return static_cast<int>(std::clamp<long long>(i_Value, std::numeric_limits<std::int32_t>::min(),
-                                                std::numeric_limits<std::int32_t>::max()));
-}
+constexpr int k_IntMax = std::numeric_limits<std::int32_t>::max();
+
+// A count of things that happened: never negative.
+int ReadCount(std::string_view i_Key) { return ReadStoredInt(i_Key, 0, 0, k_IntMax); }
 
 }  // namespace
 
 void StorageManagerBase::OnAwakeEvent() {
-  SetGameLaunchCount(Saturate(GameLaunchCount() + 1LL));
+  SetGameLaunchCount(SaturateToInt(GameLaunchCount() + 1LL));
   if (InstallationID().empty()) SetInstallationID(NewGuidText());
 }
 
-int StorageManagerBase::GameLaunchCount() const { return ReadStoredInt("GameLaunchCount", 0); }
+int StorageManagerBase::GameLaunchCount() const { return ReadCount("GameLaunchCount"); }
 void StorageManagerBase::SetGameLaunchCount(int i_Value) { Prefs::SetInt("GameLaunchCount", i_Value); }
 std::string StorageManagerBase::InstallationID() const { return Prefs::GetString("InstallationID", ""); }
 void StorageManagerBase::SetInstallationID(const std::string& i_Value) {
@@ -47,18 +47,16 @@ bool StorageManagerBase::IsSFXMuted() const { return ReadStoredBool("IsSFXMuted"
 void StorageManagerBase::SetIsSFXMuted(bool i_Value) { WriteStoredBool("IsSFXMuted", i_Value); }
 bool StorageManagerBase::IsVibrationOn() const { return ReadStoredBool("IsVibrationOn", true); }
 void StorageManagerBase::SetIsVibrationOn(bool i_Value) { WriteStoredBool("IsVibrationOn", i_Value); }
-int StorageManagerBase::TotalVideosWatched() const { return ReadStoredInt("TotalVideosWatched", 0); }
+int StorageManagerBase::TotalVideosWatched() const { return ReadCount("TotalVideosWatched"); }
 void StorageManagerBase::SetTotalVideosWatched(int i_Value) { Prefs::SetInt("TotalVideosWatched", i_Value); }
-int StorageManagerBase::TotalInterstitialsWatched() const {
-  return ReadStoredInt("TotalInterstitialsWatched", 0);
-}
+int StorageManagerBase::TotalInterstitialsWatched() const { return ReadCount("TotalInterstitialsWatched"); }
 void StorageManagerBase::SetTotalInterstitialsWatched(int i_Value) {
   Prefs::SetInt("TotalInterstitialsWatched", i_Value);
 }
 
 int StorageManagerBase::CoinsAmount() const {
   if (GameConfigBase::Current().HUD.IsUseCollectables) return GetCollectable(eCollectableType::Coin);
-  return ReadStoredInt("CoinsAmount", 0);
+  return ReadCount("CoinsAmount");
 }
 
 void StorageManagerBase::SetCoinsAmount(int i_Value) {
@@ -72,41 +70,45 @@ void StorageManagerBase::SetCoinsAmount(int i_Value) {
 
 int StorageManagerBase::GetCollectable(eCollectableType i_Type) const {
   const auto* data = GameConfigBase::Current().HUD.FindCollectableData(i_Type);
-  return ReadStoredInt(CollectableTypeName(i_Type), data ? data->InitialValue : -1);
+  return ReadStoredInt(CollectableTypeName(i_Type), data ? data->InitialValue : -1, 0, k_IntMax);
 }
 
 void StorageManagerBase::SetCollectable(eCollectableType i_Type, int i_Amount) {
+  i_Amount = std::max(i_Amount, 0);  // an amount of something held is never negative
   const long long old = GetCollectable(i_Type);
   Prefs::SetInt(CollectableTypeName(i_Type), i_Amount);
-  OnCollectableAmountChanged.Raise(i_Type, Saturate(i_Amount - old), i_Amount);
+  OnCollectableAmountChanged.Raise(i_Type, SaturateToInt(i_Amount - old), i_Amount);
 }
 
 void StorageManagerBase::AddCollectable(eCollectableType i_Type, long long i_AddAmount) {
-  SetCollectable(i_Type, Saturate(GetCollectable(i_Type) + i_AddAmount));
+  SetCollectable(i_Type, SaturateToInt(GetCollectable(i_Type) + i_AddAmount));
 }
 
 void StorageManagerBase::SubtractCollectable(eCollectableType i_Type, long long i_SubtractAmount) {
-  SetCollectable(i_Type, Saturate(GetCollectable(i_Type) - i_SubtractAmount));
+  SetCollectable(i_Type, SaturateToInt(GetCollectable(i_Type) - i_SubtractAmount));
 }
 
-int StorageManagerBase::CurrentLevelAttempts() const { return ReadStoredInt("CurrentLevelAttempts", 0); }
+int StorageManagerBase::CurrentLevelAttempts() const { return ReadCount("CurrentLevelAttempts"); }
 void StorageManagerBase::SetCurrentLevelAttempts(int i_Value) {
   Prefs::SetInt("CurrentLevelAttempts", i_Value);
 }
-int StorageManagerBase::TotalAttempts() const { return ReadStoredInt("TotalAttempts", 0); }
+int StorageManagerBase::TotalAttempts() const { return ReadCount("TotalAttempts"); }
 void StorageManagerBase::SetTotalAttempts(int i_Value) { Prefs::SetInt("TotalAttempts", i_Value); }
-int StorageManagerBase::TotalGameWins() const { return ReadStoredInt("TotalGameWins", 0); }
+int StorageManagerBase::TotalGameWins() const { return ReadCount("TotalGameWins"); }
 void StorageManagerBase::SetTotalGameWins(int i_Value) { Prefs::SetInt("TotalGameWins", i_Value); }
 int StorageManagerBase::OverallAttempts() const {
-  return Saturate(static_cast<long long>(TotalAttempts()) + TotalGameWins());
+  return SaturateToInt(static_cast<long long>(TotalAttempts()) + TotalGameWins());
 }
-int StorageManagerBase::LevelsCount() const { return Saturate(OverallAttempts() + 1LL); }
-int StorageManagerBase::HighScore() const { return ReadStoredInt("HighScore", 0); }
+int StorageManagerBase::LevelsCount() const { return SaturateToInt(OverallAttempts() + 1LL); }
+int StorageManagerBase::HighScore() const { return ReadCount("HighScore"); }
 void StorageManagerBase::SetHighScore(int i_Value) { Prefs::SetInt("HighScore", i_Value); }
-int StorageManagerBase::HighScoreLevel() const { return ReadStoredInt("HighScoreLevel", DefaultStartlevel); }
+int StorageManagerBase::HighScoreLevel() const {
+  return ReadStoredInt("HighScoreLevel", DefaultStartlevel, 1, k_MaxLevelNumber);
+}
 void StorageManagerBase::SetHighScoreLevel(int i_Value) { Prefs::SetInt("HighScoreLevel", i_Value); }
 
 void StorageManagerBase::SetCurrentLevel(int i_Value) {
+  i_Value = std::min(i_Value, k_MaxLevelNumber);
   if (i_Value != m_CurrentLevel) SetCurrentLevelAttempts(0);
   m_CurrentLevel = i_Value;
   if (HighScoreLevel() < i_Value) SetHighScoreLevel(i_Value);
@@ -119,8 +121,8 @@ void StorageManagerBase::SetCurrentScore(int i_Value) {
 
 void StorageManagerBase::SetGameOverSessionAttempts(int i_Value) {
   if (i_Value > m_GameOverSessionAttempts) {
-    SetCurrentLevelAttempts(CurrentLevelAttempts() + 1);
-    SetTotalAttempts(TotalAttempts() + 1);
+    SetCurrentLevelAttempts(SaturateToInt(CurrentLevelAttempts() + 1LL));
+    SetTotalAttempts(SaturateToInt(TotalAttempts() + 1LL));
     m_IsFirstAttempt = false;
   }
   m_GameOverSessionAttempts = i_Value;
@@ -129,7 +131,7 @@ void StorageManagerBase::SetGameOverSessionAttempts(int i_Value) {
 void StorageManagerBase::SetGameWonSessionAttempts(int i_Value) {
   if (i_Value > m_GameWonSessionAttempts) {
     m_IsFirstAttempt = false;
-    SetTotalGameWins(TotalGameWins() + 1);
+    SetTotalGameWins(SaturateToInt(TotalGameWins() + 1LL));
   }
   m_GameWonSessionAttempts = i_Value;
 }

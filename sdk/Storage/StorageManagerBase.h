@@ -45,13 +45,17 @@ class StorageManagerBase : public Singleton<StorageManagerBase> {
   int CoinsAmount() const;
   void SetCoinsAmount(int i_Value);
 
+  // Amounts lie in 0..2^31-1: a stored one outside reads as damaged, one set below 0 stores 0.
   int GetCollectable(eCollectableType i_Type) const;
   virtual void SetCollectable(eCollectableType i_Type, int i_Amount);
-  // Computed in 64 bits and saturated to the 32-bit range before storing.
+  // Computed in 64 bits and saturated to that range before storing.
   void AddCollectable(eCollectableType i_Type, long long i_AddAmount);
   void SubtractCollectable(eCollectableType i_Type, long long i_SubtractAmount);
 
-  // Level counters.
+  // Level numbers run from 1 to this; a stored one beyond it is damaged, and the level after it
+  // is itself.
+  static constexpr int k_MaxLevelNumber = 1'000'000'000;
+  // Level counters. Counters saturate at the 32-bit range, and a stored one below 0 is damaged.
   int DefaultStartlevel = 1;
   int CurrentLevelAttempts() const;
   void SetCurrentLevelAttempts(int i_Value);

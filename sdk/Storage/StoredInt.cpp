@@ -1,5 +1,6 @@
 #include "sdk/Storage/StoredInt.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -20,15 +21,18 @@ std::set<std::string, std::less<>>& ReportedKeys() {
 
 }  // namespace
 
-int ReadStoredInt(std::string_view i_Key, int i_Default) {
+int ReadStoredInt(std::string_view i_Key, int i_Default, int i_Min, int i_Max) {
   const long long stored = Engine::Prefs::GetInt(i_Key, i_Default);
-  if (stored >= std::numeric_limits<std::int32_t>::min() &&
-      stored <= std::numeric_limits<std::int32_t>::max())
-    return static_cast<int>(stored);
+  if (stored == i_Default || (stored >= i_Min && stored <= i_Max)) return static_cast<int>(stored);
   if (ReportedKeys().emplace(i_Key).second)
-    Engine::Log::Warn("stored '{}' ({}) does not fit a 32-bit integer; it reads as {}", i_Key, stored,
+    Engine::Log::Warn("stored '{}' ({}) is outside {}..{}; it reads as {}", i_Key, stored, i_Min, i_Max,
                       i_Default);
   return i_Default;
+}
+
+int SaturateToInt(long long i_Value) {
+  return static_cast<int>(std::clamp<long long>(i_Value, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace BrindleSDKSlim

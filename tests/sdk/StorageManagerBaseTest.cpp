@@ -106,10 +106,13 @@ TEST_F(CollectableTest, MoneySaturatesAtTheIntegerRange) {
   Storage().SetCollectable(eCollectableType::Coin, k_Max - 10);
   Storage().AddCollectable(eCollectableType::Coin, 1000);
   EXPECT_EQ(Storage().CoinsAmount(), k_Max);
-  Storage().SetCollectable(eCollectableType::Coin, std::numeric_limits<int>::min() + 5);
+  Storage().SetCollectable(eCollectableType::Coin, 5);
   Storage().SubtractCollectable(eCollectableType::Coin, 1000);
-  EXPECT_EQ(Storage().CoinsAmount(), std::numeric_limits<int>::min());
+  EXPECT_EQ(Storage().CoinsAmount(), 0);
   EXPECT_EQ(std::get<0>(events.back()), -5);
+  // A negative amount stored by something else is damaged.
+  world.Prefs().SetInt("Coin", -40);
+  EXPECT_EQ(Storage().CoinsAmount(), 250);
 }
 
 TEST_F(CollectableTest, WithoutCollectablesMoneyIsThePlainKey) {
@@ -167,13 +170,27 @@ TEST(StorageManagerBase, LevelCountersFollowTheirRules) {
 TEST(StorageManagerBase, CountersStoredAtTheLimitSaturateInsteadOfOverflowing) {
   constexpr int k_Max = std::numeric_limits<int>::max();
   SdkTestWorld world;
-  for (const char* key : {"GameLaunchCount", "TotalAttempts", "TotalGameWins"})
+  for (const char* key : {"GameLaunchCount", "TotalAttempts", "TotalGameWins", "CurrentLevelAttempts"})
     world.Prefs().SetInt(key, k_Max);
   world.Load(&BuildStorage);  // a launch counts itself
-  const StorageManagerBase& storage = StorageManagerBase::Instance();
+  StorageManagerBase& storage = StorageManagerBase::Instance();
   EXPECT_EQ(storage.GameLaunchCount(), k_Max);
   EXPECT_EQ(storage.OverallAttempts(), k_Max);
   EXPECT_EQ(storage.LevelsCount(), k_Max);
+
+  // A failure and a win count themselves at the limit; so do the session counters.
+  storage.SetCurrentLevel(4);
+  world.Prefs().SetInt("CurrentLevelAttempts", k_Max);
+  storage.SetGameOverSessionAttempts(k_Max);
+  storage.SetGameWonSessionAttempts(k_Max);
+  EXPECT_EQ(storage.CurrentLevelAttempts(), k_Max);
+  EXPECT_EQ(storage.TotalAttempts(), k_Max);
+  EXPECT_EQ(storage.TotalGameWins(), k_Max);
+
+  // Level numbers stop at their limit: the level after the last is itself, never a wrapped one.
+  storage.SetCurrentLevel(k_Max);
+  EXPECT_EQ(storage.CurrentLevel(), StorageManagerBase::k_MaxLevelNumber);
+  EXPECT_EQ(storage.HighScoreLevel(), StorageManagerBase::k_MaxLevelNumber);
 }
 
 TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) {
@@ -197,8 +214,9 @@ TEST(StorageManagerBase, InterruptedLevelRecordRoundTripsAndACorruptTextIsNone) 
   }
 }
 
-// A value beyond the 32-bit range would wrap when read (2^32 + 7 as 7): it counts as damaged.
-TEST(StorageManagerBase, AStoredIntegerOutsideThe32BitRangeReadsAsItsDefaultWithOneLogLine) {
+// A value beyond the 32-bit range would wrap when read (2^32 + 7 as 7), and a negative count or a
+// level number beyond the last makes no sense: each counts as damaged.
+TEST(StorageManagerBase, AStoredIntegerOutsideItsRangeReadsAsItsDefaultWithOneLogLine) {
   SdkTestWorld world;
   world.Load(&BuildStorage);
   const StorageManagerBase& storage = StorageManagerBase::Instance();
@@ -218,7 +236,9 @@ TEST(StorageManagerBase, AStoredIntegerOutsideThe32BitRangeReadsAsItsDefaultWith
       {"GameLaunchCount", k_Max + 1LL, [&] { return storage.GameLaunchCount(); }, 0},
       {"ConfigVersion", k_Beyond, [&] { return remote.Value(); }, 5},
       {"HighScore", k_Max, [&] { return storage.HighScore(); }, k_Max},
-      {"TotalGameWins", k_Min, [&] { return storage.TotalGameWins(); }, k_Min},
+      {"TotalGameWins", k_Min, [&] { return storage.TotalGameWins(); }, 0},
+      {"TotalVideosWatched", -1, [&] { return storage.TotalVideosWatched(); }, 0},
+      {"CurrentLevelAttempts", -3, [&] { return storage.CurrentLevelAttempts(); }, 0},
   };
   Engine::Testing::LogCapture log;
   for (const Case& c : cases) {
@@ -230,8 +250,8 @@ TEST(StorageManagerBase, AStoredIntegerOutsideThe32BitRangeReadsAsItsDefaultWith
   const auto lines = log.Lines();
   EXPECT_EQ(
       std::count_if(lines.begin(), lines.end(),
-                    [](const std::string& i_Line) { return i_Line.find("32-bit") != std::string::npos; }),
-      4);
+                    [](const std::string& i_Line) { return i_Line.find("is outside") != std::string::npos; }),
+      7);
 }
 
 TEST(StorageManagerBase, CooldownCountsDownOnRealTime) {

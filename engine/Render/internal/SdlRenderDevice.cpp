@@ -7,26 +7,10 @@
 #include <filesystem>
 
 #include "engine/Core/Log.h"
+#include "engine/Render/ImageFile.h"
 
 namespace Engine {
 namespace {
-
-bool IsSvg(const std::string& i_Path) {
-  std::string ext = std::filesystem::path(i_Path).extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".svg";
-}
-
-SDL_Surface* LoadSurface(const std::string& i_Path, Vector2Int i_RasterSize) {
-  if (IsSvg(i_Path) && i_RasterSize.x > 0 && i_RasterSize.y > 0) {
-    SDL_RWops* rw = SDL_RWFromFile(i_Path.c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, i_RasterSize.x, i_RasterSize.y);
-    SDL_RWclose(rw);
-    return surface;
-  }
-  return IMG_Load(i_Path.c_str());
-}
 
 Uint8 ToByte(float i_V) {
   const float v = i_V < 0.f ? 0.f : (i_V > 1.f ? 1.f : i_V);
@@ -125,11 +109,8 @@ TextureId SdlRenderDevice::Register(SDL_Texture* i_Texture) {
 TextureId SdlRenderDevice::LoadTexture(const std::string& i_Path, Vector2Int i_RasterSize) {
   std::string key = i_Path + '@' + std::to_string(i_RasterSize.x) + 'x' + std::to_string(i_RasterSize.y);
   if (auto it = m_FileCache.find(key); it != m_FileCache.end()) return it->second;
-  SDL_Surface* surface = LoadSurface(i_Path, i_RasterSize);
-  if (!surface) {
-    Log::Warn("render: cannot load image '{}': {}", i_Path, IMG_GetError());
-    return 0;
-  }
+  SDL_Surface* surface = ImageFile::Load(i_Path, i_RasterSize);
+  if (!surface) return 0;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
   SDL_FreeSurface(surface);
   if (!texture) {

@@ -60,7 +60,7 @@ std::optional<DartSaveData> DartSaveData::FromJsonText(std::string_view i_Text) 
   const auto rows = json->find("MergeRows");
   if (rowCount == json->end() || rows == json->end() || !rows->is_array()) return std::nullopt;
   const std::optional<int> rowCountValue = Engine::IntegerFromJson<int>(*rowCount);
-  if (!rowCountValue) return std::nullopt;
+  if (!rowCountValue || *rowCountValue < 0) return std::nullopt;
   DartSaveData data;
   data.RowCount = *rowCountValue;
   for (const Engine::Json& rowJson : *rows) {

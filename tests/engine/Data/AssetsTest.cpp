@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
 
 #include "engine/Data/Assets.h"
 #include "tests/support/TempDir.h"
@@ -60,6 +63,43 @@ TEST_F(AssetsTest, DefaultRootFindsTheShippedAssetsFromAnywhere) {
 
   ::setenv("POPFALL_ASSETS", "/somewhere/else", 1);
   EXPECT_EQ(Assets::DefaultRoot(), "/somewhere/else");
+}
+
+// The shipped list names every file the game ships under its folders, so none can go missing unseen.
+TEST_F(AssetsTest, TheShippedRequiredListIsTheShippedTree) {
+  const std::filesystem::path shipped = std::filesystem::path(POPFALL_SOURCE_DIR) / "assets";
+  std::set<std::string> files;
+  for (const char* folder : {"art", "audio", "config", "levels"})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped / folder))
+      if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(shipped).generic_string());
+  std::set<std::string> listed;
+  std::istringstream lines(Testing::ReadFile(shipped / Assets::k_RequiredList));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line.front() != '#') listed.insert(line);
+  EXPECT_EQ(listed, files);
+  Assets::SetRoot(shipped);
+  std::string error;
+  EXPECT_TRUE(Assets::CheckRequired(error)) << error;
+}
+
+TEST_F(AssetsTest, CheckRequiredNamesEveryMissingFileOrTheMissingList) {
+  TempDir dir;
+  Assets::SetRoot(dir.Path());
+  std::string error;
+  EXPECT_FALSE(Assets::CheckRequired(error));
+  EXPECT_NE(error.find(Assets::k_RequiredList), std::string::npos) << error;
+
+  std::filesystem::create_directories(dir.Path() / "config");
+  Testing::WriteFile(dir.Path() / "config/a.json", "{}");
+  Testing::WriteFile(dir.Path() / Assets::k_RequiredList,
+                     "# comment\nconfig/a.json\r\nart/b.svg\n\naudio/c.wav\n");
+  EXPECT_FALSE(Assets::CheckRequired(error));
+  EXPECT_NE(error.find("art/b.svg audio/c.wav"), std::string::npos) << error;
+  EXPECT_EQ(error.find("a.json"), std::string::npos) << error;
+  Testing::WriteFile(dir.Path() / Assets::k_RequiredList, "config/a.json\nconfig\n");
+  EXPECT_FALSE(Assets::CheckRequired(error)) << "a folder is not the file listed";
+  Testing::WriteFile(dir.Path() / Assets::k_RequiredList, "config/a.json\n");
+  EXPECT_TRUE(Assets::CheckRequired(error)) << error;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -288,6 +291,129 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideForAFreshStore) {
     EXPECT_EQ(reopened.GetInt("fresh"), 1);
     EXPECT_EQ(IntegrityCheck(file), "ok");
   }
+}
+
+// One value of a type the store does not know costs only that key.
+TEST_F(PrefsStoreTest, AValueOfNoKnownTypeIsDamagedAloneAndTheOthersAreKept) {
+  {
+    PrefsStore store(m_Dir.Path());
+    store.SetInt("HighScoreLevel", 9);
+    store.SetString("DartData", "{}");
+    ASSERT_TRUE(store.Commit());
+  }
+  ExecSql(File(), "INSERT INTO prefs(key, value) VALUES('Coin', x'00ff')");
+  LogCapture log;
+  PrefsStore store(m_Dir.Path());
+  EXPECT_EQ(store.GetInt("HighScoreLevel"), 9);
+  EXPECT_EQ(store.GetString("DartData"), "{}");
+  EXPECT_FALSE(store.HasKey("Coin"));
+  EXPECT_EQ(store.GetInt("Coin", 300), 300);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("'Coin'"), std::string::npos) << log.Lines()[0];
+  store.SetInt("Coin", 40);  // written again, the key is whole
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(PrefsStore(m_Dir.Path()).GetInt("Coin"), 40);
+  for (const auto& entry : fs::directory_iterator(m_Dir.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+// A reader (--dump-prefs) neither creates nor changes anything.
+TEST_F(PrefsStoreTest, AReadOnlyStoreOnAMissingDirectoryCreatesNothing) {
+  const fs::path missing = m_Dir.Path() / "never" / "made";
+  const PrefsStore store(missing, PrefsStore::Access::eReadOnly);
+  EXPECT_TRUE(store.All().empty());
+  EXPECT_FALSE(fs::exists(m_Dir.Path() / "never"));
+}
+
+// File modes do not bind root: as root the test body runs in a child process as nobody, with
+// the directory given to that user, so the store meets the modes a player would.
+void RunBoundByFileModes(const fs::path& i_Dir, const std::function<std::string()>& i_Body) {
+  if (::geteuid() == 0) {
+    for (const auto& entry : fs::recursive_directory_iterator(i_Dir))
+      ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(i_Dir.c_str(), 65534, 65534), 0);
+  }
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+          std::_Exit(2);
+        const std::string failure = i_Body();
+        if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+        std::_Exit(failure.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// A store the game may read but not write is played from and left exactly as it is.
+TEST_F(PrefsStoreTest, AStoreThatCanOnlyBeReadIsPlayedFromAndNeverMovedOrReset) {
+  struct Case {
+    const char* name;
+    fs::perms fileMode;
+    fs::perms dirMode;
+    bool damaged;
+  };
+  const fs::perms k_ReadOnlyFile = fs::perms::owner_read;
+  const fs::perms k_OpenDir = fs::perms::owner_all;
+  const fs::perms k_ReadOnlyDir = fs::perms::owner_read | fs::perms::owner_exec;
+  const Case cases[] = {
+      {"file mode 0400", k_ReadOnlyFile, k_OpenDir, false},
+      {"read-only folder", fs::perms::owner_read | fs::perms::owner_write, k_ReadOnlyDir, false},
+      {"damaged, in a read-only folder", k_ReadOnlyFile, k_ReadOnlyDir, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.sqlite";
+    if (c.damaged) {
+      MakeDamagedStore(file);
+    } else {
+      PrefsStore store(dir.Path());
+      store.SetInt("HighScoreLevel", 12);
+      store.SetString("DartData", "layout");
+      ASSERT_TRUE(store.Commit());
+    }
+    const std::string original = Testing::ReadFile(file);
+    fs::permissions(file, c.fileMode);
+    fs::permissions(dir.Path(), c.dirMode);
+    RunBoundByFileModes(dir.Path(), [&]() -> std::string {
+      LogCapture log;
+      PrefsStore store(dir.Path());
+      const auto lines = log.Lines();
+      if (lines.size() != 1) return "expected one log line, got " + std::to_string(lines.size());
+      if (lines[0].find("moved it to") != std::string::npos) return "claims a move: " + lines[0];
+      if (lines[0].find("will not be saved") == std::string::npos) return "does not say so: " + lines[0];
+      if (!c.damaged && store.GetInt("HighScoreLevel") != 12) return "progress lost";
+      if (!c.damaged && store.GetString("DartData") != "layout") return "layout lost";
+      store.SetInt("HighScoreLevel", 13);
+      if (!store.Commit()) return "a commit of a read-only store fails";
+      if (store.GetInt("HighScoreLevel") != 13) return "the change did not stay in memory";
+      return "";
+    });
+    fs::permissions(dir.Path(), k_OpenDir);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(Testing::ReadFile(file) == original) << "the store file changed";
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+      EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+  }
+}
+
+// Nothing to read and nowhere to write: the line says so, and claims no move.
+TEST_F(PrefsStoreTest, AReadOnlyFolderWithoutAStoreKeepsPreferencesInMemory) {
+  TempDir dir;
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  RunBoundByFileModes(dir.Path(), [&]() -> std::string {
+    LogCapture log;
+    PrefsStore store(dir.Path());
+    const auto lines = log.Lines();
+    if (lines.size() != 1) return "expected one log line, got " + std::to_string(lines.size());
+    if (lines[0].find("cannot create") == std::string::npos || lines[0].find("moved") != std::string::npos)
+      return "says something else: " + lines[0];
+    store.SetInt("a", 1);
+    return store.Commit() && store.GetInt("a") == 1 ? "" : "memory-only store lost its value";
+  });
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 // The child writes one frame per commit: a counter and several keys that all carry it, and

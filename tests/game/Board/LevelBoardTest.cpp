@@ -46,7 +46,8 @@ TEST(DartSaveDataTest, TextsWithoutTheRecordsShapeAreNoLayout) {
       "", "not json", "[]", R"({"RowCount":"2","MergeRows":[]})", R"({"RowCount":1})",
       oneCell(R"({"IsOccupied":1,"Level":1})"),
       // Numbers beyond an int are refused, not wrapped into another row count or dart level.
-      R"({"RowCount":4294967298,"MergeRows":[]})", oneCell(R"({"IsOccupied":true,"Level":4294967297})"),
+      R"({"RowCount":4294967298,"MergeRows":[]})", R"({"RowCount":-1,"MergeRows":[]})",
+      oneCell(R"({"IsOccupied":true,"Level":4294967297})"),
       oneCell(R"({"IsOccupied":true,"Level":18446744073709551615})")};
   for (const std::string& text : texts) EXPECT_FALSE(DartSaveData::FromJsonText(text)) << text;
 }

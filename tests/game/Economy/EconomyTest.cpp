@@ -157,6 +157,29 @@ TEST_F(EconomyTest, ThePurchaseEventComesAfterTheNewPrice) {
   }
 }
 
+// A purchase count stored negative (damaged) reads as none bought: the price is the base, and
+// buying never pays; at the limit the count stays there.
+TEST_F(EconomyTest, PurchaseCountsOutsideTheirRangeNeverMakeBuyingPay) {
+  Tuning().MaxPopulation = 8;
+  Game().Prefs().SetInt("BoughtDartCount", -1000000);
+  Game().Prefs().SetInt("MergeCount", -1000000);
+  Game().Prefs().SetInt("PopulationCount", -1000000);
+  Load();
+  EXPECT_EQ(Economy().NextDartPrice(), Tuning().DartBasePrice);
+  EXPECT_EQ(Economy().NextMergePrice(), Tuning().MergeBasePrice);
+  EXPECT_GE(Economy().NextPopulationPrice(), Tuning().PopulationBasePrice);
+  SetMoney(Economy().NextMergePrice());
+  ASSERT_TRUE(Economy().BuyMerge());
+  EXPECT_EQ(Money(), 0);
+
+  Game().Prefs().SetInt("MergeCount", std::numeric_limits<int>::max());
+  SetMoney(std::numeric_limits<int>::max());
+  Economy().UpdatePrices();
+  ASSERT_TRUE(Economy().BuyMerge());
+  EXPECT_EQ(Storage().MergeCount(), std::numeric_limits<int>::max());
+  EXPECT_GE(Economy().NextMergePrice(), 0);
+}
+
 TEST_F(EconomyTest, MoneyAdditionsSaturateInsteadOfWrapping) {
   Load();
   SetMoney(std::numeric_limits<int>::max() - 10);
@@ -164,9 +187,9 @@ TEST_F(EconomyTest, MoneyAdditionsSaturateInsteadOfWrapping) {
   Engine::Subscription counted = Economy().OnMoneyChange.Add([&changes] { ++changes; });
   Economy().AddMoney(1000);
   EXPECT_EQ(Money(), std::numeric_limits<int>::max());
-  SetMoney(std::numeric_limits<int>::min() + 10);
+  SetMoney(10);
   Economy().SpendMoney(1000);
-  EXPECT_EQ(Money(), std::numeric_limits<int>::min());
+  EXPECT_EQ(Money(), 0);
   Economy().OnMoneyChange.Remove(counted);
   EXPECT_EQ(changes, 2);
 }

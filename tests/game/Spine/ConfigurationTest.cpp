@@ -69,6 +69,36 @@ TEST_F(ConfigurationTest, ATextThatDoesNotParseIsAnErrorNamingTheFile) {
   EXPECT_NE(error.find("config/pools.json"), std::string::npos) << error;
 }
 
+// Sizes the game allocates for are bounded where they are read.
+TEST_F(ConfigurationTest, ASizeBeyondItsLimitIsAnErrorNamingFileAndField) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"config/pools.json", R"({"Balloon": {"Template": "Balloon", "InitialQuantity": 1000000000}})",
+       "Balloon.InitialQuantity"},
+      {"config/pools.json", R"({"Dart": {"Template": "Dart", "InitialQuantity": -1}})",
+       "Dart.InitialQuantity"},
+      {"config/GameConfig.json", R"({"GamePlay": {"MaxPopulation": 1000000000}})", "GamePlay.MaxPopulation"},
+      {"config/GameConfig.json", R"({"GamePlay": {"MinPopulationAtStart": 2000000000}})",
+       "GamePlay.MinPopulationAtStart"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(m_Root / "config");
+    std::filesystem::create_directories(m_Root / "config");
+    Write(c.file, c.text);
+    std::string error;
+    EXPECT_FALSE(LoadGameConfiguration(error)) << c.text;
+    EXPECT_NE(error.find(c.file), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string("'") + c.field + "'"), std::string::npos) << error;
+  }
+  std::filesystem::remove(m_Root / "config/GameConfig.json");
+  Write("config/pools.json", R"({"Dart": {"Template": "Dart", "InitialQuantity": 10000}})");
+  std::string error;
+  EXPECT_TRUE(LoadGameConfiguration(error)) << error;
+}
+
 TEST_F(ConfigurationTest, ShippedValuesOverrideDefaultsAndAbsentFieldsKeepThem) {
   Write(
       "config/GameConfig.json",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,30 @@ TEST(LevelFlow, ACompletedLevelAdvancesTheLevelNumberAndTheResetLoadsTheNextLeve
   game.Restart();
   EXPECT_TRUE(IsActive(game, 2));
   EXPECT_EQ(StorageManager::Instance().TotalGameWins(), 1);
+}
+
+// The last level number completes into itself and loads again; one stored beyond it is damaged
+// and the game starts from the first level, instead of wrapping past the integer range.
+TEST(LevelFlow, TheLevelNumberNeverWrapsPastItsLimit) {
+  constexpr int k_Last = BrindleSDKSlim::StorageManagerBase::k_MaxLevelNumber;
+  for (const auto& [stored, expected] :
+       {std::pair{2147483647LL, 1}, std::pair{static_cast<long long>(k_Last), k_Last}}) {
+    SCOPED_TRACE(stored);
+    TestWorld game(TestWorldOptions{.developmentBuild = false, .start = false});
+    game.Prefs().SetInt("HighScoreLevel", stored);
+    game.StartGame();
+    GameManager& manager = GameManager::Instance();
+    StorageManager& storage = StorageManager::Instance();
+    EXPECT_EQ(storage.CurrentLevel(), expected);
+    manager.StartGame();
+    manager.LevelCompleted();
+    EXPECT_EQ(storage.CurrentLevel(), std::min(expected + 1LL, static_cast<long long>(k_Last)));
+    manager.ResetGame();
+    EXPECT_EQ(manager.GameState, eGameState::Idle);
+    const int index = LevelManager::LevelIndex(storage.CurrentLevel(),
+                                               static_cast<int>(GameConfig::Instance().Levels.Levels.size()));
+    EXPECT_TRUE(IsActive(game, index + 1));
+  }
 }
 
 TEST(LevelFlow, StartingARoundWhilePlayingOnlyRaisesTheRoundEvent) {

@@ -13,8 +13,9 @@ namespace {
 
 using Testing::TestWorld;
 
-// A counter stored beyond the 32-bit range would wrap when read; it reads as its default instead.
-TEST(GameStorage, PurchaseCountersOutsideThe32BitRangeReadAsTheirDefaults) {
+// A counter stored beyond the 32-bit range would wrap when read, and a negative one would price
+// purchases below their base: either reads as its default instead.
+TEST(GameStorage, PurchaseCountersOutsideTheirRangeReadAsTheirDefaults) {
   TestWorld game(Testing::TestWorldOptions{false, false});
   game.Scene().LoadScene([](Engine::Scene& i_Scene) {
     i_Scene.CreateGameObject("StorageManager")->AddComponent<StorageManager>();
@@ -28,8 +29,10 @@ TEST(GameStorage, PurchaseCountersOutsideThe32BitRangeReadAsTheirDefaults) {
   };
   for (const auto& [key, read, expected] : cases) {
     SCOPED_TRACE(key);
-    game.Prefs().SetInt(key, (1LL << 32) + 3);
-    EXPECT_EQ(read(), expected);
+    for (const long long stored : {(1LL << 32) + 3, -5LL}) {
+      game.Prefs().SetInt(key, stored);
+      EXPECT_EQ(read(), expected) << stored;
+    }
   }
 }
 
