@@ -147,6 +147,7 @@ void AnalyticsManagerBase::OnStartEvent() {
 
 // Kept for the whole run, and dropped when the manager goes so that no raise reaches it after.
 void AnalyticsManagerBase::SubscribeToEvents() {
+  m_AdHubs.Connect(*this);
   m_Subscriptions.Add(GameManagerBase::OnGameAwakeAfterGameClosed,
                       [this](LevelData& i_Data) { OnGameAwakeAfterGameClosed(i_Data); });
   m_Subscriptions.Add(GameManagerBase::OnLevelLoadedEvent, [this](LevelData& i_Data) {
@@ -171,7 +172,10 @@ void AnalyticsManagerBase::SubscribeToEvents() {
   });
 }
 
-void AnalyticsManagerBase::OnDestroyEvent() { m_Subscriptions.Clear(); }
+void AnalyticsManagerBase::OnDestroyEvent() {
+  m_Subscriptions.Clear();
+  m_AdHubs.Clear();
+}
 
 void AnalyticsManagerBase::OnApplicationQuitEvent() { TimedPoolManager::Quit(); }
 

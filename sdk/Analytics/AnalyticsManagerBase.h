@@ -11,6 +11,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
 #include "sdk/Analytics/AdEventArgs.h"
+#include "sdk/Analytics/AdHubSubscriptions.h"
 #include "sdk/Analytics/AnalyticsData.h"
 #include "sdk/Analytics/DisabledEvents.h"
 #include "sdk/Analytics/EventsSO.h"
@@ -149,6 +150,7 @@ class AnalyticsManagerBase : public Singleton<AnalyticsManagerBase> {
   std::unique_ptr<InitializationDataBase> _initializationData;
   std::unique_ptr<DynamicDataBase> _dynamicData;
   Engine::SubscriptionSet m_Subscriptions;
+  AdHubSubscriptions m_AdHubs;
 };
 
 }  // namespace BrindleSDKSlim

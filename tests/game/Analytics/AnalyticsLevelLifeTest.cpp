@@ -83,6 +83,7 @@ TEST_F(AnalyticsLevelLife, EachServiceReceivesItsCallsInOrder) {
                                                   "design_event game_launch:1",
                                                   "design_event level_start:1",
                                                   "progression_event start 01",
+                                                  "design_event ads_watched:banner:main:watched",
                                                   "design_event level_complete:1",
                                                   "progression_event complete 01",
                                                   "design_event level_load:2"};
@@ -92,6 +93,8 @@ TEST_F(AnalyticsLevelLife, EachServiceReceivesItsCallsInOrder) {
                                             "report_event game_launch",
                                             "send_events_buffer",
                                             "report_event level_start",
+                                            "send_events_buffer",
+                                            "report_event ads_watched",  // the banner, five seconds in
                                             "send_events_buffer",
                                             "report_event level_complete",
                                             "send_events_buffer",

@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/PlatformServices.h"
+#include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Analytics/AnalyticsManagerBase.h"
 #include "sdk/Analytics/FPSManager.h"
 #include "tests/sdk/Analytics/RecordingModule.h"
@@ -195,6 +196,21 @@ TEST_F(AnalyticsManagerTest, AGoneManagerHearsNoMoreEvents) {
   LevelData data = Level(1);
   GameManagerBase::OnLevelStartedEvent.Raise(data);  // would reach freed memory if still subscribed
   EXPECT_EQ(GameManagerBase::OnLevelStartedEvent.Count(), subscribed - 1);
+}
+
+TEST_F(AnalyticsManagerTest, TheAdHubsReachTheManagerUntilItGoes) {
+  Build();
+  InterstitialEvents& interstitials = AdsManagerBase::InterstitialEventsGlobal;
+  const std::size_t subscribed = interstitials.ShownEvent.Count();
+  interstitials.ShownEvent.Raise(eVideoAdsSuccessResult::Clicked, "level_end");
+  EXPECT_EQ(Last().path, "k_Name_Ads_Watched:k_Value_Ads_Interstitial:level_end:k_Value_Ads_Watched");
+  AdsManagerBase::BannerEventsGlobal.FailedEvent.Raise("bottom", IAdNetworkError(-5, "no fill"));
+  EXPECT_EQ(Last().path, "k_Name_Ads_Watched:k_Value_Ads_Banner:bottom:k_Value_Ads_Failed:-5");
+
+  m_World.Scene().Destroy(&m_Manager->GetGameObject());
+  m_World.RunFrames(1);
+  EXPECT_EQ(interstitials.ShownEvent.Count(), subscribed - 1);
+  interstitials.ShownEvent.Raise(eVideoAdsSuccessResult::Watched, "level_end");  // reaches nothing freed
 }
 
 }  // namespace
