@@ -13,6 +13,7 @@
 #include "game/Assembly/GameSceneBuilder.h"
 #include "game/Autoplay/AutoplayTemplate.h"
 #include "game/Autoplay/ProgressReporter.h"
+#include "game/Screens/ScreenOpener.h"
 
 namespace Popfall {
 
@@ -48,12 +49,14 @@ int LaunchGame(const CommandLineOptions& i_Options) {
   const bool autoplay = i_Options.autoplay;
   const bool keepLog = i_Options.logLevelGiven;
   const long levels = i_Options.levels;
+  const std::string open = i_Options.open;
   // Found once when the scene is built, not searched for every frame.
   Engine::Ref<ProgressReporter> reporter;
   return app.Run(
-      [autoplay, keepLog, &reporter](Engine::Scene& i_Scene) {
+      [autoplay, keepLog, open, &reporter](Engine::Scene& i_Scene) {
         BuildGameScene(i_Scene);
         reporter = BuildAutoplay(i_Scene, autoplay)->GetComponent<ProgressReporter>();
+        if (!open.empty()) AddScreenOpener(i_Scene, open);
         // The managers switch the developer log off as they wake; an explicit level keeps it.
         if (keepLog) Engine::Log::SetEnabled(true);
       },
