@@ -28,6 +28,8 @@ using Engine::Vector2;
 const Vector2 k_TopLeft{0.f, 1.f};
 const Vector2 k_Top{0.5f, 1.f};
 const Engine::Color k_Gold(1.f, 0.86f, 0.3f);
+// Canvas units of the earn messages in one world unit: their texts are laid out at a readable size.
+constexpr float k_WorldCanvasUnits = 50.f;
 
 void AddInputArea(UiBuilder& i_Ui, Engine::GameObject* i_Canvas) {
   Engine::RectTransform& rect = i_Ui.Stretch("Input", i_Canvas);
@@ -90,19 +92,18 @@ void BuildCollectableManager(Engine::Scene& i_Scene, Engine::GameObject* i_Manag
   rect->SetSizeDelta(Vector2{0.f});
   auto* canvas = object->AddComponent<Engine::Canvas>();
   canvas->renderMode = Engine::Canvas::RenderMode::WorldSpace;
+  object->GetTransform().SetLocalScale(Engine::Vector3(1.f / k_WorldCanvasUnits));
   object->AddComponent<BrindleSDKSlim::CollectableManager>();
 }
 
 Engine::GameObject* BuildEarnMessage(Engine::Scene& i_Scene, Engine::GameObject* i_Parent) {
   UiBuilder ui(i_Scene);
-  Engine::RectTransform& root = ui.Rect("Earn Message", i_Parent, {0.5f, 0.5f}, {0.f, 0.f}, {3.2f, 1.2f});
+  Engine::RectTransform& root = ui.Rect("Earn Message", i_Parent, {0.5f, 0.5f}, {0.f, 0.f}, {150.f, 56.f});
   Engine::RectTransform& group = ui.Stretch("Canvas Group", &root.GetGameObject());
   group.GetGameObject().AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
   ui.Picture(ui.Stretch("Background", &group.GetGameObject()), Art::k_Pill).preserveAspect = false;
-  ui.Picture(ui.Rect("Icon", &group.GetGameObject(), {0.f, 0.5f}, {0.55f, 0.f}, {1.f, 1.f}), Art::k_Coin);
-  Engine::Text& text = ui.Label(ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.f}, {2.2f, 1.1f}),
-                                "+{0}", 1, k_Gold);
-  text.minSize = 0;
+  ui.Picture(ui.Rect("Icon", &group.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {46.f, 46.f}), Art::k_Coin);
+  ui.Label(ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {22.f, 0.f}, {104.f, 50.f}), "+{0}", 40, k_Gold);
   Engine::GameObject* particles = i_Scene.CreateGameObject("Earn Particles", &root.GetGameObject());
   auto* system = particles->AddComponent<Engine::ParticleSystem>(64);
   system->looping = false;

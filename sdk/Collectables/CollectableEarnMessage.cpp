@@ -48,8 +48,13 @@ void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, float i_Amount
   const EarnMessageAnimData& data = hud.AnimationData.EarnMessage(i_AnimType);
   if (m_CanvasGroup) m_CanvasGroup->GetTransform().SetLocalScale(Engine::Vector3(data.SizeMultiplier));
   GetTransform().SetLocalScale(Engine::Vector3(0.f));
+  // The world canvas may be scaled: positions and rises are turned into its units.
+  const Engine::Transform* canvas = GetTransform().Parent();
+  const float scale = canvas ? canvas->LossyScale().y : 1.f;
+  m_UnitsPerWorld = scale > 0.f ? 1.f / scale : 1.f;
+  const Engine::Vector3 local = canvas ? canvas->InverseTransformPoint(i_Position) : i_Position;
   if (auto* rect = GetGameObject().GetComponent<Engine::RectTransform>())
-    rect->SetAnchoredPosition(Engine::Vector2(i_Position.x, i_Position.y));
+    rect->SetAnchoredPosition(Engine::Vector2(local.x, local.y));
   if (m_Icon)
     if (const CollectableData* collectable = hud.FindCollectableData(i_Type)) m_Icon->sprite = collectable->CollectableSprite;
   PlaySimpleText(data);
@@ -91,8 +96,8 @@ void CollectableEarnMessage::PlaySimpleText(const EarnMessageAnimData& i_Data) {
                               },
                               i_To, i_Duration);
   };
-  auto rise = [moved](float i_By, float i_Duration) {
-    return Engine::Tweens::Float(0.f, i_By, i_Duration, [moved, last = 0.f](float i_Value) mutable {
+  auto rise = [moved, units = m_UnitsPerWorld](float i_By, float i_Duration) {
+    return Engine::Tweens::Float(0.f, i_By * units, i_Duration, [moved, last = 0.f](float i_Value) mutable {
       if (!moved) return;
       Engine::Vector2 position = moved->AnchoredPosition();
       position.y += i_Value - last;
@@ -102,7 +107,7 @@ void CollectableEarnMessage::PlaySimpleText(const EarnMessageAnimData& i_Data) {
   };
   if (group) group->alpha = s.StartFade;
   GetTransform().SetLocalScale(Engine::Vector3(s.StartScale));
-  if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2(0.f, s.StartOffset));
+  if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2(0.f, s.StartOffset * m_UnitsPerWorld));
   Engine::Transform& self = GetTransform();
   m_Sequence = Engine::Tweens::Sequence();
   struct Stage {

@@ -50,6 +50,7 @@ class CollectableEarnMessage : public Engine::Component {
   Engine::Ref<Engine::ParticleSystem> m_EarnParticles;
   float m_EarnAmount = 0.f;
   Engine::Vector3 m_SpawnPosition{0.f};
+  float m_UnitsPerWorld = 1.f;  // canvas units in one world unit
   eCollectableEarnMessageAnimType m_AnimType = eCollectableEarnMessageAnimType::Default;
   eCollectableType m_CollectableType = eCollectableType::Coin;
   std::optional<std::string> m_TextFormat;
