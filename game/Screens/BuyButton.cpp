@@ -6,6 +6,7 @@
 #include "game/GameFlow/LevelManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Foundation/NamedChild.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 
 namespace Popfall {
@@ -13,11 +14,8 @@ namespace Popfall {
 void BuyButton::Awake() { SetRefs(); }
 
 void BuyButton::SetRefs() {
-  Engine::GameObject& root = GetGameObject();
-  Engine::GameObject* button = root.FindDescendant("Button");
-  m_BuyButton = button ? button->GetComponent<BrindleSDKSlim::ExtendedButton>() : nullptr;
-  Engine::GameObject* price = root.FindDescendant("Price Amount");
-  m_PriceText = price ? price->GetComponent<Engine::Text>() : nullptr;
+  m_BuyButton = BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(GetGameObject(), "Button");
+  m_PriceText = BrindleSDKSlim::NamedChild<Engine::Text>(GetGameObject(), "Price Amount");
 }
 
 bool BuyButton::ManagersExist() {

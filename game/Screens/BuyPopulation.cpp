@@ -7,14 +7,14 @@
 #include "game/Economy/EconomyHandler.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Foundation/NamedChild.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 
 namespace Popfall {
 
 void BuyPopulation::SetRefs() {
   BuyButton::SetRefs();
-  Engine::GameObject* population = GetGameObject().FindDescendant("Population");
-  m_PopulationText = population ? population->GetComponent<Engine::Text>() : nullptr;
+  m_PopulationText = BrindleSDKSlim::NamedChild<Engine::Text>(GetGameObject(), "Population");
 }
 
 void BuyPopulation::UpdateButton() {

@@ -168,10 +168,10 @@ void BuildConsent(UiBuilder& i_Ui, GameObject* i_Canvas) {
   Engine::RectTransform& panel = i_Ui.Rect("Panel", group, k_Centre, {0.f, 0.f}, {460.f, 520.f});
   i_Ui.Picture(panel, Art::k_Panel).preserveAspect = false;
   GameObject* inside = &panel.GetGameObject();
-  i_Ui.Label(i_Ui.Rect("Title", inside, {0.5f, 1.f}, {0.f, -80.f}, {400.f, 90.f}), "", 38, k_Ink);
+  i_Ui.Label(i_Ui.Rect("Title", inside, {0.5f, 1.f}, {0.f, -70.f}, {400.f, 80.f}), "", 32, k_Ink);
   AddLinkButton(i_Ui, inside, "TermsOfServiceButton", "TermsOfService", 60.f);
   AddLinkButton(i_Ui, inside, "PrivacyPolicyButton", "PrivacyPolicy", 0.f);
-  i_Ui.Label(i_Ui.Rect("AgreeCondition", inside, k_Centre, {0.f, -80.f}, {400.f, 60.f}), "", 24, k_Ink);
+  i_Ui.Label(i_Ui.Rect("AgreeCondition", inside, k_Centre, {0.f, -70.f}, {410.f, 40.f}), "", 22, k_Ink);
   Engine::RectTransform& accept = i_Ui.Rect("AcceptButton", inside, {0.5f, 0.f}, {0.f, 80.f}, {280.f, 88.f});
   ExtendedButton& button = i_Ui.Button(accept, Art::k_ButtonGreen);
   i_Ui.Label(i_Ui.Rect("Accept", &accept.GetGameObject(), k_Centre, {0.f, 4.f}, {240.f, 60.f}), "", 36);

@@ -6,17 +6,12 @@
 #include "engine/UI/Text.h"
 #include "game/Config/GameConfig.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Foundation/NamedChild.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 
 namespace Popfall {
 
 namespace {
-
-template <typename T>
-Engine::Ref<T> Named(Engine::GameObject& i_Root, const char* i_Name) {
-  Engine::GameObject* found = i_Root.FindDescendant(i_Name);
-  return found ? found->GetComponent<T>() : nullptr;
-}
 
 // Logged as well, so a headless run shows which address a window would have opened.
 void OpenAddress(const std::string& i_Url) {
@@ -29,14 +24,14 @@ void OpenAddress(const std::string& i_Url) {
 void Screen_GDPR::SetRefs() {
   MenuScreenBase::SetRefs();
   Engine::GameObject& root = GetGameObject();
-  m_Title = Named<Engine::Text>(root, "Title");
-  m_TermsOfService = Named<Engine::Text>(root, "TermsOfService");
-  m_PrivacyPolicy = Named<Engine::Text>(root, "PrivacyPolicy");
-  m_AgreeCondition = Named<Engine::Text>(root, "AgreeCondition");
-  m_Accept = Named<Engine::Text>(root, "Accept");
-  m_TermsOfServiceButton = Named<BrindleSDKSlim::ExtendedButton>(root, "TermsOfServiceButton");
-  m_PrivacyPolicyButton = Named<BrindleSDKSlim::ExtendedButton>(root, "PrivacyPolicyButton");
-  m_AcceptButton = Named<BrindleSDKSlim::ExtendedButton>(root, "AcceptButton");
+  m_Title = BrindleSDKSlim::NamedChild<Engine::Text>(root, "Title");
+  m_TermsOfService = BrindleSDKSlim::NamedChild<Engine::Text>(root, "TermsOfService");
+  m_PrivacyPolicy = BrindleSDKSlim::NamedChild<Engine::Text>(root, "PrivacyPolicy");
+  m_AgreeCondition = BrindleSDKSlim::NamedChild<Engine::Text>(root, "AgreeCondition");
+  m_Accept = BrindleSDKSlim::NamedChild<Engine::Text>(root, "Accept");
+  m_TermsOfServiceButton = BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "TermsOfServiceButton");
+  m_PrivacyPolicyButton = BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "PrivacyPolicyButton");
+  m_AcceptButton = BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "AcceptButton");
 }
 
 void Screen_GDPR::OnEnable() {

@@ -11,29 +11,20 @@
 #include "engine/UI/Text.h"
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/Foundation/BigNumberText.h"
+#include "sdk/Foundation/NamedChild.h"
 #include "sdk/Pools/PoolManagerBase.h"
 
 namespace BrindleSDKSlim {
-
-namespace {
-
-template <typename T>
-Engine::Ref<T> Named(Engine::GameObject& i_Root, const char* i_Name) {
-  Engine::GameObject* found = i_Root.FindDescendant(i_Name);
-  return found ? found->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void CollectableEarnMessage::Awake() { SetRefs(); }
 
 void CollectableEarnMessage::SetRefs() {
   Engine::GameObject& root = GetGameObject();
   m_CanvasGroup = root.GetComponentInChildren<Engine::CanvasGroup>(true);
-  m_Panel = Named<Engine::Image>(root, "Background");
-  m_Text = Named<Engine::Text>(root, "Text");
-  m_Icon = Named<Engine::Image>(root, "Icon");
-  m_EarnParticles = Named<Engine::ParticleSystem>(root, "Earn Particles");
+  m_Panel = NamedChild<Engine::Image>(root, "Background");
+  m_Text = NamedChild<Engine::Text>(root, "Text");
+  m_Icon = NamedChild<Engine::Image>(root, "Icon");
+  m_EarnParticles = NamedChild<Engine::ParticleSystem>(root, "Earn Particles");
 }
 
 void CollectableEarnMessage::OnDisable() { m_Sequence.Kill(); }

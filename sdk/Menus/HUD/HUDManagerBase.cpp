@@ -9,6 +9,7 @@
 #include "engine/UI/Text.h"
 #include "sdk/Collectables/CollectableContainer.h"
 #include "sdk/Config/GameConfigBase.h"
+#include "sdk/Foundation/NamedChild.h"
 #include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "sdk/Menus/HUD/ProgressBar.h"
@@ -20,12 +21,9 @@ void HUDManagerBase::OnAwakeEvent() { SetRefs(); }
 
 void HUDManagerBase::SetRefs() {
   Engine::GameObject& root = GetGameObject();
-  Engine::GameObject* input = root.FindDescendant("Input");
-  m_InputButton = input ? input->GetComponent<ExtendedButton>() : nullptr;
-  Engine::GameObject* level = root.FindDescendant("Level ID");
-  m_LevelText = level ? level->GetComponent<Engine::Text>() : nullptr;
-  Engine::GameObject* bar = root.FindDescendant("ProgressBar");
-  m_ProgressBar = bar ? bar->GetComponent<ProgressBar>() : nullptr;
+  m_InputButton = NamedChild<ExtendedButton>(root, "Input");
+  m_LevelText = NamedChild<Engine::Text>(root, "Level ID");
+  m_ProgressBar = NamedChild<ProgressBar>(root, "ProgressBar");
   m_Canvas = root.GetComponent<Engine::Canvas>();
   m_CanvasGroup = root.GetComponentInChildren<Engine::CanvasGroup>(true);
 }
