@@ -38,11 +38,14 @@ const Engine::Color k_Ink(0.22f, 0.24f, 0.36f);
 const Engine::Color k_Link(0.16f, 0.45f, 0.9f);
 const Engine::Color k_Dim(0.05f, 0.06f, 0.12f, 0.6f);
 
-// A screen object with its faded "Canvas Group"; returns the group's object.
+// A screen object with its faded "Canvas Group"; returns the group's object. Every screen fades
+// in and out over the menu record's times.
 template <typename Screen>
 GameObject* AddScreen(UiBuilder& i_Ui, GameObject* i_Canvas, const char* i_Name) {
   Engine::RectTransform& screen = i_Ui.Stretch(i_Name, i_Canvas);
-  screen.GetGameObject().AddComponent<Screen>();
+  auto* component = screen.GetGameObject().AddComponent<Screen>();
+  component->DefaultAnimateOnOpen = true;
+  component->DefaultAnimateOnClose = true;
   Engine::RectTransform& group = i_Ui.Stretch("Canvas Group", &screen.GetGameObject());
   group.GetGameObject().AddComponent<Engine::CanvasGroup>()->alpha = 0.f;
   screen.GetGameObject().SetActive(false);

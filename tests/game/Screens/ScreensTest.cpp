@@ -76,6 +76,7 @@ TEST(HudTest, TheSettingsFadeTheHudOutAndTheirCloseFadesItBackIn) {
   world.Tap(k_Welcome, "SettingsButton");
   world.RunFrames(7);  // 0.15 s after the tap went down
   EXPECT_EQ(hud->alpha, 0.f);
+  world.RunFrames(8);  // the screen's own fade in, 0.25 s
   EXPECT_TRUE(ScreensWorld::IsOpen(k_Settings));
   EXPECT_FALSE(ScreensWorld::IsOpen(k_Welcome));
 
@@ -93,9 +94,10 @@ TEST(SettingsTest, TheTogglesStoreSoundAndVibrationAndTheCloseFollowsThePhase) {
   UseSettingsButton();
   world.Start();
   world.Tap(k_Welcome, "Tap To Start Button");
+  world.RunFrames(16);
   ASSERT_TRUE(ScreensWorld::IsOpen(k_Gameplay));
   SettingsButton::OpenSettings();
-  world.RunFrames(2);
+  world.RunFrames(16);
   EXPECT_EQ(TextOf(k_Settings, "Sound Toggle/Title"), "声音");
   EXPECT_EQ(TextOf(k_Settings, "Vibration Toggle/Title"), "震动");
 
@@ -107,7 +109,7 @@ TEST(SettingsTest, TheTogglesStoreSoundAndVibrationAndTheCloseFollowsThePhase) {
   EXPECT_EQ(Engine::Prefs::GetInt("IsSFXMuted", -1), 0);
 
   world.Tap(k_Settings, "CloseButton");
-  world.RunFrames(2);
+  world.RunFrames(16);
   EXPECT_TRUE(ScreensWorld::IsOpen(k_Gameplay)) << "closed during a round";
   EXPECT_FALSE(ScreensWorld::IsOpen(k_Welcome));
 }
