@@ -17,6 +17,7 @@
 #include "game/Screens/SettingsButton.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Menus/HUD/HUDManagerBase.h"
+#include "sdk/Menus/HUD/ProgressBar.h"
 #include "sdk/Menus/Screens/MenuScreensRefs.h"
 #include "tests/game/Screens/ScreensWorld.h"
 
@@ -64,6 +65,22 @@ TEST(HudTest, TheCaptionShowsTheLevelAndHidesFromTheLevelEndToTheNextReset) {
   world.RunFrames(2);
   EXPECT_TRUE(caption->GetGameObject().ActiveInHierarchy());
   EXPECT_EQ(caption->GetText(), "关卡2");
+}
+
+TEST(HudTest, TheProgressBarOpensClosesAndFillsInvertedWhenAsked) {
+  ScreensWorld world;
+  world.Start();
+  HUDManagerBase& hud = HUDManagerBase::Instance();
+  auto* bar = hud.GetGameObject().GetComponentInChildren<BrindleSDKSlim::ProgressBar>(true);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->GetGameObject().ActiveSelf()) << "nothing in the game shows it";
+  hud.OpenProgressBar();
+  EXPECT_TRUE(bar->GetGameObject().ActiveSelf());
+  bar->InvertProgress = true;
+  hud.SetProgressBarProgress(0.3f);
+  EXPECT_FLOAT_EQ(bar->ProgressBarImage->fillAmount, 0.7f);
+  hud.CloseProgressBar();
+  EXPECT_FALSE(bar->GetGameObject().ActiveSelf());
 }
 
 TEST(HudTest, TheSettingsFadeTheHudOutAndTheirCloseFadesItBackIn) {
