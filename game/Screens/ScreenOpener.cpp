@@ -1,7 +1,8 @@
 #include "game/Screens/ScreenOpener.h"
 
+#include <iostream>
+
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "game/Screens/MenuManager.h"
 #include "game/Screens/SettingsButton.h"
@@ -15,7 +16,8 @@ void ScreenOpener::Update() {
   m_HasOpened = true;
   MenuManager& menus = MenuManager::Instance();
   if (!menus.MenuScreensRefs || !menus.MenuScreensRefs->FindScreen(m_ScreenName)) {
-    Engine::Log::Error("--open: no screen is named '{}'", m_ScreenName);
+    // On stderr: the developer log is off in a normal run.
+    std::cerr << "--open: no screen is named '" << m_ScreenName << "'\n";
     return;
   }
   if (m_ScreenName == MenuManager::k_Settings) {

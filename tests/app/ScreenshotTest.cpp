@@ -83,14 +83,14 @@ void ExpectHud(const Shot& i_Shot) {
   EXPECT_GT(i_Shot.Share(225, 28, 130, 40, IsNearWhite), 0.05f) << "level caption";
 }
 
-TEST_F(Screenshots, TheWelcomeScreenShowsTheHudStartPurchasesAndVibration) {
+TEST_F(Screenshots, TheWelcomeScreenShowsTheHudStartPurchasesAndSettings) {
   const Shot shot = Take("--frames 300", "welcome.png");
   ASSERT_TRUE(shot.Loaded());
   ExpectHud(shot);
   EXPECT_GT(shot.Share(160, 680, 220, 50, IsButtonGreen), 0.5f) << "start button";
   for (const int x : {40, 384}) EXPECT_GT(shot.Share(x, 800, 110, 110, IsButtonBlue), 0.3f) << "purchase button at " << x;
   EXPECT_GT(shot.Share(60, 880, 90, 40, IsCoinGold), 0.01f) << "price coin";
-  EXPECT_GT(shot.Share(460, 20, 56, 56, IsNearWhite), 0.1f) << "vibration button";
+  EXPECT_GT(shot.Share(460, 20, 56, 56, IsNearWhite), 0.1f) << "settings button";
   EXPECT_GT(shot.Share(150, 300, 240, 70, IsDark), 0.08f) << "merge grid";
 }
 

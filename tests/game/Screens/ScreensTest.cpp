@@ -30,9 +30,9 @@ constexpr const char* k_Welcome = MenuManager::k_Welcome;
 constexpr const char* k_Gameplay = MenuManager::k_Gameplay;
 constexpr const char* k_Settings = MenuManager::k_Settings;
 
-// The shipped configuration (each world loads it afresh) with the settings button in place of the
-// vibration button.
-void UseSettingsButton() { GameConfig::Instance().Menus.UseScreenSettings = true; }
+// The settings button or, in its place, the vibration button (each world loads the shipped
+// configuration afresh).
+void UseSettingsButton(bool i_Use = true) { GameConfig::Instance().Menus.UseScreenSettings = i_Use; }
 
 // The text of the object at the end of a path of descendants' names ("Buy Dart/Button/Price Amount").
 std::string TextOf(const char* i_Screen, const std::string& i_Path) {
@@ -151,6 +151,7 @@ TEST(WelcomeTest, ReopenedWhileItFadesOutItsStartButtonStillStartsARound) {
 
 TEST(WelcomeTest, TheVibrationButtonStandsInForTheSettingsButtonAndSwitchesVibration) {
   ScreensWorld world;
+  UseSettingsButton(false);
   world.Start();
   Engine::GameObject& screen = MenuManager::Instance().GetMenuScreen<Screen_Welcome>()->GetGameObject();
   for (int pass = 0; pass < 2; ++pass) {
