@@ -60,7 +60,7 @@ void AddDim(UiBuilder& i_Ui, GameObject* i_Group) {
 
 ExtendedButton& RoundIconButton(UiBuilder& i_Ui, Engine::RectTransform& i_Rect, const char* i_Icon) {
   ExtendedButton& button = i_Ui.Button(i_Rect, Art::k_ButtonRound);
-  i_Ui.Picture(i_Ui.Rect("Icon", &i_Rect.GetGameObject(), k_Centre, {0.f, 2.f}, i_Rect.SizeDelta() * 0.6f), i_Icon);
+  i_Ui.Picture(i_Ui.Rect("Icon", &i_Rect.GetGameObject(), k_Centre, {0.f, 2.f}, {44.f, 44.f}), i_Icon);
   UiBuilder::AdoptGraphics(button);
   return button;
 }

@@ -23,6 +23,7 @@ bool IsButtonBlue(const Rgb& c) { return c.b > 190 && c.r < 110 && c.g < 170; }
 bool IsCoinGold(const Rgb& c) { return c.r > 200 && c.g > 140 && c.b < 90; }
 bool IsNearWhite(const Rgb& c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 bool IsDark(const Rgb& c) { return c.r < 90 && c.g < 100 && c.b < 130; }
+bool IsIconInk(const Rgb& c) { return c.r > 50 && c.r < 100 && c.g > 70 && c.g < 115 && c.b > 110 && c.b < 160; }
 bool IsAlertRed(const Rgb& c) { return c.r > 190 && c.g < 110 && c.b < 110; }
 
 // A screenshot read back through an offscreen device, the way the game draws its art.
@@ -90,7 +91,8 @@ TEST_F(Screenshots, TheWelcomeScreenShowsTheHudStartPurchasesAndSettings) {
   EXPECT_GT(shot.Share(160, 680, 220, 50, IsButtonGreen), 0.5f) << "start button";
   for (const int x : {40, 384}) EXPECT_GT(shot.Share(x, 800, 110, 110, IsButtonBlue), 0.3f) << "purchase button at " << x;
   EXPECT_GT(shot.Share(60, 880, 90, 40, IsCoinGold), 0.01f) << "price coin";
-  EXPECT_GT(shot.Share(460, 20, 56, 56, IsNearWhite), 0.1f) << "settings button";
+  EXPECT_GT(shot.Share(460, 20, 56, 56, IsNearWhite), 0.05f) << "settings button";
+  EXPECT_GT(shot.Share(466, 26, 44, 44, IsIconInk), 0.2f) << "the gear on the settings button";
   EXPECT_GT(shot.Share(150, 300, 240, 70, IsDark), 0.08f) << "merge grid";
 }
 
