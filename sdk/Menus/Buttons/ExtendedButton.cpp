@@ -58,7 +58,10 @@ void ExtendedButton::MarkSetup() {
 void ExtendedButton::SetEvents(Action i_OnClick, PointerAction i_OnDownEvent, PointerAction i_OnUpEvent,
                                PointerAction i_OnBeginDragEvent, PointerAction i_OnDragEvent,
                                PointerAction i_OnEndDragEvent, InteractivityCallback i_OnInteractivityChanged) {
-  if (i_OnClick) onClick.Add(std::move(i_OnClick));
+  if (i_OnClick) {
+    onClick.Add(std::move(i_OnClick));
+    m_HasClickAction = true;
+  }
   OnDownEvent = std::move(i_OnDownEvent);
   OnUpEvent = std::move(i_OnUpEvent);
   OnBeginDragEvent = std::move(i_OnBeginDragEvent);
@@ -70,6 +73,7 @@ void ExtendedButton::SetEvents(Action i_OnClick, PointerAction i_OnDownEvent, Po
 void ExtendedButton::ResetState() {
   m_IsSetup = false;
   onClick.Clear();
+  m_HasClickAction = false;
   OnDownEvent = {};
   OnUpEvent = {};
   OnBeginDragEvent = {};
@@ -180,8 +184,10 @@ void ExtendedButton::OnPointerUp(Engine::PointerEventData& io_Data) {
 }
 
 void ExtendedButton::OnPointerClick(Engine::PointerEventData& io_Data) {
-  // The click sound belongs to every control, so it plays here rather than in each owner.
-  if (IsInteractable() && !SoundManagerBase::IsInstanceNull()) SoundManagerBase::Instance().PlayUIClickSound();
+  // The click sound belongs to every control with a click action (not to the HUD's input area),
+  // so it plays here rather than in each owner.
+  if (m_HasClickAction && IsInteractable() && !SoundManagerBase::IsInstanceNull())
+    SoundManagerBase::Instance().PlayUIClickSound();
   Button::OnPointerClick(io_Data);
 }
 

@@ -99,6 +99,7 @@ class ExtendedButton : public Engine::Button, public IExtendedButton {
   Engine::Transform& ScaleTarget();
   void PlayPressScale(bool i_Down);
 
+  bool m_HasClickAction = false;  // a click action was wired by the owner's set-up
   bool m_OneTimeSetup = false;
   bool m_IsSetup = false;
   eButtonState m_CurrState = eButtonState::Normal;

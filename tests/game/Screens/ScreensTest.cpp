@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Audio/SilentBackend.h"
 #include "engine/Data/Prefs.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/UI/CanvasGroup.h"
@@ -129,6 +131,22 @@ TEST(SettingsTest, TheTogglesStoreSoundAndVibrationAndTheCloseFollowsThePhase) {
   world.RunFrames(16);
   EXPECT_TRUE(ScreensWorld::IsOpen(k_Gameplay)) << "closed during a round";
   EXPECT_FALSE(ScreensWorld::IsOpen(k_Welcome));
+}
+
+TEST(WelcomeTest, AButtonTapClicksAndATapOnThePlayFieldDoesNot) {
+  ScreensWorld world;
+  world.Start();
+  Engine::SilentBackend& silent = *world.Game().Audio().Silent();
+  auto clicks = [&silent] {
+    int count = 0;
+    for (const auto& played : silent.Played()) count += played.clip.rfind("ui_click", 0) == 0 ? 1 : 0;
+    return count;
+  };
+  world.Pointer().Tap({270.f, 520.f});  // between the grid and the start button: the HUD's input area
+  world.RunFrames(3);
+  EXPECT_EQ(clicks(), 0);
+  world.Tap(k_Welcome, "Buy Dart");
+  EXPECT_EQ(clicks(), 1);
 }
 
 TEST(WelcomeTest, ReopenedWhileItFadesOutItsStartButtonStillStartsARound) {
