@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
@@ -148,6 +149,7 @@ TEST_F(ButtonsTest, AFadeButtonTakesNoClickUntilItsDelayHasPassedInRealTime) {
   int clicks = 0;
   button.Setup(TweenData{2.f, 0.5f, Engine::Ease::Linear, 0}, [&] { ++clicks; });
   EXPECT_EQ(button.m_CanvasGroup->alpha, 0.f);
+  Engine::Time::SetTimeScale(0.f);  // a paused game: the delay and the fade count real time
   world.RunFrames(100);  // 1.67 s
   Tap(button);
   EXPECT_EQ(clicks, 0);
@@ -156,6 +158,7 @@ TEST_F(ButtonsTest, AFadeButtonTakesNoClickUntilItsDelayHasPassedInRealTime) {
   EXPECT_EQ(clicks, 1);
   world.RunFrames(40);
   EXPECT_FLOAT_EQ(button.m_CanvasGroup->alpha, 1.f);
+  Engine::Time::SetTimeScale(1.f);
 
   // A reset ends the pending steps at once: visible, then not interactable like any reset button.
   button.Setup(TweenData{2.f, 0.5f, Engine::Ease::Linear, 0}, [] {});
