@@ -16,6 +16,7 @@
 #include "sdk/Collectables/CollectableManager.h"
 #include "sdk/Collectables/CollectableUI.h"
 #include "sdk/Collectables/CollectableUpdater.h"
+#include "sdk/Collectables/FaceCamera.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "sdk/Menus/HUD/ProgressBar.h"
 #include "sdk/Menus/Tweens/Scaler.h"
@@ -114,6 +115,7 @@ Engine::GameObject* BuildEarnMessage(Engine::Scene& i_Scene, Engine::GameObject*
   system->texture = Art::k_Sparkle;
   system->startColor = Engine::MinMaxColor(k_Gold, Engine::Color::White());
   root.GetGameObject().AddComponent<BrindleSDKSlim::CollectableEarnMessage>();
+  root.GetGameObject().AddComponent<BrindleSDKSlim::FaceCamera>();  // stays readable if the camera turns
   return &root.GetGameObject();
 }
 
