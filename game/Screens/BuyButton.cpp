@@ -19,7 +19,8 @@ void BuyButton::SetRefs() {
 }
 
 bool BuyButton::ManagersExist() {
-  return !EconomyHandler::IsInstanceNull() && !StorageManager::IsInstanceNull() && !LevelManager::IsInstanceNull();
+  return !EconomyHandler::IsInstanceNull() && !StorageManager::IsInstanceNull() &&
+         !LevelManager::IsInstanceNull();
 }
 
 void BuyButton::OnEnable() {

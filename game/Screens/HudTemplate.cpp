@@ -56,13 +56,16 @@ void AddPopAnimation(Engine::GameObject& i_Object, float i_Scale) {
 }
 
 void AddCoinCounter(UiBuilder& i_Ui, Engine::GameObject* i_Group) {
-  Engine::RectTransform& counter = i_Ui.Rect("Coin Counter", i_Group, k_TopLeft, {100.f, -48.f}, {170.f, 56.f});
+  Engine::RectTransform& counter =
+      i_Ui.Rect("Coin Counter", i_Group, k_TopLeft, {100.f, -48.f}, {170.f, 56.f});
   i_Ui.Picture(i_Ui.Stretch("Background", &counter.GetGameObject()), Art::k_Pill).preserveAspect = false;
-  Engine::RectTransform& icon = i_Ui.Rect("Collectable Icon", &counter.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {56.f, 56.f});
+  Engine::RectTransform& icon =
+      i_Ui.Rect("Collectable Icon", &counter.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {56.f, 56.f});
   i_Ui.Picture(icon, Art::k_Coin);
   AddPopAnimation(icon.GetGameObject(), 1.3f);
   i_Ui.Rect("Collectable Move Target", &icon.GetGameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {40.f, 40.f});
-  Engine::RectTransform& text = i_Ui.Rect("Collectable Text", &counter.GetGameObject(), {0.5f, 0.5f}, {20.f, 0.f}, {104.f, 44.f});
+  Engine::RectTransform& text =
+      i_Ui.Rect("Collectable Text", &counter.GetGameObject(), {0.5f, 0.5f}, {20.f, 0.f}, {104.f, 44.f});
   i_Ui.Label(text, "{0}", 30, Engine::Color::White(), Engine::TextAnchor::MiddleCenter);
   auto* updater = counter.GetGameObject().AddComponent<BrindleSDKSlim::CollectableUpdater>();
   updater->m_IsUseTextFormat = true;
@@ -71,7 +74,8 @@ void AddCoinCounter(UiBuilder& i_Ui, Engine::GameObject* i_Group) {
 void AddLevelCaption(UiBuilder& i_Ui, Engine::GameObject* i_Group) {
   Engine::RectTransform& panel = i_Ui.Rect("Level Panel", i_Group, k_Top, {20.f, -48.f}, {140.f, 56.f});
   i_Ui.Picture(i_Ui.Stretch("Background", &panel.GetGameObject()), Art::k_Pill).preserveAspect = false;
-  Engine::RectTransform& text = i_Ui.Rect("Level ID", &panel.GetGameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 46.f});
+  Engine::RectTransform& text =
+      i_Ui.Rect("Level ID", &panel.GetGameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 46.f});
   i_Ui.Label(text, "", 32, Engine::Color::White());
 }
 
@@ -104,7 +108,8 @@ Engine::GameObject* BuildEarnMessage(Engine::Scene& i_Scene, Engine::GameObject*
   group.GetGameObject().AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
   ui.Picture(ui.Stretch("Background", &group.GetGameObject()), Art::k_Pill).preserveAspect = false;
   ui.Picture(ui.Rect("Icon", &group.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {46.f, 46.f}), Art::k_Coin);
-  ui.Label(ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {22.f, 0.f}, {104.f, 50.f}), "+{0}", 40, k_Gold);
+  ui.Label(ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {22.f, 0.f}, {104.f, 50.f}), "+{0}", 40,
+           k_Gold);
   Engine::GameObject* particles = i_Scene.CreateGameObject("Earn Particles", &root.GetGameObject());
   auto* system = particles->AddComponent<Engine::ParticleSystem>(64);
   system->looping = false;
@@ -121,7 +126,8 @@ Engine::GameObject* BuildEarnMessage(Engine::Scene& i_Scene, Engine::GameObject*
 
 Engine::GameObject* BuildCollectableToken(Engine::Scene& i_Scene, Engine::GameObject* i_Parent) {
   UiBuilder ui(i_Scene);
-  Engine::RectTransform& root = ui.Rect("Collectable Token", i_Parent, {0.5f, 0.5f}, {0.f, 0.f}, {34.f, 34.f});
+  Engine::RectTransform& root =
+      ui.Rect("Collectable Token", i_Parent, {0.5f, 0.5f}, {0.f, 0.f}, {34.f, 34.f});
   ui.Picture(root, Art::k_Coin);
   root.GetGameObject().AddComponent<BrindleSDKSlim::CollectableUI>();
   return &root.GetGameObject();

@@ -67,8 +67,8 @@ ExtendedButton& RoundIconButton(UiBuilder& i_Ui, Engine::RectTransform& i_Rect, 
 
 // "Buy …" with its "Button": an icon, a caption and the price beside a coin.
 template <typename Buy>
-GameObject* AddPurchaseButton(UiBuilder& i_Ui, GameObject* i_Parent, const char* i_Name, float i_X, const char* i_Icon,
-                              const char* i_Caption) {
+GameObject* AddPurchaseButton(UiBuilder& i_Ui, GameObject* i_Parent, const char* i_Name, float i_X,
+                              const char* i_Icon, const char* i_Caption) {
   Engine::RectTransform& root = i_Ui.Rect(i_Name, i_Parent, k_Bottom, {i_X, 104.f}, {156.f, 150.f});
   Engine::RectTransform& rect = i_Ui.Stretch("Button", &root.GetGameObject());
   ExtendedButton& button = i_Ui.Button(rect, Art::k_ButtonBlue);
@@ -84,28 +84,32 @@ GameObject* AddPurchaseButton(UiBuilder& i_Ui, GameObject* i_Parent, const char*
 }
 
 void AddCornerButtons(UiBuilder& i_Ui, GameObject* i_Group) {
-  Engine::RectTransform& settings = i_Ui.Rect("SettingsButton", i_Group, k_TopRight, {-52.f, -48.f}, {72.f, 72.f});
+  Engine::RectTransform& settings =
+      i_Ui.Rect("SettingsButton", i_Group, k_TopRight, {-52.f, -48.f}, {72.f, 72.f});
   Engine::RectTransform& settingsFace = i_Ui.Stretch("Button", &settings.GetGameObject());
   RoundIconButton(i_Ui, settingsFace, Art::k_IconSettings);
   settings.GetGameObject().AddComponent<SettingsButton>();
 
-  Engine::RectTransform& vibration = i_Ui.Rect("VibrationButton", i_Group, k_TopRight, {-52.f, -48.f}, {72.f, 72.f});
+  Engine::RectTransform& vibration =
+      i_Ui.Rect("VibrationButton", i_Group, k_TopRight, {-52.f, -48.f}, {72.f, 72.f});
   Engine::RectTransform& face = i_Ui.Stretch("Button", &vibration.GetGameObject());
   ExtendedButton& button = i_Ui.Button(face, Art::k_ButtonRound);
   auto* toggle = face.GetGameObject().AddComponent<BrindleSDKSlim::ImageToggle>();
   toggle->OnImage = &i_Ui.Picture(i_Ui.Rect("On", &face.GetGameObject(), k_Centre, {0.f, 2.f}, {44.f, 44.f}),
                                   Art::k_IconVibrationOn);
-  toggle->OffImage = &i_Ui.Picture(i_Ui.Rect("Off", &face.GetGameObject(), k_Centre, {0.f, 2.f}, {44.f, 44.f}),
-                                   Art::k_IconVibrationOff);
+  toggle->OffImage = &i_Ui.Picture(
+      i_Ui.Rect("Off", &face.GetGameObject(), k_Centre, {0.f, 2.f}, {44.f, 44.f}), Art::k_IconVibrationOff);
   UiBuilder::AdoptGraphics(button);
   vibration.GetGameObject().AddComponent<VibrationButton>();
 }
 
 void BuildWelcome(UiBuilder& i_Ui, GameObject* i_Canvas) {
   GameObject* group = AddScreen<Screen_Welcome>(i_Ui, i_Canvas, "Screen_Welcome");
-  Engine::RectTransform& start = i_Ui.Rect("Tap To Start Button", group, k_Bottom, {0.f, 252.f}, {300.f, 92.f});
+  Engine::RectTransform& start =
+      i_Ui.Rect("Tap To Start Button", group, k_Bottom, {0.f, 252.f}, {300.f, 92.f});
   ExtendedButton& button = i_Ui.Button(start, Art::k_ButtonGreen);
-  i_Ui.Picture(i_Ui.Rect("Icon", &start.GetGameObject(), {0.f, 0.5f}, {62.f, 4.f}, {44.f, 44.f}), Art::k_IconPlay);
+  i_Ui.Picture(i_Ui.Rect("Icon", &start.GetGameObject(), {0.f, 0.5f}, {62.f, 4.f}, {44.f, 44.f}),
+               Art::k_IconPlay);
   i_Ui.Label(i_Ui.Rect("Label", &start.GetGameObject(), k_Centre, {24.f, 4.f}, {180.f, 60.f}), "开始", 40);
   UiBuilder::AdoptGraphics(button);
   AddPurchaseButton<BuyDart>(i_Ui, group, "Buy Dart", -172.f, Art::k_IconDart, "飞镖");
@@ -126,11 +130,13 @@ void BuildGameplay(UiBuilder& i_Ui, GameObject* i_Canvas) {
              Engine::Color(1.f, 1.f, 1.f, 0.8f));
 }
 
-BrindleSDKSlim::ToggleButton2& AddToggleRow(UiBuilder& i_Ui, GameObject* i_Panel, const char* i_Name, float i_Y) {
+BrindleSDKSlim::ToggleButton2& AddToggleRow(UiBuilder& i_Ui, GameObject* i_Panel, const char* i_Name,
+                                            float i_Y) {
   Engine::RectTransform& row = i_Ui.Rect(i_Name, i_Panel, k_Centre, {0.f, i_Y}, {340.f, 76.f});
   i_Ui.Label(i_Ui.Rect("Title", &row.GetGameObject(), {0.f, 0.5f}, {90.f, 0.f}, {170.f, 56.f}), "", 34, k_Ink,
              Engine::TextAnchor::MiddleLeft);
-  Engine::RectTransform& face = i_Ui.Rect("Button", &row.GetGameObject(), {1.f, 0.5f}, {-66.f, 0.f}, {124.f, 62.f});
+  Engine::RectTransform& face =
+      i_Ui.Rect("Button", &row.GetGameObject(), {1.f, 0.5f}, {-66.f, 0.f}, {124.f, 62.f});
   auto* image = face.GetGameObject().AddComponent<Engine::Image>();
   image->color = Engine::Color::Clear();  // the toggle pictures are the face
   auto* button = face.GetGameObject().AddComponent<ExtendedButton>();
@@ -147,14 +153,17 @@ void BuildSettings(UiBuilder& i_Ui, GameObject* i_Canvas) {
   AddDim(i_Ui, group);
   Engine::RectTransform& panel = i_Ui.Rect("Panel", group, k_Centre, {0.f, 40.f}, {420.f, 380.f});
   i_Ui.Picture(panel, Art::k_Panel).preserveAspect = false;
-  i_Ui.Label(i_Ui.Rect("Header", &panel.GetGameObject(), {0.5f, 1.f}, {0.f, -56.f}, {300.f, 60.f}), "设置", 44, k_Ink);
+  i_Ui.Label(i_Ui.Rect("Header", &panel.GetGameObject(), {0.5f, 1.f}, {0.f, -56.f}, {300.f, 60.f}), "设置",
+             44, k_Ink);
   AddToggleRow(i_Ui, &panel.GetGameObject(), "Sound Toggle", 10.f);
   AddToggleRow(i_Ui, &panel.GetGameObject(), "Vibration Toggle", -100.f);
-  Engine::RectTransform& close = i_Ui.Rect("CloseButton", &panel.GetGameObject(), k_TopRight, {-18.f, -18.f}, {72.f, 72.f});
+  Engine::RectTransform& close =
+      i_Ui.Rect("CloseButton", &panel.GetGameObject(), k_TopRight, {-18.f, -18.f}, {72.f, 72.f});
   RoundIconButton(i_Ui, close, Art::k_IconClose);
 }
 
-ExtendedButton& AddLinkButton(UiBuilder& i_Ui, GameObject* i_Panel, const char* i_Button, const char* i_Text, float i_Y) {
+ExtendedButton& AddLinkButton(UiBuilder& i_Ui, GameObject* i_Panel, const char* i_Button, const char* i_Text,
+                              float i_Y) {
   Engine::RectTransform& rect = i_Ui.Rect(i_Button, i_Panel, k_Centre, {0.f, i_Y}, {320.f, 48.f});
   auto* image = rect.GetGameObject().AddComponent<Engine::Image>();
   image->color = Engine::Color::Clear();

@@ -29,8 +29,10 @@ void Screen_GDPR::SetRefs() {
   m_PrivacyPolicy = BrindleSDKSlim::NamedChild<Engine::Text>(root, "PrivacyPolicy");
   m_AgreeCondition = BrindleSDKSlim::NamedChild<Engine::Text>(root, "AgreeCondition");
   m_Accept = BrindleSDKSlim::NamedChild<Engine::Text>(root, "Accept");
-  m_TermsOfServiceButton = BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "TermsOfServiceButton");
-  m_PrivacyPolicyButton = BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "PrivacyPolicyButton");
+  m_TermsOfServiceButton =
+      BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "TermsOfServiceButton");
+  m_PrivacyPolicyButton =
+      BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "PrivacyPolicyButton");
   m_AcceptButton = BrindleSDKSlim::NamedChild<BrindleSDKSlim::ExtendedButton>(root, "AcceptButton");
 }
 

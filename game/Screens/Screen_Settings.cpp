@@ -14,7 +14,8 @@ namespace Popfall {
 void Screen_Settings::SetRefs() {
   MenuScreenBase::SetRefs();
   m_Toggles.clear();
-  for (BrindleSDKSlim::ToggleButton2* toggle : GetGameObject().GetComponentsInChildren<BrindleSDKSlim::ToggleButton2>(true))
+  for (BrindleSDKSlim::ToggleButton2* toggle :
+       GetGameObject().GetComponentsInChildren<BrindleSDKSlim::ToggleButton2>(true))
     m_Toggles.emplace_back(toggle);
   Engine::GameObject* close = GetGameObject().FindDescendant("CloseButton");
   m_CloseButton = close ? close->GetComponent<BrindleSDKSlim::ExtendedButton>() : nullptr;
@@ -37,7 +38,7 @@ void Screen_Settings::Start() {
 void Screen_Settings::Close() {
   MenuScreenBase::Close();
   MenuManager::Instance().OpenMenuScreen(GameManager::Instance().IsMergeMenu() ? MenuManager::k_Welcome
-                                                                                : MenuManager::k_Gameplay);
+                                                                               : MenuManager::k_Gameplay);
   BrindleSDKSlim::HUDManagerBase::Instance().Open(true);
 }
 

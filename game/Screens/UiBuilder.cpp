@@ -8,8 +8,9 @@
 
 namespace Popfall {
 
-Engine::RectTransform& UiBuilder::Rect(const char* i_Name, Engine::GameObject* i_Parent, Engine::Vector2 i_Anchor,
-                                       Engine::Vector2 i_Position, Engine::Vector2 i_Size) {
+Engine::RectTransform& UiBuilder::Rect(const char* i_Name, Engine::GameObject* i_Parent,
+                                       Engine::Vector2 i_Anchor, Engine::Vector2 i_Position,
+                                       Engine::Vector2 i_Size) {
   auto* rect = m_Scene.CreateGameObject(i_Name, i_Parent)->AddComponent<Engine::RectTransform>();
   rect->SetAnchors(i_Anchor, i_Anchor);
   rect->SetAnchoredPosition(i_Position);
@@ -23,7 +24,8 @@ Engine::RectTransform& UiBuilder::Stretch(const char* i_Name, Engine::GameObject
   return *rect;
 }
 
-Engine::Image& UiBuilder::Picture(Engine::RectTransform& i_Rect, const std::string& i_Sprite, Engine::Color i_Color) {
+Engine::Image& UiBuilder::Picture(Engine::RectTransform& i_Rect, const std::string& i_Sprite,
+                                  Engine::Color i_Color) {
   auto* image = i_Rect.GetGameObject().AddComponent<Engine::Image>();
   image->sprite = i_Sprite;
   image->color = i_Color;
@@ -44,7 +46,8 @@ Engine::Text& UiBuilder::Label(Engine::RectTransform& i_Rect, const std::string&
   return *text;
 }
 
-BrindleSDKSlim::ExtendedButton& UiBuilder::Button(Engine::RectTransform& i_Rect, const std::string& i_Sprite) {
+BrindleSDKSlim::ExtendedButton& UiBuilder::Button(Engine::RectTransform& i_Rect,
+                                                  const std::string& i_Sprite) {
   auto* image = i_Rect.GetGameObject().AddComponent<Engine::Image>();
   image->sprite = i_Sprite;
   image->raycastTarget = true;

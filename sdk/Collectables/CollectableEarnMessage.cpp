@@ -30,7 +30,8 @@ void CollectableEarnMessage::SetRefs() {
 void CollectableEarnMessage::OnDisable() { m_Sequence.Kill(); }
 
 void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, float i_Amount,
-                                         eCollectableEarnMessageAnimType i_AnimType, const Engine::Vector3& i_Position) {
+                                         eCollectableEarnMessageAnimType i_AnimType,
+                                         const Engine::Vector3& i_Position) {
   m_AnimType = i_AnimType;
   m_CollectableType = i_Type;
   m_EarnAmount = i_Amount;
@@ -47,7 +48,8 @@ void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, float i_Amount
   if (auto* rect = GetGameObject().GetComponent<Engine::RectTransform>())
     rect->SetAnchoredPosition(Engine::Vector2(local.x, local.y));
   if (m_Icon)
-    if (const CollectableData* collectable = hud.FindCollectableData(i_Type)) m_Icon->sprite = collectable->CollectableSprite;
+    if (const CollectableData* collectable = hud.FindCollectableData(i_Type))
+      m_Icon->sprite = collectable->CollectableSprite;
   PlaySimpleText(data);
   SetText();
 }
@@ -98,24 +100,29 @@ void CollectableEarnMessage::PlaySimpleText(const EarnMessageAnimData& i_Data) {
   };
   if (group) group->alpha = s.StartFade;
   GetTransform().SetLocalScale(Engine::Vector3(s.StartScale));
-  if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2(0.f, s.StartOffset * m_UnitsPerWorld));
+  if (rect)
+    rect->SetAnchoredPosition(rect->AnchoredPosition() +
+                              Engine::Vector2(0.f, s.StartOffset * m_UnitsPerWorld));
   Engine::Transform& self = GetTransform();
   m_Sequence = Engine::Tweens::Sequence();
   struct Stage {
     float duration, scale, fade, offset;
     Engine::Ease ease;
   };
-  const Stage stages[] = {{s.AppearDuration, s.AppearScale, s.AppearFade, s.AppearOffset, s.AppearEase},
-                          {s.MoveDuration, s.MoveScale, s.MoveFade, s.MoveOffset, s.MoveEase},
-                          {s.DisappearDuration, s.DisappearScale, s.DisappearFade, s.DisappearOffset, s.DisappearEase}};
+  const Stage stages[] = {
+      {s.AppearDuration, s.AppearScale, s.AppearFade, s.AppearOffset, s.AppearEase},
+      {s.MoveDuration, s.MoveScale, s.MoveFade, s.MoveOffset, s.MoveEase},
+      {s.DisappearDuration, s.DisappearScale, s.DisappearFade, s.DisappearOffset, s.DisappearEase}};
   for (const Stage& stage : stages) {
-    m_Sequence.Append(Engine::Tweens::Scale(self, Engine::Vector3(stage.scale), stage.duration).SetEase(stage.ease));
+    m_Sequence.Append(
+        Engine::Tweens::Scale(self, Engine::Vector3(stage.scale), stage.duration).SetEase(stage.ease));
     m_Sequence.Join(alpha(stage.fade, stage.duration).SetEase(stage.ease));
     m_Sequence.Join(rise(stage.offset, stage.duration).SetEase(stage.ease));
   }
   if (i_Data.IsSpawnParticles) {
     const EarnMessageAnimData::ParticlesData particles = i_Data.Particles;
-    Engine::Tweens::DelayedCall(particles.SpawnDelay, [this, particles] { SpawnParticles(particles); }, true)
+    Engine::Tweens::DelayedCall(
+        particles.SpawnDelay, [this, particles] { SpawnParticles(particles); }, true)
         .SetTarget(&GetGameObject());
   }
   m_Sequence.SetTarget(&GetGameObject());

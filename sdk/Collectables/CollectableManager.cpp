@@ -36,11 +36,12 @@ CollectableUpdater* CollectableManager::DefaultCollectableTarget(eCollectableTyp
 }
 
 void CollectableManager::ShowEarnMessage(eCollectableType i_CollectableType, float i_EarnAmount,
-                                         eCollectableEarnMessageAnimType i_AnimType, const Engine::Vector3& i_Position) {
+                                         eCollectableEarnMessageAnimType i_AnimType,
+                                         const Engine::Vector3& i_Position) {
   if (PoolManagerBase::IsInstanceNull()) return;
   Engine::Transform* canvas = m_WorldCanvas ? &m_WorldCanvas->GetTransform() : nullptr;
-  Engine::GameObject* object = PoolManagerBase::Instance().Dequeue(ePoolType::CollectableEarnMessage, std::nullopt,
-                                                                   std::nullopt, std::nullopt, canvas);
+  Engine::GameObject* object = PoolManagerBase::Instance().Dequeue(
+      ePoolType::CollectableEarnMessage, std::nullopt, std::nullopt, std::nullopt, canvas);
   auto* message = object ? object->GetComponent<CollectableEarnMessage>() : nullptr;
   if (!message) {
     Engine::Log::Debug("earn message: the pool has no message to show");

@@ -29,7 +29,8 @@ void CollectableUI::Initialize(Engine::Transform& i_OriginalTransform, eCollecta
   GetTransform().SetParent(&i_OriginalTransform, false);
   GetTransform().SetLocalPosition(Engine::Vector3(0.f));
   GetTransform().SetLocalScale(Engine::Vector3(1.f));
-  if (auto* rect = GetGameObject().GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition(Engine::Vector2(0.f));
+  if (auto* rect = GetGameObject().GetComponent<Engine::RectTransform>())
+    rect->SetAnchoredPosition(Engine::Vector2(0.f));
   if (!m_Image) return;
   m_Image->color.a = 1.f;
   if (const CollectableData* data = GameConfigBase::Current().HUD.FindCollectableData(i_Type))
@@ -44,13 +45,16 @@ void CollectableUI::Receive(const ReceiveAnimData::BurstAnimData& i_AnimData) {
   }
   Engine::Random& random = DecorationRandom();
   const float angle = random.Range(0.f, 360.f) * 3.14159265f / 180.f;
-  const float radius = random.Range(i_AnimData.BurstRadius * (1.f - i_AnimData.RadiusThickness), i_AnimData.BurstRadius);
+  const float radius =
+      random.Range(i_AnimData.BurstRadius * (1.f - i_AnimData.RadiusThickness), i_AnimData.BurstRadius);
   const Engine::Vector2 end = rect->AnchoredPosition() +
-                              Engine::Vector2(std::cos(angle), std::sin(angle)) * radius + i_AnimData.BurstOffset;
+                              Engine::Vector2(std::cos(angle), std::sin(angle)) * radius +
+                              i_AnimData.BurstOffset;
   const float duration = i_AnimData.MoveDuration;
   Engine::Tweens::Kill(&GetGameObject());
   if (i_AnimData.IsScale)
-    Engine::Tweens::Scale(GetTransform(), Engine::Vector3(i_AnimData.FinalScale), duration).SetEase(i_AnimData.ScaleEase);
+    Engine::Tweens::Scale(GetTransform(), Engine::Vector3(i_AnimData.FinalScale), duration)
+        .SetEase(i_AnimData.ScaleEase);
   Engine::Ref<Engine::Image> image = m_Image;
   if (i_AnimData.IsFade && image)
     Engine::Tweens::To([image] { return image ? image->color.a : 0.f; },

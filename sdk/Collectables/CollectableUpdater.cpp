@@ -13,7 +13,9 @@ namespace BrindleSDKSlim {
 
 void CollectableUpdater::OnEnable() {
   m_Subscriptions.Add(StorageManagerBase::OnCollectableAmountChanged,
-                      [this](eCollectableType i_Type, int i_Earn, int i_Result) { OnAmountChanged(i_Type, i_Earn, i_Result); });
+                      [this](eCollectableType i_Type, int i_Earn, int i_Result) {
+                        OnAmountChanged(i_Type, i_Earn, i_Result);
+                      });
   if (!StorageManagerBase::IsInstanceNull())
     SetCollectableValue(StorageManagerBase::Instance().GetCollectable(m_CollectableType), false);
 }
@@ -36,7 +38,8 @@ void CollectableUpdater::OnAmountChanged(eCollectableType i_Type, int i_Earn, in
 }
 
 Engine::Coroutine CollectableUpdater::ReceiveRoutine(int i_Amount, ReceiveAnimData::BurstAnimData i_Burst) {
-  const int count = i_Burst.ItemCost > 0 ? std::clamp(i_Amount / i_Burst.ItemCost, 0, std::max(i_Burst.MaxAmount, 0)) : 0;
+  const int count =
+      i_Burst.ItemCost > 0 ? std::clamp(i_Amount / i_Burst.ItemCost, 0, std::max(i_Burst.MaxAmount, 0)) : 0;
   m_PendingBurstIcons = count;
   for (int i = 0; i < count; ++i) {
     --m_PendingBurstIcons;
@@ -44,12 +47,14 @@ Engine::Coroutine CollectableUpdater::ReceiveRoutine(int i_Amount, ReceiveAnimDa
     Engine::GameObject* token =
         PoolManagerBase::IsInstanceNull()
             ? nullptr
-            : PoolManagerBase::Instance().Dequeue(ePoolType::CollectableUI, std::nullopt, std::nullopt, std::nullopt, parent);
+            : PoolManagerBase::Instance().Dequeue(ePoolType::CollectableUI, std::nullopt, std::nullopt,
+                                                  std::nullopt, parent);
     if (auto* ui = token ? token->GetComponent<CollectableUI>() : nullptr) {
       ui->Initialize(*parent, m_CollectableType);
       ui->Receive(i_Burst);
     }
-    const float wait = i_Burst.DelayBetween * i_Burst.DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(count));
+    const float wait =
+        i_Burst.DelayBetween * i_Burst.DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(count));
     if (wait != 0.f) co_await Engine::WaitForSeconds{wait};
   }
 }

@@ -104,7 +104,8 @@ const ReceiveAnimData& CollectableAnimationData::Receive(eCollectableReceiveAnim
   return OrDefault(ReceiveAnim, i_Type);
 }
 
-const EarnMessageAnimData& CollectableAnimationData::EarnMessage(eCollectableEarnMessageAnimType i_Type) const {
+const EarnMessageAnimData& CollectableAnimationData::EarnMessage(
+    eCollectableEarnMessageAnimType i_Type) const {
   return OrDefault(EarnMessageAnim, i_Type);
 }
 

@@ -90,7 +90,8 @@ struct EarnMessageAnimData {
 
 // The collectables' animation settings; every look-up falls back to the Default entry.
 struct CollectableAnimationData {
-  std::map<eCollectableReceiveAnimType, ReceiveAnimData> ReceiveAnim{{eCollectableReceiveAnimType::Default, {}}};
+  std::map<eCollectableReceiveAnimType, ReceiveAnimData> ReceiveAnim{
+      {eCollectableReceiveAnimType::Default, {}}};
   std::map<eCollectableEarnMessageAnimType, EarnMessageAnimData> EarnMessageAnim{
       {eCollectableEarnMessageAnimType::Default, {}}};
 

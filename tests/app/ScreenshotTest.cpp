@@ -23,7 +23,9 @@ bool IsButtonBlue(const Rgb& c) { return c.b > 190 && c.r < 110 && c.g < 170; }
 bool IsCoinGold(const Rgb& c) { return c.r > 200 && c.g > 140 && c.b < 90; }
 bool IsNearWhite(const Rgb& c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 bool IsDark(const Rgb& c) { return c.r < 90 && c.g < 100 && c.b < 130; }
-bool IsIconInk(const Rgb& c) { return c.r > 50 && c.r < 100 && c.g > 70 && c.g < 115 && c.b > 110 && c.b < 160; }
+bool IsIconInk(const Rgb& c) {
+  return c.r > 50 && c.r < 100 && c.g > 70 && c.g < 115 && c.b > 110 && c.b < 160;
+}
 bool IsAlertRed(const Rgb& c) { return c.r > 190 && c.g < 110 && c.b < 110; }
 
 // A screenshot read back through an offscreen device, the way the game draws its art.
@@ -66,9 +68,10 @@ class Screenshots : public ::testing::Test {
  protected:
   Shot Take(const std::string& i_Args, const char* i_Name) {
     const std::filesystem::path png = m_Temp.Path() / i_Name;
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy ") + POPFALL_BINARY_DIR "/popfall --headless " +
-                                i_Args + " --data-dir " + (m_Temp.Path() / i_Name).string() + "-data" +
-                                " --screenshot " + png.string() + " >/dev/null 2>&1";
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy ") +
+                                POPFALL_BINARY_DIR "/popfall --headless " + i_Args + " --data-dir " +
+                                (m_Temp.Path() / i_Name).string() + "-data" + " --screenshot " +
+                                png.string() + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return Shot(png);
   }
@@ -89,7 +92,8 @@ TEST_F(Screenshots, TheWelcomeScreenShowsTheHudStartPurchasesAndSettings) {
   ASSERT_TRUE(shot.Loaded());
   ExpectHud(shot);
   EXPECT_GT(shot.Share(160, 680, 220, 50, IsButtonGreen), 0.5f) << "start button";
-  for (const int x : {40, 384}) EXPECT_GT(shot.Share(x, 800, 110, 110, IsButtonBlue), 0.3f) << "purchase button at " << x;
+  for (const int x : {40, 384})
+    EXPECT_GT(shot.Share(x, 800, 110, 110, IsButtonBlue), 0.3f) << "purchase button at " << x;
   EXPECT_GT(shot.Share(60, 880, 90, 40, IsCoinGold), 0.01f) << "price coin";
   EXPECT_GT(shot.Share(460, 20, 56, 56, IsNearWhite), 0.05f) << "settings button";
   EXPECT_GT(shot.Share(466, 26, 44, 44, IsIconInk), 0.2f) << "the gear on the settings button";
@@ -109,7 +113,8 @@ TEST_F(Screenshots, TheSettingsScreenShowsItsPanelTogglesAndCloseButton) {
   const Shot shot = Take("--dev --open Screen_Settings --frames 60", "settings.png");
   ASSERT_TRUE(shot.Loaded());
   EXPECT_GT(shot.Share(90, 360, 160, 60, IsNearWhite), 0.5f) << "panel";
-  for (const int y : {410, 520}) EXPECT_GT(shot.Share(320, y, 110, 40, IsButtonGreen), 0.3f) << "toggle at " << y;
+  for (const int y : {410, 520})
+    EXPECT_GT(shot.Share(320, y, 110, 40, IsButtonGreen), 0.3f) << "toggle at " << y;
   EXPECT_GT(shot.Share(440, 245, 44, 44, IsAlertRed), 0.1f) << "close button";
   EXPECT_GT(shot.Share(200, 860, 140, 60, IsDark), 0.5f) << "the play is dimmed";
   EXPECT_LT(shot.Share(20, 28, 40, 40, IsCoinGold), 0.05f) << "the HUD is faded out";
@@ -118,8 +123,10 @@ TEST_F(Screenshots, TheSettingsScreenShowsItsPanelTogglesAndCloseButton) {
 TEST_F(Screenshots, OpeningAnUnknownScreenChangesNothingAndNeedsDev) {
   const std::string binary = std::string("SDL_VIDEODRIVER=dummy ") + POPFALL_BINARY_DIR "/popfall";
   const std::string data = " --data-dir " + (m_Temp.Path() / "plain-data").string();
-  EXPECT_NE(std::system((binary + " --headless --frames 5 --open Screen_Settings" + data + " >/dev/null 2>&1").c_str()),
-            0);
+  EXPECT_NE(
+      std::system(
+          (binary + " --headless --frames 5 --open Screen_Settings" + data + " >/dev/null 2>&1").c_str()),
+      0);
   const Shot shot = Take("--dev --open Screen_Nothing --frames 150", "unknown.png");
   ASSERT_TRUE(shot.Loaded());
   EXPECT_GT(shot.Share(160, 680, 220, 50, IsButtonGreen), 0.5f) << "the welcome screen stays";

@@ -45,8 +45,9 @@ void ExtendedButton::Setup(Action i_OnClick, PointerAction i_OnDownEvent, Pointe
                            PointerAction i_OnEndDragEvent, InteractivityCallback i_OnInteractivityChanged) {
   if (m_IsSetup) return;
   MarkSetup();
-  SetEvents(std::move(i_OnClick), std::move(i_OnDownEvent), std::move(i_OnUpEvent), std::move(i_OnBeginDragEvent),
-            std::move(i_OnDragEvent), std::move(i_OnEndDragEvent), std::move(i_OnInteractivityChanged));
+  SetEvents(std::move(i_OnClick), std::move(i_OnDownEvent), std::move(i_OnUpEvent),
+            std::move(i_OnBeginDragEvent), std::move(i_OnDragEvent), std::move(i_OnEndDragEvent),
+            std::move(i_OnInteractivityChanged));
   SetInteractable(true);
 }
 
@@ -57,7 +58,8 @@ void ExtendedButton::MarkSetup() {
 
 void ExtendedButton::SetEvents(Action i_OnClick, PointerAction i_OnDownEvent, PointerAction i_OnUpEvent,
                                PointerAction i_OnBeginDragEvent, PointerAction i_OnDragEvent,
-                               PointerAction i_OnEndDragEvent, InteractivityCallback i_OnInteractivityChanged) {
+                               PointerAction i_OnEndDragEvent,
+                               InteractivityCallback i_OnInteractivityChanged) {
   if (i_OnClick) {
     onClick.Add(std::move(i_OnClick));
     m_HasClickAction = true;
@@ -92,7 +94,9 @@ void ExtendedButton::firstTimeSetup() {
     if (module) UpdateModuleData(*module);
 }
 
-void ExtendedButton::SetInteractable(bool i_Value) { SetInteractable(i_Value, eButtonInteractivityChangeReason::Manual); }
+void ExtendedButton::SetInteractable(bool i_Value) {
+  SetInteractable(i_Value, eButtonInteractivityChangeReason::Manual);
+}
 
 void ExtendedButton::SetInteractable(bool i_Value, eButtonInteractivityChangeReason i_Reason) {
   const bool previous = Interactable();
@@ -109,7 +113,8 @@ void ExtendedButton::SetGraphicsVisibility(bool i_Value) {
 void ExtendedButton::SetAssetsState(eButtonState i_ButtonState) {
   for (const auto& module : m_Modules)
     if (module) module->SetState(i_ButtonState);
-  const Engine::Color tint = i_ButtonState == eButtonState::Disabled ? colors.disabledColor : Engine::Color::White();
+  const Engine::Color tint =
+      i_ButtonState == eButtonState::Disabled ? colors.disabledColor : Engine::Color::White();
   const bool record = m_CurrState == eButtonState::Normal;
   TintAll(m_Images, m_ImagesOriginalColors, record, tint, m_OriginalImage.Get());
   TintAll(m_Texts, m_TextsOriginalColors, record, tint, nullptr);
@@ -127,7 +132,8 @@ void ExtendedButton::DoInputFeedback(bool i_Down) {
   if (!IsInteractable()) return;
   const MenuVariablesEditor& menus = MenuVars();
   if (CanDoScaleAnim && menus.ExtendedButtonCanDoScaleAnim) PlayPressScale(i_Down);
-  if (i_Down && CanDoHaptics && menus.ExtendedButtonCanDoHaptics) HapticManager::Haptic(HapticType, false, true);
+  if (i_Down && CanDoHaptics && menus.ExtendedButtonCanDoHaptics)
+    HapticManager::Haptic(HapticType, false, true);
 }
 
 void ExtendedButton::PlayPressScale(bool i_Down) {

@@ -68,8 +68,8 @@ class ExtendedButton : public Engine::Button, public IExtendedButton {
              PointerAction i_OnEndDragEvent = {}, InteractivityCallback i_OnInteractivityChanged = {});
   // Adds the click and replaces the other handlers (a missing one is not called).
   void SetEvents(Action i_OnClick, PointerAction i_OnDownEvent, PointerAction i_OnUpEvent,
-                 PointerAction i_OnBeginDragEvent, PointerAction i_OnDragEvent, PointerAction i_OnEndDragEvent,
-                 InteractivityCallback i_OnInteractivityChanged);
+                 PointerAction i_OnBeginDragEvent, PointerAction i_OnDragEvent,
+                 PointerAction i_OnEndDragEvent, InteractivityCallback i_OnInteractivityChanged);
   void ResetState() override;
   void SetInteractable(bool i_Value) override;
   virtual void SetInteractable(bool i_Value, eButtonInteractivityChangeReason i_Reason);

@@ -19,7 +19,8 @@ bool ExtendedButtonModuleBehaviour::SetData(const Engine::ColorBlock& i_ColorBlo
   return true;
 }
 
-Engine::Color ExtendedButtonModuleBehaviour::Target(const Engine::Color& i_Normal, eButtonState i_State) const {
+Engine::Color ExtendedButtonModuleBehaviour::Target(const Engine::Color& i_Normal,
+                                                    eButtonState i_State) const {
   const bool disabled = i_State == eButtonState::Disabled;
   if (m_Type == eExtendedButtonModuleType::ColorSet)
     return disabled ? m_ColorStates.disabledColor : m_ColorStates.normalColor;
@@ -36,7 +37,8 @@ void ExtendedButtonModuleBehaviour::SetState(eButtonState i_ButtonState) {
     if (m_Text) m_TextOriginalColor = m_Text->color;
   }
   if (m_Type == eExtendedButtonModuleType::SpriteSwap) {
-    if (m_Image) m_Image->sprite = i_ButtonState == eButtonState::Disabled ? m_DisabledSprite : m_ImageOriginalSprite;
+    if (m_Image)
+      m_Image->sprite = i_ButtonState == eButtonState::Disabled ? m_DisabledSprite : m_ImageOriginalSprite;
   } else {
     if (m_Image) m_Image->color = Target(m_ImageOriginalColor, i_ButtonState);
     if (m_Text) m_Text->color = Target(m_TextOriginalColor, i_ButtonState);

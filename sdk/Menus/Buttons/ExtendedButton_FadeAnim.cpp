@@ -5,19 +5,22 @@
 
 namespace BrindleSDKSlim {
 
-void ExtendedButton_FadeAnim::Setup(const TweenData& i_TweenData, Action i_OnClick, PointerAction i_OnDownEvent,
-                                    PointerAction i_OnUpEvent, PointerAction i_OnBeginDragEvent,
-                                    PointerAction i_OnDragEvent, PointerAction i_OnEndDragEvent,
+void ExtendedButton_FadeAnim::Setup(const TweenData& i_TweenData, Action i_OnClick,
+                                    PointerAction i_OnDownEvent, PointerAction i_OnUpEvent,
+                                    PointerAction i_OnBeginDragEvent, PointerAction i_OnDragEvent,
+                                    PointerAction i_OnEndDragEvent,
                                     InteractivityCallback i_OnInteractivityChanged) {
   if (IsSetup()) return;
   MarkSetup();
-  SetEvents(std::move(i_OnClick), std::move(i_OnDownEvent), std::move(i_OnUpEvent), std::move(i_OnBeginDragEvent),
-            std::move(i_OnDragEvent), std::move(i_OnEndDragEvent), std::move(i_OnInteractivityChanged));
+  SetEvents(std::move(i_OnClick), std::move(i_OnDownEvent), std::move(i_OnUpEvent),
+            std::move(i_OnBeginDragEvent), std::move(i_OnDragEvent), std::move(i_OnEndDragEvent),
+            std::move(i_OnInteractivityChanged));
   Button::SetInteractable(false);  // the flag alone: no look change, no callback
   SetGraphicsVisibility(false);
   m_DelayTween.Kill();
   m_FadeTween.Kill();
-  m_DelayTween = Engine::Tweens::DelayedCall(i_TweenData.Delay, [this] { OnFadeAnimDelayCallback(); }, true)
+  m_DelayTween = Engine::Tweens::DelayedCall(
+                     i_TweenData.Delay, [this] { OnFadeAnimDelayCallback(); }, true)
                      .SetTarget(this);
   FadeButton(true, i_TweenData);
 }

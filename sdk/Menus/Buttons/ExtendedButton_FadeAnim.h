@@ -11,10 +11,12 @@ namespace BrindleSDKSlim {
 class ExtendedButton_FadeAnim : public ExtendedButton {
  public:
   void Setup(const TweenData& i_TweenData, Action i_OnClick, PointerAction i_OnDownEvent = {},
-             PointerAction i_OnUpEvent = {}, PointerAction i_OnBeginDragEvent = {}, PointerAction i_OnDragEvent = {},
-             PointerAction i_OnEndDragEvent = {}, InteractivityCallback i_OnInteractivityChanged = {});
+             PointerAction i_OnUpEvent = {}, PointerAction i_OnBeginDragEvent = {},
+             PointerAction i_OnDragEvent = {}, PointerAction i_OnEndDragEvent = {},
+             InteractivityCallback i_OnInteractivityChanged = {});
   virtual void OnFadeAnimDelayCallback();
-  virtual void FadeButton(bool i_Enable, const TweenData& i_TweenData, std::function<void()> i_OnComplete = {});
+  virtual void FadeButton(bool i_Enable, const TweenData& i_TweenData,
+                          std::function<void()> i_OnComplete = {});
   // The pending enabling and the fade end at once, with their effects, before the base reset.
   void ResetState() override;
 

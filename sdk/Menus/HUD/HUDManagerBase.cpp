@@ -30,8 +30,9 @@ void HUDManagerBase::SetRefs() {
 
 void HUDManagerBase::OnEnableEvent() {
   if (m_InputButton) {
-    m_InputButton->Setup({}, [this](Engine::PointerEventData&) { InputDown(); },
-                         [this](Engine::PointerEventData&) { InputUp(); });
+    m_InputButton->Setup(
+        {}, [this](Engine::PointerEventData&) { InputDown(); },
+        [this](Engine::PointerEventData&) { InputUp(); });
   }
   m_Subscriptions.Add(GameManagerBase::OnGameReset, [this] { OnReset(); });
   m_Subscriptions.Add(GameManagerBase::OnLevelReset, [this] { OnReset(); });
@@ -54,14 +55,16 @@ void HUDManagerBase::Init() {
 
 void HUDManagerBase::UpdateCurrentLevelText() {
   if (!m_LevelText || StorageManagerBase::IsInstanceNull()) return;
-  m_LevelText->SetText(std::string(k_LevelCaption) + std::to_string(StorageManagerBase::Instance().CurrentLevel()));
+  m_LevelText->SetText(std::string(k_LevelCaption) +
+                       std::to_string(StorageManagerBase::Instance().CurrentLevel()));
 }
 
 void HUDManagerBase::SetLevelTextVisibility(bool i_IsVisible) {
   if (!m_LevelText) return;
   Engine::GameObject& caption = m_LevelText->GetGameObject();
   caption.SetActive(i_IsVisible);
-  if (Engine::Transform* parent = caption.GetTransform().Parent()) parent->GetGameObject().SetActive(i_IsVisible);
+  if (Engine::Transform* parent = caption.GetTransform().Parent())
+    parent->GetGameObject().SetActive(i_IsVisible);
 }
 
 void HUDManagerBase::Open(bool i_Animate) {

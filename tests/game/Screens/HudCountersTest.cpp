@@ -36,7 +36,8 @@ TEST(MoneyCounterTest, OnePopCountsTheMoneyUpAndRaisesItsEarnMessage) {
   level.balloons = {{Engine::Vector3{0.f, -4.f, 0.f}, 1.f}};
   ScreensWorld world(level);
   world.Start();
-  CollectableUpdater* counter = CollectableManager::Instance().DefaultCollectableTarget(eCollectableType::Coin);
+  CollectableUpdater* counter =
+      CollectableManager::Instance().DefaultCollectableTarget(eCollectableType::Coin);
   ASSERT_NE(counter, nullptr);
   const int before = StorageManager::Instance().CoinsAmount();
   EXPECT_EQ(counter->CollectableText()->GetText(), std::to_string(before));
@@ -47,7 +48,9 @@ TEST(MoneyCounterTest, OnePopCountsTheMoneyUpAndRaisesItsEarnMessage) {
   ASSERT_GT(after, before);
   EXPECT_EQ(counter->CollectableText()->GetText(), std::to_string(after));
   ASSERT_EQ(Handed(ePoolType::CollectableEarnMessage), 1);
-  auto* message = PoolManagerBase::Instance().ActiveObjects[ePoolType::CollectableEarnMessage].front()
+  auto* message = PoolManagerBase::Instance()
+                      .ActiveObjects[ePoolType::CollectableEarnMessage]
+                      .front()
                       ->GetComponent<CollectableEarnMessage>();
   EXPECT_EQ(message->MessageText()->GetText(), "+" + std::to_string(after - before));
   EXPECT_TRUE(message->IsShowing());
@@ -65,7 +68,9 @@ TEST(MoneyCounterTest, IncreasesBurstIconsByTheirCostAndDecreasesOnlyUpdateTheTe
   for (const Case c : {Case{90, 9}, Case{500, 15}, Case{-50, 0}}) {
     ScreensWorld world;  // loads the shipped configuration
     ReceiveAnimData::BurstAnimData& burst =
-        GameConfig::Instance().HUD.AnimationData.ReceiveAnim[eCollectableReceiveAnimType::Default].IncreaseAnimMode;
+        GameConfig::Instance()
+            .HUD.AnimationData.ReceiveAnim[eCollectableReceiveAnimType::Default]
+            .IncreaseAnimMode;
     burst.ItemCost = 10;
     burst.MaxAmount = 15;
     burst.DelayBetween = 0.f;
@@ -76,8 +81,10 @@ TEST(MoneyCounterTest, IncreasesBurstIconsByTheirCostAndDecreasesOnlyUpdateTheTe
     EconomyHandler::Instance().AddMoney(c.earn);
     world.RunFrames(1);
     EXPECT_EQ(Handed(ePoolType::CollectableUI) - tokens, c.icons) << c.earn;
-    CollectableUpdater* counter = CollectableManager::Instance().DefaultCollectableTarget(eCollectableType::Coin);
-    EXPECT_EQ(counter->CollectableText()->GetText(), std::to_string(StorageManager::Instance().CoinsAmount()));
+    CollectableUpdater* counter =
+        CollectableManager::Instance().DefaultCollectableTarget(eCollectableType::Coin);
+    EXPECT_EQ(counter->CollectableText()->GetText(),
+              std::to_string(StorageManager::Instance().CoinsAmount()));
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Core/GameObject.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Audio/SilentBackend.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Data/Prefs.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/UI/CanvasGroup.h"
@@ -193,7 +193,8 @@ TEST(PurchaseButtonsTest, PricesAndStatesFollowTheMoneyAndTheBoard) {
   BrindleSDKSlim::ExtendedButton* dart = ScreensWorld::ButtonOf(k_Welcome, "Buy Dart");
   BrindleSDKSlim::ExtendedButton* population = ScreensWorld::ButtonOf(k_Welcome, "Buy Population");
   EXPECT_EQ(TextOf(k_Welcome, "Buy Dart/Button/Price Amount"), " " + std::to_string(economy.NextDartPrice()));
-  EXPECT_EQ(TextOf(k_Welcome, "Buy Merge/Button/Price Amount"), " " + std::to_string(economy.NextMergePrice()));
+  EXPECT_EQ(TextOf(k_Welcome, "Buy Merge/Button/Price Amount"),
+            " " + std::to_string(economy.NextMergePrice()));
   EXPECT_EQ(TextOf(k_Welcome, "Population"),
             std::to_string(world.Board().Darts().size()) + "/" + std::to_string(storage.PopulationCount()));
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Time.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerEventData.h"
@@ -108,8 +108,8 @@ TEST_F(ButtonsTest, TheDisabledLookTintsChildrenAndModulesAndIsUndoneExactly) {
   button.Setup([] {});
 
   button.SetInteractable(false);
-  EXPECT_EQ(icon->color, Engine::Color(iconColor.r * disabled.r, iconColor.g * disabled.g, iconColor.b * disabled.b,
-                                       iconColor.a * disabled.a));
+  EXPECT_EQ(icon->color, Engine::Color(iconColor.r * disabled.r, iconColor.g * disabled.g,
+                                       iconColor.b * disabled.b, iconColor.a * disabled.a));
   EXPECT_EQ(label->color.r, labelColor.r * disabled.r);
   EXPECT_EQ(module->m_Image->color.g, badgeColor.g * disabled.g);
   EXPECT_EQ(button.m_OriginalImage->color, ownColor) << "the toolkit tints the button's own image";
@@ -150,7 +150,7 @@ TEST_F(ButtonsTest, AFadeButtonTakesNoClickUntilItsDelayHasPassedInRealTime) {
   button.Setup(TweenData{2.f, 0.5f, Engine::Ease::Linear, 0}, [&] { ++clicks; });
   EXPECT_EQ(button.m_CanvasGroup->alpha, 0.f);
   Engine::Time::SetTimeScale(0.f);  // a paused game: the delay and the fade count real time
-  world.RunFrames(100);  // 1.67 s
+  world.RunFrames(100);             // 1.67 s
   Tap(button);
   EXPECT_EQ(clicks, 0);
   world.RunFrames(20);  // past 2 s

@@ -23,9 +23,9 @@ TEST(EarnMessageParticles, TheBurstCountIsClampedAndNeverBrokenByTheData) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {2.f, 5.f, 7.f, 3},     {2.f, 5.f, 1.f, 1},      {2.f, 5.f, 500.f, 5},  {0.f, 5.f, 7.f, 1},
-      {-1.f, 5.f, 7.f, 1},    {nan, 5.f, 7.f, 1},      {2.f, 0.5f, 7.f, 1},   {2.f, nan, 7.f, 3},
-      {1e-30f, 5.f, 7.f, 5},  {2.f, inf, 7.f, 3},      {2.f, 5.f, inf, 1},    {2.f, 5.f, -40.f, 1},
+      {2.f, 5.f, 7.f, 3},    {2.f, 5.f, 1.f, 1}, {2.f, 5.f, 500.f, 5}, {0.f, 5.f, 7.f, 1},
+      {-1.f, 5.f, 7.f, 1},   {nan, 5.f, 7.f, 1}, {2.f, 0.5f, 7.f, 1},  {2.f, nan, 7.f, 3},
+      {1e-30f, 5.f, 7.f, 5}, {2.f, inf, 7.f, 3}, {2.f, 5.f, inf, 1},   {2.f, 5.f, -40.f, 1},
   };
   for (const Case& c : cases) {
     EarnMessageAnimData::ParticlesData data;
