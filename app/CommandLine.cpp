@@ -54,7 +54,9 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG");
   app.add_option("--size", size, "Window or frame size, WxH (default 540x960)");
   app.add_flag("--dump-prefs", options.dumpPrefs, "Print the preferences store as JSON and exit");
-  app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
+  auto* dev = app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
+  app.add_option("--open", options.open, "With --dev: open the named screen once started (Screen_Settings, ...)")
+      ->needs(dev);
   app.add_flag("--offline", options.offline, "Start with internet reachability off");
   app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));

@@ -22,6 +22,7 @@ struct CommandLineOptions {
   std::filesystem::path dataDir;    // default: the XDG data dir's popfall/
   std::filesystem::path assetsDir;  // default: Engine::Assets::DefaultRoot()
   std::string screenshot;
+  std::string open;  // a screen to open once the game has started (with --dev)
   Engine::Vector2Int size{540, 960};
   std::string logLevel = "warn";
 };

@@ -15,6 +15,7 @@
 #include "game/Autoplay/AutoplayTemplate.h"
 #include "game/Autoplay/ProgressReporter.h"
 #include "game/Config/GameConfig.h"
+#include "game/Screens/ScreenOpener.h"
 
 namespace Popfall {
 
@@ -59,12 +60,14 @@ int LaunchGame(const CommandLineOptions& i_Options) {
 
   const bool autoplay = i_Options.autoplay;
   const long levels = i_Options.levels;
+  const std::string open = i_Options.open;
   // Found once when the scene is built, not searched for every frame.
   Engine::Ref<ProgressReporter> reporter;
   return app.Run(
-      [autoplay, &reporter](Engine::Scene& i_Scene) {
+      [autoplay, open, &reporter](Engine::Scene& i_Scene) {
         BuildGameScene(i_Scene);
         reporter = BuildAutoplay(i_Scene, autoplay)->GetComponent<ProgressReporter>();
+        if (!open.empty()) AddScreenOpener(i_Scene, open);
       },
       [levels, &reporter](Engine::World&) { return WantsMoreLevels(reporter, levels); });
 }

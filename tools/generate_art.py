@@ -326,6 +326,130 @@ def joystick_handle():
     return svg(64, 64, body, scale=1)
 
 
+# ---- screens: buttons, panels and icons (drawn at the aspect the screens show them) ----
+
+def rounded_button(gid, top, bottom, edge, width, height, radius):
+    """A glossy rounded button with a darker lip below its face."""
+    face_h = height - 10
+    body = "<defs>\n" + linear(gid, [(0, top, 1), (1, bottom, 1)]) + "</defs>\n"
+    body += f'<rect x="3" y="9" width="{width - 6}" height="{height - 12}" rx="{radius}" fill="{edge}"/>\n'
+    body += (f'<rect x="3" y="3" width="{width - 6}" height="{face_h - 2}" rx="{radius}" fill="url(#{gid})" '
+             f'stroke="{edge}" stroke-width="3"/>\n')
+    body += (f'<rect x="{radius * 0.6 + 4}" y="8" width="{width - radius * 1.2 - 8}" height="{face_h * 0.32}" '
+             f'rx="{face_h * 0.16}" fill="#ffffff" opacity="0.3"/>\n')
+    return svg(width, height, body)
+
+
+def button_green():
+    return rounded_button("face", "#7ee05a", "#2fa836", "#1d7a2a", 300, 92, 34)
+
+
+def button_blue():
+    return rounded_button("face", "#5fb8ff", "#2b6fe0", "#1b4aa8", 156, 150, 26)
+
+
+def button_round():
+    body = "<defs>\n" + linear("face", [(0, "#ffffff", 1), (1, "#dfe6f5", 1)]) + "</defs>\n"
+    body += '<circle cx="36" cy="39" r="32" fill="#8e9bbd"/>\n'
+    body += '<circle cx="36" cy="35" r="32" fill="url(#face)" stroke="#8e9bbd" stroke-width="3"/>\n'
+    body += '<ellipse cx="36" cy="18" rx="18" ry="7" fill="#ffffff" opacity="0.7"/>\n'
+    return svg(72, 72, body)
+
+
+def panel():
+    body = "<defs>\n" + linear("paper", [(0, "#ffffff", 1), (1, "#eef2fb", 1)]) + "</defs>\n"
+    body += '<rect x="4" y="10" width="432" height="436" rx="36" fill="#b9c3dc"/>\n'
+    body += '<rect x="4" y="4" width="432" height="432" rx="36" fill="url(#paper)" stroke="#b9c3dc" stroke-width="4"/>\n'
+    body += '<rect x="24" y="22" width="392" height="70" rx="24" fill="#dfe7fb"/>\n'
+    return svg(440, 450, body, scale=1)
+
+
+def pill():
+    body = '<rect x="2" y="2" width="176" height="56" rx="28" fill="#16213d" opacity="0.72"/>\n'
+    body += '<rect x="2" y="2" width="176" height="56" rx="28" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="3"/>\n'
+    return svg(180, 60, body)
+
+
+def icon_dart():
+    body = ('<g transform="rotate(-40 40 40)">'
+            '<path d="M6 32 L22 32 L30 40 L22 48 L6 48 L13 40 Z" fill="#ff5b5b" stroke="#ffffff" stroke-width="3"/>'
+            '<rect x="28" y="36" width="22" height="8" rx="2" fill="#ffd34d" stroke="#ffffff" stroke-width="2"/>'
+            '<path d="M50 34 L64 36 L78 40 L64 44 L50 46 Z" fill="#e6ecf5" stroke="#ffffff" stroke-width="2"/></g>\n')
+    return svg(80, 80, body)
+
+
+def icon_population():
+    body = ('<rect x="6" y="16" width="68" height="52" rx="10" fill="#1b4aa8" opacity="0.35"/>\n'
+            '<rect x="12" y="22" width="26" height="18" rx="5" fill="#ffffff"/>'
+            '<rect x="42" y="22" width="26" height="18" rx="5" fill="#ffffff"/>'
+            '<rect x="12" y="44" width="26" height="18" rx="5" fill="#ffffff"/>'
+            '<rect x="42" y="44" width="26" height="18" rx="5" fill="#ffd34d"/>\n'
+            '<rect x="51" y="47" width="8" height="12" rx="2" fill="#c2560b"/><rect x="49" y="49" width="12" height="8" rx="2" fill="#c2560b"/>\n')
+    return svg(80, 80, body)
+
+
+def icon_merge():
+    body = ('<path d="M14 16 L34 36 M66 16 L46 36" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>\n'
+            '<path d="M40 34 L40 66" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>\n'
+            '<circle cx="40" cy="36" r="12" fill="#ffd34d" stroke="#ffffff" stroke-width="4"/>\n'
+            '<path d="M28 58 L40 72 L52 58 Z" fill="#ffffff"/>\n')
+    return svg(80, 80, body)
+
+
+def icon_play():
+    body = '<path d="M14 8 L58 32 L14 56 Z" fill="#ffffff" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>\n'
+    return svg(64, 64, body)
+
+
+def icon_settings():
+    teeth = "".join(f'<rect x="29" y="3" width="14" height="16" rx="3" fill="#4a5a86" transform="rotate({a} 36 36)"/>'
+                    for a in range(0, 360, 45))
+    body = teeth + '\n<circle cx="36" cy="36" r="22" fill="#4a5a86"/><circle cx="36" cy="36" r="9" fill="#ffffff"/>\n'
+    return svg(72, 72, body)
+
+
+def phone(extra):
+    body = ('<rect x="24" y="10" width="24" height="44" rx="6" fill="#4a5a86"/>'
+            '<rect x="28" y="16" width="16" height="30" rx="2" fill="#ffffff"/>\n')
+    return svg(72, 64, body + extra)
+
+
+def icon_vibration_on():
+    waves = ('<path d="M16 20 Q10 32 16 44 M8 14 Q0 32 8 50 M56 20 Q62 32 56 44 M64 14 Q72 32 64 50" fill="none" '
+             'stroke="#2fa836" stroke-width="4" stroke-linecap="round"/>\n')
+    return phone(waves)
+
+
+def icon_vibration_off():
+    cross = '<path d="M10 58 L62 6" stroke="#e53935" stroke-width="7" stroke-linecap="round"/>\n'
+    return phone(cross)
+
+
+def icon_close():
+    body = '<path d="M18 18 L54 54 M54 18 L18 54" stroke="#e5484d" stroke-width="11" stroke-linecap="round"/>\n'
+    return svg(72, 72, body)
+
+
+def toggle(on):
+    track = "#3fcf55" if on else "#b7bfd1"
+    knob_x = 90 if on else 34
+    body = f'<rect x="3" y="5" width="118" height="56" rx="28" fill="{shade(track, 0.75)}"/>\n'
+    body += f'<rect x="3" y="3" width="118" height="54" rx="27" fill="{track}"/>\n'
+    body += f'<circle cx="{knob_x}" cy="30" r="22" fill="#ffffff" stroke="{shade(track, 0.7)}" stroke-width="3"/>\n'
+    label = "M20 30 L27 37 L40 22" if on else "M78 23 L92 37 M92 23 L78 37"
+    body += f'<path d="{label}" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>\n'
+    return svg(124, 62, body)
+
+
+def progress_back():
+    return svg(240, 20, '<rect x="1" y="1" width="238" height="18" rx="9" fill="#16213d" opacity="0.6"/>\n')
+
+
+def progress_fill():
+    body = "<defs>\n" + linear("fill", [(0, "#ffe27a", 1), (1, "#ff9f1a", 1)]) + "</defs>\n"
+    return svg(240, 20, body + '<rect x="3" y="3" width="234" height="14" rx="7" fill="url(#fill)"/>\n')
+
+
 def art_files():
     files = {
         "balloon/balloon.svg": regular_balloon(),
@@ -349,6 +473,24 @@ def art_files():
         "fx/smoke.svg": smoke(),
         "ui/joystick_outline.svg": joystick_outline(),
         "ui/joystick_handle.svg": joystick_handle(),
+        "ui/coin.svg": coin(),
+        "ui/button_green.svg": button_green(),
+        "ui/button_blue.svg": button_blue(),
+        "ui/button_round.svg": button_round(),
+        "ui/panel.svg": panel(),
+        "ui/pill.svg": pill(),
+        "ui/icon_dart.svg": icon_dart(),
+        "ui/icon_population.svg": icon_population(),
+        "ui/icon_merge.svg": icon_merge(),
+        "ui/icon_play.svg": icon_play(),
+        "ui/icon_settings.svg": icon_settings(),
+        "ui/icon_vibration_on.svg": icon_vibration_on(),
+        "ui/icon_vibration_off.svg": icon_vibration_off(),
+        "ui/icon_close.svg": icon_close(),
+        "ui/toggle_on.svg": toggle(True),
+        "ui/toggle_off.svg": toggle(False),
+        "ui/progress_back.svg": progress_back(),
+        "ui/progress_fill.svg": progress_fill(),
     }
     for health in range(1, 12):
         files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)

@@ -21,7 +21,9 @@
 #include "game/Levels/LevelLibrary.h"
 #include "game/Pools/PoolManager.h"
 #include "game/Screens/MenuManager.h"
-#include "game/Screens/StandInHud.h"
+#include "game/Screens/HUDManager.h"
+#include "game/Screens/HudTemplate.h"
+#include "game/Screens/ScreenTemplates.h"
 #include "game/Sound/SoundManager.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Analytics/AnalyticsSceneBuilder.h"
@@ -54,6 +56,7 @@ void UseGameManagerTypes() {
   MenuManagerBase::SetCreatedType<MenuManager>();
   AnalyticsManagerBase::SetCreatedType<AnalyticsManager>();
   AdsManagerBase::SetCreatedType<AdsManager>();
+  HUDManagerBase::SetCreatedType<HUDManager>();
 }
 
 void BuildManagersRoot(Engine::Scene& i_Scene) {
@@ -66,12 +69,13 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   BuildAnalyticsModules(i_Scene, AddManager<AnalyticsManager>(i_Scene, "AnalyticsManager", root));
   AddManager<GameManager>(i_Scene, "GameManager", root);
   AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
-  AddManager<MenuManager>(i_Scene, "MenuManager", root);  // no screens are registered yet
+  AddManager<MenuManager>(i_Scene, "MenuManager", root);
   ShortcutsManager& shortcuts = AddManager<ShortcutsManager>(i_Scene, "ShortcutsManager", root);
   shortcuts.GetGameObject().AddComponent<ShortcutKeyboardInput>();
   AddInputManagers(i_Scene, root);
   AddSoundManagers(i_Scene, root);  // the sound manager wakes at its execution order, -50
   AddAdsManagers(i_Scene, root);    // the ads manager wakes at -80
+  BuildHud(i_Scene, root);
 }
 
 void BuildLevels(Engine::Scene& i_Scene) {
@@ -98,10 +102,11 @@ void BuildGameScene(Engine::Scene& i_Scene) {
   BuildManagersRoot(i_Scene);
   RegisterDartTemplates(i_Scene);
   RegisterTargetTemplates(i_Scene);
+  RegisterCollectableTemplates(i_Scene);
   AddManager<PoolManager>(i_Scene, "PoolManager", nullptr);
   BuildCameraRig(i_Scene);
   BuildLevels(i_Scene);
-  StandInHud::Build(i_Scene);
+  BuildScreens(i_Scene);
 }
 
 }  // namespace Popfall

@@ -4,14 +4,10 @@
 #include "engine/Core/Scene.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Layers.h"
-#include "engine/UI/Canvas.h"
-#include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
 #include "game/Gameplay/Grid/MergeGridTemplate.h"
 #include "game/Gameplay/Grid/TouchHandler.h"
 #include "game/Input/IdleClickManager.h"
 #include "game/Input/InputManager.h"
-#include "game/Input/InputPanel.h"
 #include "game/Input/TapHandler.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Screens/JoystickUI.h"
@@ -26,21 +22,6 @@ const Engine::Vector3 k_TouchSurfaceSize{400.f, 1200.f, 0.1f};
 const Engine::Vector3 k_TouchSurfaceCentre{0.f, -400.f, 0.f};
 
 std::uint32_t MaskOf(int i_Layer) { return Engine::Layers::IsValid(i_Layer) ? 1u << i_Layer : 0u; }
-
-void BuildInputPanel(Engine::Scene& i_Scene) {
-  Engine::GameObject* canvasObject = i_Scene.CreateGameObject("Input Canvas");
-  canvasObject->AddComponent<Engine::RectTransform>();
-  auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
-  canvas->sortingOrder = k_InputCanvasSortingOrder;
-  Engine::GameObject* panel = i_Scene.CreateGameObject("Input", canvasObject);
-  auto* rect = panel->AddComponent<Engine::RectTransform>();
-  rect->SetAnchors(Engine::Vector2{0.f}, Engine::Vector2{1.f});
-  rect->SetSizeDelta(Engine::Vector2{0.f});
-  auto* image = panel->AddComponent<Engine::Image>();
-  image->color = Engine::Color::Clear();
-  image->raycastTarget = true;
-  panel->AddComponent<InputPanel>();
-}
 
 void BuildTouchSurface(Engine::Scene& i_Scene) {
   Engine::GameObject* surface = i_Scene.CreateGameObject("TouchSurface");
@@ -70,7 +51,6 @@ void AddInputManagers(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot
   i_Scene.CreateGameObject("TapHandler", i_ManagersRoot)->AddComponent<TapHandler>();
   i_Scene.CreateGameObject("IdleClickManager", i_ManagersRoot)->AddComponent<IdleClickManager>();
   i_Scene.CreateGameObject("ButtonKeys", i_ManagersRoot)->AddComponent<ButtonKeys>();
-  BuildInputPanel(i_Scene);
   JoystickUI::Build(i_Scene);
   BuildTouchSurface(i_Scene);
 }

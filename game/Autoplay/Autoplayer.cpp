@@ -1,6 +1,8 @@
 #include "game/Autoplay/Autoplayer.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +14,7 @@
 #include "engine/Math/Random.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/Camera.h"
+#include "engine/UI/RectTransform.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
@@ -22,6 +25,8 @@
 #include "game/Gameplay/Targets/Chest.h"
 #include "game/Input/InputManager.h"
 #include "game/Screens/ButtonKeys.h"
+#include "game/Storage/StorageManager.h"
+#include "sdk/Menus/Buttons/ExtendedButton.h"
 
 namespace Popfall {
 
@@ -75,7 +80,7 @@ void Autoplayer::Update() {
 void Autoplayer::PlayMergePhase(Level& i_Board) {
   if (!IsBoardSettled(i_Board)) return;
   if (TryMerge(i_Board) || TryBuy()) return;
-  StartRound();
+  TryStartRound();
 }
 
 bool Autoplayer::IsBoardSettled(const Level& i_Board) const {
@@ -113,21 +118,44 @@ bool Autoplayer::TryMerge(Level& i_Board) {
   return true;
 }
 
-// Presses the buy-dart button (its key until the screens exist).
+// A dart while the board has room; more room when it is full; one merge a level when nothing
+// else is for sale.
 bool Autoplayer::TryBuy() {
-  if (!ButtonKeys::BuyDartLikeButton()) return false;
-  ++m_DartsBought;
+  if (TapButton("Buy Dart")) {
+    ++m_DartsBought;
+  } else if (TapButton("Buy Population")) {
+    ++m_PopulationBought;
+  } else {
+    const int level = StorageManager::Instance().CurrentLevel();
+    if (m_MergeBoughtForLevel == level || !TapButton("Buy Merge")) return false;
+    m_MergeBoughtForLevel = level;
+    ++m_MergesBought;
+  }
   QueueWait(k_BuyFrames);
   return true;
 }
 
-// Presses the start button (its key until the screens exist).
-void Autoplayer::StartRound() {
-  ButtonKeys::StartRoundLikeButton();
+bool Autoplayer::TryStartRound() {
+  if (!TapButton("Tap To Start Button")) return false;
   ++m_RoundsStarted;
   m_StallDeepest = std::numeric_limits<float>::infinity();
   m_StallSince = Engine::Time::TimeSinceStart();
   m_StallTargetX.reset();
+  return true;
+}
+
+bool Autoplayer::TapButton(const char* i_Name) {
+  BrindleSDKSlim::ExtendedButton* button =
+      std::string_view(i_Name) == "Tap To Start Button" ? ButtonKeys::StartButton() : ButtonKeys::PurchaseButton(i_Name);
+  if (!button || !button->IsInteractable()) return false;
+  auto* rect = button->GetGameObject().GetComponent<Engine::RectTransform>();
+  std::array<Engine::Vector2, 4> corners;
+  if (!rect || !rect->ScreenCorners(corners)) return false;
+  const Engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+  m_Gestures.push_back({Gesture::Kind::Press, Engine::Vector3(0.f), 1, centre});
+  m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), k_TapFrames, std::nullopt});
+  m_Gestures.push_back({Gesture::Kind::Release, Engine::Vector3(0.f), 1, std::nullopt});
+  return true;
 }
 
 void Autoplayer::PlayRound(Level& i_Board) {
@@ -205,18 +233,18 @@ void Autoplayer::UpdateStall(const Engine::Vector3& i_Dart) {
 }
 
 void Autoplayer::QueueDrag(const Engine::Vector3& i_From, const Engine::Vector3& i_To) {
-  m_Gestures.push_back({Gesture::Kind::Press, i_From, 1});
-  m_Gestures.push_back({Gesture::Kind::Wait, i_From, k_PressFrames});
+  m_Gestures.push_back({Gesture::Kind::Press, i_From, 1, std::nullopt});
+  m_Gestures.push_back({Gesture::Kind::Wait, i_From, k_PressFrames, std::nullopt});
   for (int i = 1; i <= k_DragFrames; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(k_DragFrames);
-    m_Gestures.push_back({Gesture::Kind::Move, i_From + (i_To - i_From) * t, 1});
+    m_Gestures.push_back({Gesture::Kind::Move, i_From + (i_To - i_From) * t, 1, std::nullopt});
   }
-  m_Gestures.push_back({Gesture::Kind::Wait, i_To, k_DropFrames});
-  m_Gestures.push_back({Gesture::Kind::Release, i_To, 1});
+  m_Gestures.push_back({Gesture::Kind::Wait, i_To, k_DropFrames, std::nullopt});
+  m_Gestures.push_back({Gesture::Kind::Release, i_To, 1, std::nullopt});
 }
 
 void Autoplayer::QueueWait(int i_Frames) {
-  m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), i_Frames});
+  m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), i_Frames, std::nullopt});
 }
 
 bool Autoplayer::StepGesture() {
@@ -232,7 +260,7 @@ bool Autoplayer::StepGesture() {
     pointer->Release();
     return true;
   }
-  const std::optional<Engine::Vector2> screen = ToScreen(gesture.world);
+  const std::optional<Engine::Vector2> screen = gesture.screen ? gesture.screen : ToScreen(gesture.world);
   if (!screen) {
     ReleaseIfDown();  // the target left the screen: give this gesture up
     return true;

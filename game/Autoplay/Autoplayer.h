@@ -18,9 +18,10 @@ class Level;
 
 // A built-in player for --autoplay. Touches go only through the engine's virtual pointer, at
 // screen points of the main camera: it merges equal darts by dragging one onto the other, and
-// during a round steers the darts towards the nearest balloon below them and then the chest.
-// Buying and starting a round are screen buttons of their own; until those exist it makes the
-// calls those buttons make. Every decision comes from the game state and the seeded Random.
+// during a round steers the darts towards the nearest balloon below them and then the chest by
+// dragging through the HUD's input area. It buys and starts rounds by tapping the welcome
+// screen's buttons where they are drawn. Every decision comes from the game state and the seeded
+// Random.
 class Autoplayer : public Engine::Component {
  public:
   static constexpr int k_PressFrames = 2;          // held still so the dart is picked up
@@ -28,6 +29,7 @@ class Autoplayer : public Engine::Component {
   static constexpr int k_DropFrames = 4;           // held over the target so its cell is found
   static constexpr int k_SettleFrames = 90;        // after a merge, for its animation
   static constexpr int k_BuyFrames = 20;           // after a purchase, for the dart to appear
+  static constexpr int k_TapFrames = 2;            // a button held down before its release
   static constexpr float k_ScreenMargin = 24.f;    // pixels kept from the screen edge
   static constexpr float k_MaxSteerPixels = 18.f;  // per frame
   static constexpr float k_ChestRange = 14.f;      // vertical reach below which the chest is aimed at
@@ -36,6 +38,8 @@ class Autoplayer : public Engine::Component {
   // Decisions taken so far, for tests and logs.
   int MergesStarted() const { return m_MergesStarted; }
   int DartsBought() const { return m_DartsBought; }
+  int PopulationBought() const { return m_PopulationBought; }
+  int MergesBought() const { return m_MergesBought; }
   int RoundsStarted() const { return m_RoundsStarted; }
 
   void OnEnable() override;
@@ -48,6 +52,7 @@ class Autoplayer : public Engine::Component {
     Kind kind;
     Engine::Vector3 world{0.f};
     int frames = 1;
+    std::optional<Engine::Vector2> screen;  // a screen point instead of a world one
   };
 
   Engine::VirtualPointer* Pointer() const;
@@ -55,7 +60,9 @@ class Autoplayer : public Engine::Component {
   void PlayRound(Level& i_Board);
   bool TryMerge(Level& i_Board);
   bool TryBuy();
-  void StartRound();
+  bool TryStartRound();
+  // Queues a tap at the centre of the named button of the welcome screen when it takes one.
+  bool TapButton(const char* i_Name);
   bool IsBoardSettled(const Level& i_Board) const;
   Engine::Vector3 SteeringTarget(const Level& i_Board, const Engine::Vector3& i_Dart);
   void UpdateStall(const Engine::Vector3& i_Dart);
@@ -72,6 +79,9 @@ class Autoplayer : public Engine::Component {
   std::optional<float> m_StallTargetX;
   int m_MergesStarted = 0;
   int m_DartsBought = 0;
+  int m_PopulationBought = 0;
+  int m_MergesBought = 0;
+  int m_MergeBoughtForLevel = 0;
   int m_RoundsStarted = 0;
 };
 

@@ -30,7 +30,7 @@ class InputManager : public BrindleSDKSlim::Singleton<InputManager> {
 
   int GetExecutionOrder() const override { return BrindleSDKSlim::eExecutionOrderBase::InputManager; }
 
-  // Called by the full-screen input panel when the game pointer goes down and up.
+  // Called by the HUD's full-screen input area when the game pointer goes down and up.
   void InputDown();
   void InputUp();
 

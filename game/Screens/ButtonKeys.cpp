@@ -1,50 +1,53 @@
 #include "game/Screens/ButtonKeys.h"
 
+#include "engine/Core/GameObject.h"
 #include "engine/Input/Input.h"
-#include "game/Economy/EconomyHandler.h"
-#include "game/GameFlow/GameManager.h"
-#include "game/Gameplay/Board/Level.h"
-#include "sdk/Ads/AdsManagerBase.h"
-#include "sdk/Menus/Sound/SoundManagerBase.h"
+#include "engine/UI/PointerEventData.h"
+#include "game/Screens/BuyButton.h"
+#include "game/Screens/MenuManager.h"
+#include "game/Screens/Screen_Welcome.h"
+#include "sdk/Menus/Buttons/ExtendedButton.h"
 
 namespace Popfall {
 
 namespace {
 
-// The key went down this frame; it clicks like the button it stands in for.
-bool Pressed(Engine::Key i_Key) {
-  if (!Engine::Input::GetKeyDown(i_Key)) return false;
-  BrindleSDKSlim::SoundManagerBase::Instance().PlayUIClickSound();
-  return true;
+Screen_Welcome* OpenWelcome() {
+  if (MenuManager::IsInstanceNull()) return nullptr;
+  auto* screen = MenuManager::Instance().GetMenuScreen<Screen_Welcome>();
+  return screen && screen->GetGameObject().ActiveInHierarchy() ? screen : nullptr;
 }
 
 }  // namespace
 
 void ButtonKeys::Update() {
-  using BrindleSDKSlim::SoundManagerBase;
   using Engine::Key;
-  if (Pressed(Key::Space) || Pressed(Key::Return) || Pressed(Key::KeypadEnter)) StartRoundLikeButton();
-  if (Pressed(Key::D)) BuyDartLikeButton();
-  if (Pressed(Key::M)) SoundManagerBase::Instance().ToggleMusicMute();
-  if (Pressed(Key::S)) SoundManagerBase::Instance().ToggleSFXMute();
+  if (Engine::Input::GetKeyDown(Key::Space) || Engine::Input::GetKeyDown(Key::Return) ||
+      Engine::Input::GetKeyDown(Key::KeypadEnter))
+    StartRoundLikeButton();
+  if (Engine::Input::GetKeyDown(Key::D)) BuyDartLikeButton();
 }
 
-void ButtonKeys::StartRoundLikeButton() {
-  GameManager& game = GameManager::Instance();
-  if (!game.IsMergeMenu()) return;
-  // The start button sits under a full-screen ad (and its countdown) while one is shown.
-  const auto* ads = BrindleSDKSlim::AdsManagerBase::TryInstance();
-  if (ads && ads->IsFullScreenAdOnScreen()) return;
-  if (game.GameState == BrindleSDKSlim::eGameState::Idle) game.StartGame();
-  game.StartRound();
+BrindleSDKSlim::ExtendedButton* ButtonKeys::StartButton() {
+  Screen_Welcome* welcome = OpenWelcome();
+  return welcome ? welcome->TapToStart() : nullptr;
 }
 
-DartController* ButtonKeys::BuyDartLikeButton() {
-  if (!GameManager::Instance().IsMergeMenu()) return nullptr;
-  const Level* board = Level::Current();
-  EconomyHandler& economy = EconomyHandler::Instance();
-  if (!board || !board->CanAddDart() || !economy.CanAffordDart()) return nullptr;
-  return economy.BuyAndPlaceDart();
+BrindleSDKSlim::ExtendedButton* ButtonKeys::PurchaseButton(const char* i_Name) {
+  Screen_Welcome* welcome = OpenWelcome();
+  Engine::GameObject* object = welcome ? welcome->GetGameObject().FindDescendant(i_Name) : nullptr;
+  BuyButton* buy = object ? object->GetComponent<BuyButton>() : nullptr;
+  return buy ? buy->Button() : nullptr;
+}
+
+bool ButtonKeys::Press(BrindleSDKSlim::ExtendedButton* i_Button) {
+  if (!i_Button || !i_Button->IsInteractable()) return false;
+  Engine::PointerEventData data;
+  data.pointerPress = &i_Button->GetGameObject();
+  i_Button->OnPointerDown(data);
+  i_Button->OnPointerUp(data);
+  i_Button->OnPointerClick(data);
+  return true;
 }
 
 }  // namespace Popfall

@@ -2,23 +2,26 @@
 
 #include "engine/Core/Component.h"
 
+namespace BrindleSDKSlim {
+class ExtendedButton;
+}
+
 namespace Popfall {
 
-class DartController;
-
-// Keys that stand in for screen buttons until the screens exist: Space or Enter presses the start
-// button, D the buy-dart button; both act only while the merge phase is open, as the buttons do.
-// M and S stand in for the settings toggles of the music and the sound effects. Every key clicks
-// like a pressed button.
+// Desktop conveniences that press the on-screen buttons: Space or Enter the start button, D the
+// buy-dart button. A key does what a tap on its button does, and nothing while the button is
+// hidden or not interactable.
 class ButtonKeys : public Engine::Component {
  public:
   void Update() override;
 
-  // StartGame when the state is Idle, then StartRound.
-  static void StartRoundLikeButton();
-  // Buys a level-1 dart into the first free cell when it is affordable and the board has room;
-  // the new dart, or null when nothing was bought.
-  static DartController* BuyDartLikeButton();
+  // The welcome screen's buttons while it is open, else null.
+  static BrindleSDKSlim::ExtendedButton* StartButton();
+  static BrindleSDKSlim::ExtendedButton* PurchaseButton(const char* i_Name);
+  // A press and a release on the button, as a finger gives it; false when it takes no press.
+  static bool Press(BrindleSDKSlim::ExtendedButton* i_Button);
+  static bool StartRoundLikeButton() { return Press(StartButton()); }
+  static bool BuyDartLikeButton() { return Press(PurchaseButton("Buy Dart")); }
 };
 
 }  // namespace Popfall

@@ -6,9 +6,6 @@ namespace Popfall {
 
 namespace {
 
-constexpr const char* k_Welcome = "Screen_Welcome";
-constexpr const char* k_Gameplay = "Screen_Gameplay";
-
 bool IsLevelFinished() { return GameManager::Instance().GameState == BrindleSDKSlim::eGameState::Finished; }
 
 }  // namespace

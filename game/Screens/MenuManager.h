@@ -9,6 +9,11 @@ namespace Popfall {
 // round, both closed when the level is won.
 class MenuManager : public BrindleSDKSlim::MenuManagerBase {
  public:
+  static constexpr const char* k_Welcome = "Screen_Welcome";
+  static constexpr const char* k_Gameplay = "Screen_Gameplay";
+  static constexpr const char* k_Settings = "Screen_Settings";
+  static constexpr const char* k_GDPR = "Screen_GDPR";
+
   static MenuManager& Instance();
 
   bool LevelStarted() const { return m_LevelStarted; }

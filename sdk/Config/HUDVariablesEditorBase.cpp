@@ -26,6 +26,8 @@ void HUDVariablesEditorBase::Read(Engine::ConfigReader& i_Reader) {
     data.Read(child);
     CollectableData[*type] = data;
   }
+  Engine::ConfigReader animation = i_Reader.Child("AnimationData");
+  AnimationData.Read(animation);
 }
 
 }  // namespace BrindleSDKSlim

@@ -3,14 +3,16 @@
 #include <map>
 
 #include "engine/Data/ConfigReader.h"
+#include "sdk/Config/CollectableAnimationData.h"
 #include "sdk/Config/CollectableData.h"
 
 namespace BrindleSDKSlim {
 
-// The HUD record of the game configuration: how money is kept and each collectable's settings.
+// The HUD record of the game configuration: how money is kept, each collectable's settings and their animations.
 struct HUDVariablesEditorBase {
   bool IsUseCollectables = false;
   std::map<eCollectableType, BrindleSDKSlim::CollectableData> CollectableData;
+  CollectableAnimationData AnimationData;
 
   // The entry of a type, or null when it has none.
   const struct CollectableData* FindCollectableData(eCollectableType i_Type) const;

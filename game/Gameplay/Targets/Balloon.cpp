@@ -19,6 +19,7 @@
 #include "game/Gameplay/Targets/Health.h"
 #include "game/Sound/GameSoundManager.h"
 #include "sdk/Menus/Sound/eHapticType.h"
+#include "game/Gameplay/Targets/EarnMessage.h"
 
 namespace Popfall {
 
@@ -100,7 +101,7 @@ void Balloon::OnHealthBelowZero(int i_ExtraIncome) {
   if (m_BalloonPainter) SetPopColor(m_BalloonPainter->PreviousColor());
   PlayPopParticle(true);
   BoardEvents::OnMoneyEarned.Raise(m_Income + i_ExtraIncome);
-  // The earn message joins here with the collectables feature.
+  ShowEarnMessage(m_Income + i_ExtraIncome, GetTransform().Position());
   GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::MediumImpact);
   if (Level* level = CurrentLevelBoard("Balloon pop")) level->RemoveBalloon(this);
 }

@@ -9,6 +9,7 @@
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/CurrentLevelBoard.h"
 #include "game/Sound/SoundEffects.h"
+#include "game/Gameplay/Targets/EarnMessage.h"
 
 namespace Popfall {
 
@@ -48,7 +49,7 @@ Engine::Coroutine Chest::Opening() {
   Level* level = CurrentLevelBoard("Chest::OpenChest");
   if (level) level->OpenChest();
   BoardEvents::OnMoneyEarned.Raise(GameConfig::Instance().GamePlay.ChestOpenReward);
-  // The earn message at the chest joins here with the collectables feature.
+  ShowEarnMessage(GameConfig::Instance().GamePlay.ChestOpenReward, GetTransform().Position());
   co_await Engine::WaitForSeconds{k_ClearDelay};
   if (Level* board = CurrentLevelBoard("Chest::OpenChest")) board->RemoveAllInteractableObjects();
 }

@@ -3,12 +3,13 @@
 #include "engine/Core/Transform.h"
 #include "game/Config/GameConfig.h"
 #include "game/Gameplay/Board/BoardEvents.h"
+#include "game/Gameplay/Targets/EarnMessage.h"
 
 namespace Popfall {
 
-void PowerUpExtraCurrency::GiveReward(const Engine::Vector3& /*i_Position*/) {
+void PowerUpExtraCurrency::GiveReward(const Engine::Vector3& i_Position) {
   BoardEvents::OnMoneyEarned.Raise(GameConfig::Instance().GamePlay.PowerUpCurrencyReward);
-  // The earn message at i_Position joins here with the collectables feature.
+  ShowEarnMessage(GameConfig::Instance().GamePlay.PowerUpCurrencyReward, i_Position);
 }
 
 void PowerUpExtraCurrency::OnPowerUp() { GiveReward(GetTransform().Position()); }

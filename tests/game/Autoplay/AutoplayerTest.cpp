@@ -7,7 +7,9 @@
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Autoplay/ProgressReporter.h"
 #include "game/GameFlow/GameManager.h"
+#include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "tests/support/ControlWorld.h"
 
 namespace Popfall::Testing {
@@ -73,6 +75,30 @@ TEST(AutoplayerTest, WinsTheShippedFirstLevel) {
   world.Start(true);
   if (!world.UsesShippedLevel()) GTEST_SKIP() << "the scene has no shipped level board";
   RunUntilFirstWin(world, 60 * 60 * 10);
+}
+
+TEST(AutoplayerTest, BuysAndStartsOnlyByTappingTheScreensButtons) {
+  Engine::Random::Seed(7);
+  ControlWorld world(SmallLevel());
+  world.Start(true);
+  auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
+  BrindleSDKSlim::ExtendedButton* start = ButtonKeys::StartButton();
+  ASSERT_NE(start, nullptr);
+  start->SetInteractable(false);  // a start button that takes no tap
+  int buys = 0;
+  ButtonKeys::PurchaseButton("Buy Dart")->onClick.Add([&buys] { ++buys; });
+  world.RunFrames(600);
+  EXPECT_GT(buys, 0);
+  EXPECT_EQ(buys, player->DartsBought()) << "every purchase was a tap";
+  EXPECT_EQ(player->RoundsStarted(), 0);
+  EXPECT_TRUE(GameManager::Instance().IsMergeMenu()) << "no round without the button";
+
+  int starts = 0;
+  start->onClick.Add([&starts] { ++starts; });
+  start->SetInteractable(true);
+  world.RunFrames(120);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(player->RoundsStarted(), 1);
 }
 
 }  // namespace

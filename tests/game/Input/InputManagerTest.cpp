@@ -17,6 +17,7 @@
 #include "game/Input/TapHandler.h"
 #include "game/Input/TimeScaleHandler.h"
 #include "game/Storage/StorageManager.h"
+#include "game/Screens/MenuManager.h"
 #include "tests/support/ControlWorld.h"
 
 namespace Popfall::Testing {
@@ -95,7 +96,7 @@ TEST(InputManagerTest, UiDrawnAboveThePanelTakesItsTouchesFirst) {
   Engine::Scene& scene = world.Game().Scene();
   Engine::GameObject* canvasObject = scene.CreateGameObject("Buttons");
   canvasObject->AddComponent<Engine::RectTransform>();
-  canvasObject->AddComponent<Engine::Canvas>();
+  canvasObject->AddComponent<Engine::Canvas>()->sortingOrder = 100;  // above the HUD and its input area
   Engine::GameObject* buttonObject = scene.CreateGameObject("Button", canvasObject);
   auto* rect = buttonObject->AddComponent<Engine::RectTransform>();
   rect->SetAnchors(Engine::Vector2{0.f}, Engine::Vector2{0.f});
@@ -176,6 +177,7 @@ TEST(TapHandlerTest, AShortPressInRealTimeNotOverAPreventingObjectIsATap) {
       blocker->AddComponent<Engine::BoxCollider>()->SetSize({2.f, 2.f, 2.f});
     }
     CameraManager::Instance().SetCameraLock(true);
+    MenuManager::Instance().CloseMenuScreen(MenuManager::k_Welcome, false);  // its buttons would take the press
     world.RunFrames(1);
     Engine::Time::SetTimeScale(c.timeScale);
     int taps = 0;
@@ -253,11 +255,13 @@ TEST(ButtonKeysTest, DBuysADartIntoAFreeCellOnlyWhenAffordableAndInTheMergePhase
   const std::size_t darts = world.Board().Darts().size();
   const int price = economy.NextDartPrice();
   storage.SetCoinsAmount(price - 1);
+  economy.AddMoney(0);  // the buttons refresh on the economy's money change
   world.Game().TapKey(Engine::Key::D);
   EXPECT_EQ(world.Board().Darts().size(), darts) << "not affordable";
   EXPECT_EQ(storage.CoinsAmount(), price - 1);
 
   storage.SetCoinsAmount(price + 5);
+  economy.AddMoney(0);
   world.Game().TapKey(Engine::Key::D);
   ASSERT_EQ(world.Board().Darts().size(), darts + 1);
   EXPECT_EQ(storage.CoinsAmount(), 5);
@@ -265,6 +269,7 @@ TEST(ButtonKeysTest, DBuysADartIntoAFreeCellOnlyWhenAffordableAndInTheMergePhase
   EXPECT_GT(economy.NextDartPrice(), price);
 
   storage.SetCoinsAmount(100000);
+  economy.AddMoney(0);
   world.Game().TapKey(Engine::Key::Space);
   world.Game().TapKey(Engine::Key::D);
   EXPECT_EQ(world.Board().Darts().size(), darts + 1) << "no purchase during a round";

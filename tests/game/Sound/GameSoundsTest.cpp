@@ -18,6 +18,7 @@
 #include "game/Gameplay/Targets/Chest.h"
 #include "game/Gameplay/Targets/PowerUpBase.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Menus/Sound/SoundManagerBase.h"
 #include "tests/support/GameTestWorld.h"
 
 namespace Popfall::Testing {
@@ -88,9 +89,10 @@ TEST_F(GameSoundsTest, TheChestAndPowerUpsPlayTheirEffects) {
   EXPECT_TRUE(WasPlayed("chest_open"));
 }
 
-TEST_F(GameSoundsTest, TheMuteKeysAreStoredAndHoldAtTheNextLaunch) {
-  m_Game.TapKey(Engine::Key::M);
-  m_Game.TapKey(Engine::Key::S);
+TEST_F(GameSoundsTest, TheMuteStatesAreStoredAndHoldAtTheNextLaunch) {
+  BrindleSDKSlim::SoundManagerBase::Instance().ToggleMusicMute();
+  BrindleSDKSlim::SoundManagerBase::Instance().ToggleSFXMute();
+  m_Game.RunFrames(1);
   EXPECT_EQ(Engine::Prefs::GetInt("IsMusicMuted", -1), 1);
   EXPECT_EQ(Engine::Prefs::GetInt("IsSFXMuted", -1), 1);
   EXPECT_EQ(MusicGain(), 0.f);
@@ -102,7 +104,8 @@ TEST_F(GameSoundsTest, TheMuteKeysAreStoredAndHoldAtTheNextLaunch) {
   m_Game.TapKey(Engine::Key::D);
   ASSERT_TRUE(WasPlayed("ui_click"));
   EXPECT_EQ(Silent().Played().front().params.gain, 0.f) << "the click sounds on a muted source";
-  m_Game.TapKey(Engine::Key::M);
+  BrindleSDKSlim::SoundManagerBase::Instance().ToggleMusicMute();
+  m_Game.RunFrames(1);
   EXPECT_EQ(Engine::Prefs::GetInt("IsMusicMuted", -1), 0);
   EXPECT_GT(MusicGain().value_or(0.f), 0.f);
 }

@@ -1,0 +1,51 @@
+#include "sdk/Collectables/CollectableContainer.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+#include "sdk/Foundation/BigNumberText.h"
+#include "sdk/Menus/Tweens/Scaler.h"
+
+namespace BrindleSDKSlim {
+
+namespace {
+
+Engine::GameObject* FindEither(Engine::GameObject& i_Root, const char* i_Name, const char* i_Fallback) {
+  Engine::GameObject* found = i_Root.FindDescendant(i_Name);
+  return found ? found : i_Root.FindDescendant(i_Fallback);
+}
+
+}  // namespace
+
+void CollectableContainer::Awake() { SetRefs(); }
+
+void CollectableContainer::SetRefs() {
+  Engine::GameObject& root = GetGameObject();
+  Engine::GameObject* text = FindEither(root, "Collectable Text", "CoinText");
+  m_CollectableText = text ? text->GetComponent<Engine::Text>() : nullptr;
+  m_TextScaler = text ? text->GetComponent<Scaler>() : nullptr;
+  m_CollectableIcon = FindEither(root, "Collectable Icon", "CoinIcon");
+  m_IconScaler = m_CollectableIcon ? m_CollectableIcon->GetComponent<Scaler>() : nullptr;
+  Engine::GameObject* target = FindEither(root, "Collectable Move Target", "CoinMoveTarget");
+  m_MoveTarget = target ? target->GetComponent<Engine::RectTransform>() : nullptr;
+}
+
+void CollectableContainer::SetCollectableValue(int i_Value, bool i_PopAnim) {
+  if (m_CollectableText) {
+    if (m_IsUseTextFormat) {
+      if (!m_TextFormat) m_TextFormat = m_CollectableText->GetText();
+      const std::string number = m_IsHideBigNumbers ? FormatBigNumber(i_Value) : std::to_string(i_Value);
+      std::string text = *m_TextFormat;
+      if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
+      m_CollectableText->SetText(std::move(text));
+    } else {
+      m_CollectableText->SetText(std::to_string(i_Value));
+    }
+  }
+  if (i_PopAnim && m_IconScaler) {
+    m_IconScaler->StopAnimation();
+    m_IconScaler->StartAnimation();
+  }
+}
+
+}  // namespace BrindleSDKSlim

@@ -1,0 +1,53 @@
+#include "sdk/Collectables/CollectableManager.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
+#include "engine/UI/Canvas.h"
+#include "sdk/Collectables/CollectableEarnMessage.h"
+#include "sdk/Collectables/CollectableUpdater.h"
+#include "sdk/Menus/HUD/HUDManagerBase.h"
+#include "sdk/Pools/PoolManagerBase.h"
+
+namespace BrindleSDKSlim {
+
+void CollectableManager::OnStartEvent() { SetRefs(); }
+
+void CollectableManager::SetRefs() {
+  m_WorldCanvas = GetGameObject().GetComponent<Engine::Canvas>();
+  if (m_WorldCanvas) m_WorldCanvas->worldCamera = Engine::Camera::Main();
+  Engine::Transform* parent = GetTransform().Parent();
+  if (!parent) return;
+  HUDManagerBase* hud = parent->GetGameObject().GetComponentInChildren<HUDManagerBase>(true);
+  m_HUDCanvas = hud ? hud->GetGameObject().GetComponent<Engine::Canvas>() : nullptr;
+  std::vector<CollectableUpdater*> counters;
+  if (m_IsOverrideCollectableParent && m_DefaultCollectableParent)
+    counters = m_DefaultCollectableParent->GetComponentsInChildren<CollectableUpdater>(true);
+  else if (m_HUDCanvas)
+    counters = m_HUDCanvas->GetGameObject().GetComponentsInChildren<CollectableUpdater>(false);
+  m_DefaultCollectableTargetDictionary.clear();
+  for (CollectableUpdater* counter : counters)
+    m_DefaultCollectableTargetDictionary.try_emplace(counter->CollectableType(), counter);
+}
+
+CollectableUpdater* CollectableManager::DefaultCollectableTarget(eCollectableType i_Type) {
+  const auto it = m_DefaultCollectableTargetDictionary.find(i_Type);
+  return it == m_DefaultCollectableTargetDictionary.end() ? nullptr : it->second.Get();
+}
+
+void CollectableManager::ShowEarnMessage(eCollectableType i_CollectableType, float i_EarnAmount,
+                                         eCollectableEarnMessageAnimType i_AnimType,
+                                         const Engine::Vector3& i_Position) {
+  if (PoolManagerBase::IsInstanceNull()) return;
+  Engine::Transform* canvas = m_WorldCanvas ? &m_WorldCanvas->GetTransform() : nullptr;
+  Engine::GameObject* object = PoolManagerBase::Instance().Dequeue(
+      ePoolType::CollectableEarnMessage, std::nullopt, std::nullopt, std::nullopt, canvas);
+  auto* message = object ? object->GetComponent<CollectableEarnMessage>() : nullptr;
+  if (!message) {
+    Engine::Log::Debug("earn message: the pool has no message to show");
+    return;
+  }
+  message->ShowMessage(i_CollectableType, i_EarnAmount, i_AnimType, i_Position);
+}
+
+}  // namespace BrindleSDKSlim

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+
+#include "engine/Core/MathTypes.h"
+#include "engine/Core/Ref.h"
+#include "sdk/Config/CollectableAnimationData.h"
+#include "sdk/Foundation/Singleton.h"
+#include "sdk/Foundation/eCollectableType.h"
+
+namespace Engine {
+class Canvas;
+class GameObject;
+}  // namespace Engine
+
+namespace BrindleSDKSlim {
+
+class CollectableUpdater;
+
+// Knows the HUD's counters, one default per collectable type, and shows the floating earn
+// messages on the world canvas of its own object.
+class CollectableManager : public Singleton<CollectableManager> {
+ public:
+  bool m_IsOverrideCollectableParent = false;
+  Engine::Ref<Engine::GameObject> m_DefaultCollectableParent;
+
+  // Null for a type without a counter.
+  CollectableUpdater* DefaultCollectableTarget(eCollectableType i_Type);
+  Engine::Canvas* HUDCanvas() const { return m_HUDCanvas.Get(); }
+  Engine::Canvas* WorldCanvas() const { return m_WorldCanvas.Get(); }
+
+  // A pooled message rising at the world position.
+  void ShowEarnMessage(eCollectableType i_CollectableType, float i_EarnAmount,
+                       eCollectableEarnMessageAnimType i_AnimType, const Engine::Vector3& i_Position);
+  // Finds the canvases and the counters; the counters again when the scene has changed.
+  void SetRefs();
+
+ protected:
+  void OnStartEvent() override;
+
+ private:
+  Engine::Ref<Engine::Canvas> m_HUDCanvas;
+  Engine::Ref<Engine::Canvas> m_WorldCanvas;
+  std::map<eCollectableType, Engine::Ref<CollectableUpdater>> m_DefaultCollectableTargetDictionary;
+};
+
+}  // namespace BrindleSDKSlim

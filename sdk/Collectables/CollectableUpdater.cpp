@@ -1,0 +1,62 @@
+#include "sdk/Collectables/CollectableUpdater.h"
+
+#include <algorithm>
+
+#include "engine/Core/GameObject.h"
+#include "engine/UI/RectTransform.h"
+#include "sdk/Collectables/CollectableUI.h"
+#include "sdk/Config/GameConfigBase.h"
+#include "sdk/Pools/PoolManagerBase.h"
+#include "sdk/Storage/StorageManagerBase.h"
+
+namespace BrindleSDKSlim {
+
+void CollectableUpdater::OnEnable() {
+  m_Subscriptions.Add(StorageManagerBase::OnCollectableAmountChanged,
+                      [this](eCollectableType i_Type, int i_Earn, int i_Result) {
+                        OnAmountChanged(i_Type, i_Earn, i_Result);
+                      });
+  if (!StorageManagerBase::IsInstanceNull())
+    SetCollectableValue(StorageManagerBase::Instance().GetCollectable(m_CollectableType), false);
+}
+
+void CollectableUpdater::OnDisable() { m_Subscriptions.Clear(); }
+
+const ReceiveAnimData& CollectableUpdater::AnimData() const {
+  if (m_IsOverrideAnimData) return m_OverrideAnimData;
+  return GameConfigBase::Current().HUD.AnimationData.Receive(m_ReceiverType);
+}
+
+void CollectableUpdater::OnAmountChanged(eCollectableType i_Type, int i_Earn, int i_Result) {
+  if (i_Type != m_CollectableType) return;
+  const ReceiveAnimData& data = AnimData();
+  SetCollectableValue(i_Result, data.IsPunchIconScale);
+  using Mode = ReceiveAnimData::eShowMode;
+  if (data.ShowMode == Mode::None || data.ShowMode == Mode::OnDecreaseAmount || i_Earn <= 0) return;
+  StopCoroutine(m_ReceiveRoutine);
+  m_ReceiveRoutine = StartCoroutine(ReceiveRoutine(i_Earn, data.IncreaseAnimMode));
+}
+
+Engine::Coroutine CollectableUpdater::ReceiveRoutine(int i_Amount, ReceiveAnimData::BurstAnimData i_Burst) {
+  const int count =
+      i_Burst.ItemCost > 0 ? std::clamp(i_Amount / i_Burst.ItemCost, 0, std::max(i_Burst.MaxAmount, 0)) : 0;
+  m_PendingBurstIcons = count;
+  for (int i = 0; i < count; ++i) {
+    --m_PendingBurstIcons;
+    Engine::Transform* parent = m_MoveTarget ? &m_MoveTarget->GetTransform() : &GetTransform();
+    Engine::GameObject* token =
+        PoolManagerBase::IsInstanceNull()
+            ? nullptr
+            : PoolManagerBase::Instance().Dequeue(ePoolType::CollectableUI, std::nullopt, std::nullopt,
+                                                  std::nullopt, parent);
+    if (auto* ui = token ? token->GetComponent<CollectableUI>() : nullptr) {
+      ui->Initialize(*parent, m_CollectableType);
+      ui->Receive(i_Burst);
+    }
+    const float wait =
+        i_Burst.DelayBetween * i_Burst.DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(count));
+    if (wait != 0.f) co_await Engine::WaitForSeconds{wait};
+  }
+}
+
+}  // namespace BrindleSDKSlim
