@@ -14,6 +14,9 @@
 #include "engine/Math/Random.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/Camera.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Graphic.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
@@ -26,6 +29,7 @@
 #include "game/Input/InputManager.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Ads/CrossPromo/CrossPromoVid.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 
 namespace Popfall {
@@ -79,7 +83,7 @@ void Autoplayer::Update() {
 
 void Autoplayer::PlayMergePhase(Level& i_Board) {
   if (!IsBoardSettled(i_Board)) return;
-  if (TryMerge(i_Board) || TryBuy()) return;
+  if (TryClosePromotion() || TryMerge(i_Board) || TryBuy()) return;
   TryStartRound();
 }
 
@@ -147,14 +151,33 @@ bool Autoplayer::TryStartRound() {
 bool Autoplayer::TapButton(const char* i_Name) {
   BrindleSDKSlim::ExtendedButton* button =
       std::string_view(i_Name) == "Tap To Start Button" ? ButtonKeys::StartButton() : ButtonKeys::PurchaseButton(i_Name);
-  if (!button || !button->IsInteractable()) return false;
-  auto* rect = button->GetGameObject().GetComponent<Engine::RectTransform>();
+  return button && button->IsInteractable() && TapIfUncovered(button->GetGameObject());
+}
+
+// A person taps only what is on top: a button under another window (the cross-promotion) is
+// out of reach until that window is closed.
+bool Autoplayer::TapIfUncovered(Engine::GameObject& i_Target) {
+  auto* rect = i_Target.GetComponent<Engine::RectTransform>();
   std::array<Engine::Vector2, 4> corners;
   if (!rect || !rect->ScreenCorners(corners)) return false;
   const Engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+  Engine::EventSystem* events = Engine::EventSystem::Current();
+  const Engine::Graphic* top = events ? events->Raycast(i_Target.GetScene(), centre) : nullptr;
+  const Engine::Transform* hit = top ? &top->GetTransform() : nullptr;
+  while (hit && &hit->GetGameObject() != &i_Target) hit = hit->Parent();
+  if (events && !hit) return false;
   m_Gestures.push_back({Gesture::Kind::Press, Engine::Vector3(0.f), 1, centre});
   m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), k_TapFrames, std::nullopt});
   m_Gestures.push_back({Gesture::Kind::Release, Engine::Vector3(0.f), 1, std::nullopt});
+  return true;
+}
+
+// The cross-promotion window slides over the purchase buttons; a person closes it first.
+bool Autoplayer::TryClosePromotion() {
+  auto* promotion = GetGameObject().GetScene().FindObjectOfType<BrindleSDKSlim::CrossPromoVid>();
+  if (!promotion || !promotion->GetGameObject().ActiveInHierarchy() || !promotion->m_CloseBtn) return false;
+  if (!TapIfUncovered(promotion->m_CloseBtn->GetGameObject())) return false;
+  QueueWait(k_BuyFrames);
   return true;
 }
 

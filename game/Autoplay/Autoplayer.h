@@ -8,6 +8,7 @@
 #include "engine/Core/Ref.h"
 
 namespace Engine {
+class GameObject;
 class VirtualPointer;
 }
 
@@ -63,6 +64,8 @@ class Autoplayer : public Engine::Component {
   bool TryStartRound();
   // Queues a tap at the centre of the named button of the welcome screen when it takes one.
   bool TapButton(const char* i_Name);
+  bool TapIfUncovered(Engine::GameObject& i_Target);
+  bool TryClosePromotion();
   bool IsBoardSettled(const Level& i_Board) const;
   Engine::Vector3 SteeringTarget(const Level& i_Board, const Engine::Vector3& i_Dart);
   void UpdateStall(const Engine::Vector3& i_Dart);
