@@ -34,8 +34,8 @@ CrossPromoVid& BuildCrossPromoVid(Engine::Scene& i_Scene, std::vector<AdConfigur
                                   std::vector<std::string> i_Texts) {
   Engine::GameObject& canvas = AdsUiBuilder::Canvas(i_Scene, "Cross Promo", StandInAdsScreen::k_SortingOrder - 2);
   Engine::RectTransform& window = AdsUiBuilder::Rect(i_Scene, "Cross Promo Window", canvas);
-  Place(window, Engine::Vector2{0.f, 0.f}, k_WindowSize,
-        Engine::Vector2{12.f, StandInAdsScreen::k_BannerHeight + 12.f});
+  // Top left, under the HUD's top line: the purchase buttons at the bottom stay in reach.
+  Place(window, Engine::Vector2{0.f, 1.f}, k_WindowSize, Engine::Vector2{12.f, -92.f});
   AdsUiBuilder::Panel(window, Engine::Color(1.f, 1.f, 1.f, 0.94f), true);
 
   Engine::RectTransform& clip = AdsUiBuilder::Rect(i_Scene, "Video", window.GetGameObject());
