@@ -4,6 +4,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/Platform.h"
+#include "sdk/Ads/Events/AdsLogEvents.h"
 #include "sdk/Analytics/Clients/DeveloperLogHook.h"
 #include "sdk/Analytics/DelayedCall.h"
 #include "sdk/Analytics/EventNameObjectPair.h"
@@ -148,6 +149,9 @@ void AnalyticsManagerBase::OnStartEvent() {
 // Kept for the whole run, and dropped when the manager goes so that no raise reaches it after.
 void AnalyticsManagerBase::SubscribeToEvents() {
   m_AdHubs.Connect(*this);
+  m_Subscriptions.Add(AdsLogEvents::OnLogEvent, [this](const std::string& i_Category, const std::string& i_Action) {
+    LogEvent(i_Category, i_Action, "None", 0, {});
+  });
   m_Subscriptions.Add(GameManagerBase::OnGameAwakeAfterGameClosed,
                       [this](LevelData& i_Data) { OnGameAwakeAfterGameClosed(i_Data); });
   m_Subscriptions.Add(GameManagerBase::OnLevelLoadedEvent, [this](LevelData& i_Data) {

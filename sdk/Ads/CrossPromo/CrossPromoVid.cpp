@@ -8,6 +8,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "sdk/Ads/Events/AdsLogEvents.h"
 #include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/Storage/StorageManagerBase.h"
 
@@ -83,6 +84,7 @@ void CrossPromoVid::OpenStorePage() {
   if (m_CurrentAd.AndroidAppID.empty()) return;
   if (Engine::PlatformServices* platform = Engine::PlatformServices::Current())
     platform->OpenURL(k_StorePage + m_CurrentAd.AndroidAppID);
+  AdsLogEvents::OnLogEvent.Raise("OpenCrossPromoUrlStore", m_CurrentAd.AndroidAppID);
 }
 
 void CrossPromoVid::Close() {

@@ -5,6 +5,7 @@
 #include "engine/UI/Text.h"
 #include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Ads/Config/AdsMediation.h"
+#include "sdk/Ads/Events/AdsLogEvents.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
 
 namespace BrindleSDKSlim {
@@ -46,6 +47,7 @@ void AdsDebugButtons::TryOpenTestSuiteClicked() {
 void AdsDebugButtons::Open() {
   GetGameObject().SetActive(true);
   ClickCounter = ClickCounterDefault;
+  AdsLogEvents::OnLogEvent.Raise("TestSuite", "ShowingAdsDebugButtons");
 }
 
 void AdsDebugButtons::Close() {

@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/PlatformServices.h"
 #include "sdk/Ads/AdsManagerBase.h"
+#include "sdk/Ads/Events/AdsLogEvents.h"
 #include "sdk/Analytics/AnalyticsManagerBase.h"
 #include "sdk/Analytics/FPSManager.h"
 #include "tests/sdk/Analytics/RecordingModule.h"
@@ -211,6 +212,14 @@ TEST_F(AnalyticsManagerTest, TheAdHubsReachTheManagerUntilItGoes) {
   m_World.RunFrames(1);
   EXPECT_EQ(interstitials.ShownEvent.Count(), subscribed - 1);
   interstitials.ShownEvent.Raise(eVideoAdsSuccessResult::Watched, "level_end");  // reaches nothing freed
+}
+
+TEST_F(AnalyticsManagerTest, TheAdsScreensMomentsAreLoggedUnderTheirCategory) {
+  Build();
+  AdsLogEvents::OnLogEvent.Raise("OpenCrossPromoUrlStore", "com.example.drift");
+  ASSERT_EQ(m_Module->sent.size(), 1u);
+  EXPECT_EQ(Last().key, "OpenCrossPromoUrlStore");
+  EXPECT_EQ(Last().path, "OpenCrossPromoUrlStore:com.example.drift:None");
 }
 
 }  // namespace
