@@ -9,6 +9,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Screens/ArtNames.h"
+#include "game/Screens/CoinUpdater.h"
 #include "game/Screens/HUDManager.h"
 #include "game/Screens/ScreenCanvas.h"
 #include "game/Screens/UiBuilder.h"
@@ -17,6 +18,7 @@
 #include "sdk/Collectables/CollectableUI.h"
 #include "sdk/Collectables/CollectableUpdater.h"
 #include "sdk/Collectables/FaceCamera.h"
+#include "sdk/Config/GameConfigBase.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "sdk/Menus/HUD/ProgressBar.h"
 #include "sdk/Menus/Tweens/Scaler.h"
@@ -55,19 +57,25 @@ void AddPopAnimation(Engine::GameObject& i_Object, float i_Scale) {
   pop->UpdateFrameIndependant = true;
 }
 
+// With collectables switched off the HUD carries the older coin counter, found by the coin names.
 void AddCoinCounter(UiBuilder& i_Ui, Engine::GameObject* i_Group) {
+  const bool collectables = BrindleSDKSlim::GameConfigBase::Current().HUD.IsUseCollectables;
   Engine::RectTransform& counter =
       i_Ui.Rect("Coin Counter", i_Group, k_TopLeft, {100.f, -48.f}, {170.f, 56.f});
   i_Ui.Picture(i_Ui.Stretch("Background", &counter.GetGameObject()), Art::k_Pill).preserveAspect = false;
-  Engine::RectTransform& icon =
-      i_Ui.Rect("Collectable Icon", &counter.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {56.f, 56.f});
+  Engine::RectTransform& icon = i_Ui.Rect(collectables ? "Collectable Icon" : "CoinIcon",
+                                          &counter.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {56.f, 56.f});
   i_Ui.Picture(icon, Art::k_Coin);
   AddPopAnimation(icon.GetGameObject(), 1.3f);
-  i_Ui.Rect("Collectable Move Target", &icon.GetGameObject(), {0.5f, 0.5f}, {0.f, 0.f}, {40.f, 40.f});
-  Engine::RectTransform& text =
-      i_Ui.Rect("Collectable Text", &counter.GetGameObject(), {0.5f, 0.5f}, {20.f, 0.f}, {104.f, 44.f});
+  i_Ui.Rect(collectables ? "Collectable Move Target" : "CoinMoveTarget", &icon.GetGameObject(), {0.5f, 0.5f},
+            {0.f, 0.f}, {40.f, 40.f});
+  Engine::RectTransform& text = i_Ui.Rect(collectables ? "Collectable Text" : "CoinText",
+                                          &counter.GetGameObject(), {0.5f, 0.5f}, {20.f, 0.f}, {104.f, 44.f});
   i_Ui.Label(text, "{0}", 30, Engine::Color::White(), Engine::TextAnchor::MiddleCenter);
-  auto* updater = counter.GetGameObject().AddComponent<BrindleSDKSlim::CollectableUpdater>();
+  BrindleSDKSlim::CollectableContainer* updater =
+      collectables ? static_cast<BrindleSDKSlim::CollectableContainer*>(
+                         counter.GetGameObject().AddComponent<BrindleSDKSlim::CollectableUpdater>())
+                   : counter.GetGameObject().AddComponent<CoinUpdater>();
   updater->m_IsUseTextFormat = true;
 }
 
@@ -147,7 +155,7 @@ void BuildHud(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot) {
   AddLevelCaption(ui, group);
   AddProgressBar(ui, group);
   auto* hud = canvas->AddComponent<HUDManager>();
-  hud->m_CoinUpdater = group->GetComponentInChildren<BrindleSDKSlim::CollectableUpdater>(true);
+  hud->m_CoinUpdater = group->GetComponentInChildren<BrindleSDKSlim::CollectableContainer>(true);
   BuildCollectableManager(i_Scene, i_ManagersRoot);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 Engine::GameObject* FindEither(Engine::GameObject& i_Root, const char* i_Name, const char* i_Fallback) {
   Engine::GameObject* found = i_Root.FindDescendant(i_Name);
-  return found ? found : i_Root.FindDescendant(i_Fallback);
+  return found || !i_Fallback ? found : i_Root.FindDescendant(i_Fallback);
 }
 
 }  // namespace
@@ -20,13 +20,18 @@ Engine::GameObject* FindEither(Engine::GameObject& i_Root, const char* i_Name, c
 void CollectableContainer::Awake() { SetRefs(); }
 
 void CollectableContainer::SetRefs() {
+  FindElements({"Collectable Text", "Collectable Icon", "Collectable Move Target"}, &k_CoinNames);
+}
+
+void CollectableContainer::FindElements(const ElementNames& i_Names, const ElementNames* i_Fallback) {
   Engine::GameObject& root = GetGameObject();
-  Engine::GameObject* text = FindEither(root, "Collectable Text", "CoinText");
+  Engine::GameObject* text = FindEither(root, i_Names.text, i_Fallback ? i_Fallback->text : nullptr);
   m_CollectableText = text ? text->GetComponent<Engine::Text>() : nullptr;
   m_TextScaler = text ? text->GetComponent<Scaler>() : nullptr;
-  m_CollectableIcon = FindEither(root, "Collectable Icon", "CoinIcon");
+  m_CollectableIcon = FindEither(root, i_Names.icon, i_Fallback ? i_Fallback->icon : nullptr);
   m_IconScaler = m_CollectableIcon ? m_CollectableIcon->GetComponent<Scaler>() : nullptr;
-  Engine::GameObject* target = FindEither(root, "Collectable Move Target", "CoinMoveTarget");
+  Engine::GameObject* target =
+      FindEither(root, i_Names.moveTarget, i_Fallback ? i_Fallback->moveTarget : nullptr);
   m_MoveTarget = target ? target->GetComponent<Engine::RectTransform>() : nullptr;
 }
 
@@ -34,7 +39,7 @@ void CollectableContainer::SetCollectableValue(int i_Value, bool i_PopAnim) {
   if (m_CollectableText) {
     if (m_IsUseTextFormat) {
       if (!m_TextFormat) m_TextFormat = m_CollectableText->GetText();
-      const std::string number = m_IsHideBigNumbers ? FormatBigNumber(i_Value) : std::to_string(i_Value);
+      const std::string number = ShortensBigNumbers() ? FormatBigNumber(i_Value) : std::to_string(i_Value);
       std::string text = *m_TextFormat;
       if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
       m_CollectableText->SetText(std::move(text));

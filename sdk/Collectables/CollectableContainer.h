@@ -31,6 +31,18 @@ class CollectableContainer : public Engine::Component {
   virtual void SetCollectableValue(int i_Value, bool i_PopAnim);
 
  protected:
+  // The names of a counter's text, icon and move target among its descendants.
+  struct ElementNames {
+    const char* text;
+    const char* icon;
+    const char* moveTarget;
+  };
+  static constexpr ElementNames k_CoinNames{"CoinText", "CoinIcon", "CoinMoveTarget"};
+
+  // Finds the elements by their names, else by the fallback names when there are some.
+  void FindElements(const ElementNames& i_Names, const ElementNames* i_Fallback);
+  virtual bool ShortensBigNumbers() const { return m_IsHideBigNumbers; }
+
   Engine::Ref<Engine::Text> m_CollectableText;
   Engine::Ref<Engine::GameObject> m_CollectableIcon;
   Engine::Ref<Engine::RectTransform> m_MoveTarget;

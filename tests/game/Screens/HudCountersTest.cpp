@@ -10,6 +10,7 @@
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Screens/CoinUpdater.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Collectables/CollectableEarnMessage.h"
 #include "sdk/Collectables/CollectableManager.h"
@@ -86,6 +87,20 @@ TEST(MoneyCounterTest, IncreasesBurstIconsByTheirCostAndDecreasesOnlyUpdateTheTe
     EXPECT_EQ(counter->CollectableText()->GetText(),
               std::to_string(StorageManager::Instance().CoinsAmount()));
   }
+}
+
+// With collectables switched off the HUD carries the older counter: it follows the game's coin
+// event and never shortens its numbers.
+TEST(MoneyCounterTest, WithoutCollectablesTheOlderCounterFollowsTheCoinEvent) {
+  ScreensWorld world;
+  GameConfig::Instance().HUD.IsUseCollectables = false;
+  world.Start();
+  auto* counter = dynamic_cast<CoinUpdater*>(HUDManagerBase::Instance().m_CoinUpdater.Get());
+  ASSERT_NE(counter, nullptr);
+  ASSERT_NE(counter->CollectableText(), nullptr);
+  EXPECT_NE(HUDManagerBase::Instance().DefaultCoinsTarget(), nullptr);
+  StorageManager::Instance().SetCollectable(eCollectableType::Coin, 1234567);
+  EXPECT_EQ(counter->CollectableText()->GetText(), "1234567");
 }
 
 }  // namespace
