@@ -18,6 +18,7 @@
 #include "game/Screens/SettingsButton.h"
 #include "game/Screens/UiBuilder.h"
 #include "game/Screens/VibrationButton.h"
+#include "sdk/Ads/Banner/SafeArea.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "sdk/Menus/Buttons/ImageToggle.h"
 #include "sdk/Menus/Buttons/ToggleButton2.h"
@@ -38,7 +39,7 @@ const Engine::Color k_Ink(0.22f, 0.24f, 0.36f);
 const Engine::Color k_Link(0.16f, 0.45f, 0.9f);
 const Engine::Color k_Dim(0.05f, 0.06f, 0.12f, 0.6f);
 
-// A screen object with its faded "Canvas Group"; returns the group's object. Every screen fades
+// A screen object with its faded "Canvas Group" inside the safe area; returns the group's object. Every screen fades
 // in and out over the menu record's times.
 template <typename Screen>
 GameObject* AddScreen(UiBuilder& i_Ui, GameObject* i_Canvas, const char* i_Name) {
@@ -48,6 +49,8 @@ GameObject* AddScreen(UiBuilder& i_Ui, GameObject* i_Canvas, const char* i_Name)
   component->DefaultAnimateOnClose = true;
   Engine::RectTransform& group = i_Ui.Stretch("Canvas Group", &screen.GetGameObject());
   group.GetGameObject().AddComponent<Engine::CanvasGroup>()->alpha = 0.f;
+  // The screen's content keeps clear of the banner at the bottom while one is shown.
+  group.GetGameObject().AddComponent<BrindleSDKSlim::SafeArea>()->m_IsBannerOffset = true;
   screen.GetGameObject().SetActive(false);
   return &group.GetGameObject();
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/Input/Screen.h"
+#include "engine/UI/Canvas.h"
+
 namespace BrindleSDKSlim {
 
 float BannerSize::Density(float i_Dpi) { return (i_Dpi > 0.f ? i_Dpi : 160.f) / 160.f; }
@@ -17,6 +20,13 @@ float BannerSize::AdaptiveBannerHeightDp(int i_ScreenHeight, float i_Dpi) {
 int BannerSize::StandardBannerPixels(int i_ScreenHeight, float i_Dpi) {
   const double pixels = static_cast<double>(Density(i_Dpi)) * AdaptiveBannerHeightDp(i_ScreenHeight, i_Dpi);
   return static_cast<int>(std::nearbyint(pixels));  // the default rounding: ties to even
+}
+
+float BannerSize::HeightOnCanvas(const Engine::Canvas* i_Canvas) {
+  const float dpi = Engine::Screen::Dpi();
+  const float pixels = AdaptiveBannerHeightDp(Engine::Screen::Height(), dpi) * Density(dpi);
+  const float scale = i_Canvas ? i_Canvas->ScaleFactor() : 1.f;
+  return pixels / (scale > 0.f ? scale : 1.f);
 }
 
 }  // namespace BrindleSDKSlim

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class Canvas;
+}
+
 namespace BrindleSDKSlim {
 
 // The banner's size rules. Density is dpi / 160 (a screen that reports no dpi counts as 160).
@@ -11,6 +15,9 @@ class BannerSize {
   static int StandardBannerPixels(int i_ScreenHeight, float i_Dpi);
   // The mediation's adaptive banner height for the full width, in density-independent units.
   static float AdaptiveBannerHeightDp(int i_ScreenHeight, float i_Dpi);
+  // The adaptive banner's height on the current screen, in the units of a canvas (pixels over
+  // its scale factor; a missing canvas counts as scale 1).
+  static float HeightOnCanvas(const Engine::Canvas* i_Canvas);
 };
 
 }  // namespace BrindleSDKSlim

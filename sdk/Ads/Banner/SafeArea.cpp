@@ -84,13 +84,7 @@ void SafeArea::Update() {
 
 void SafeArea::AdjustForBanner(bool i_IsBannerVisible) {
   if (!Panel) return;
-  float bottom = 0.f;
-  if (m_IsBannerOffset && i_IsBannerVisible) {
-    const float dpi = Engine::Screen::Dpi();
-    const float pixels = BannerSize::AdaptiveBannerHeightDp(Engine::Screen::Height(), dpi) * BannerSize::Density(dpi);
-    const float scale = m_RootCanvas ? m_RootCanvas->ScaleFactor() : 1.f;
-    bottom = pixels / (scale > 0.f ? scale : 1.f);
-  }
+  const float bottom = m_IsBannerOffset && i_IsBannerVisible ? BannerSize::HeightOnCanvas(m_RootCanvas.Get()) : 0.f;
   const Engine::Vector2 offset = Panel->OffsetMin();
   Panel->SetOffsetMin(Engine::Vector2{offset.x, bottom});
 }

@@ -10,6 +10,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "sdk/Ads/Banner/BannerSize.h"
 #include "sdk/Ads/StandIn/StandInMediationClient.h"
 #include "sdk/Ads/View/AdsUiBuilder.h"
 
@@ -22,9 +23,10 @@ const Engine::Color k_Light(0.92f, 0.93f, 0.96f, 1.f);
 
 Engine::GameObject& BuildBanner(Engine::Scene& i_Scene, Engine::GameObject& i_Canvas) {
   Engine::RectTransform& banner = AdsUiBuilder::Rect(i_Scene, "Banner", i_Canvas);
-  banner.SetAnchors(Engine::Vector2{0.5f, 0.f}, Engine::Vector2{0.5f, 0.f});
+  // The adaptive banner: the full width, its height set when it shows.
+  banner.SetAnchors(Engine::Vector2{0.f, 0.f}, Engine::Vector2{1.f, 0.f});
   banner.SetPivot(Engine::Vector2{0.5f, 0.f});
-  banner.SetSizeDelta(Engine::Vector2{320.f, StandInAdsScreen::k_BannerHeight});
+  banner.SetSizeDelta(Engine::Vector2{0.f, 0.f});
   AdsUiBuilder::Panel(banner, Engine::Color::White(), true);
   AdsUiBuilder::Label(i_Scene, "Text", banner.GetGameObject(), 18, Engine::Color(0.2f, 0.2f, 0.3f, 1.f));
   return banner.GetGameObject();
@@ -91,6 +93,10 @@ void StandInAdsScreen::ShowBanner() {
   const auto banner = m_Client->VisibleBanner();
   if (m_Banner) m_Banner->SetActive(banner.has_value());
   if (banner && m_BannerText) m_BannerText->SetText("Test banner - " + banner->placement);
+  // As tall as the room the screens' safe areas leave for it.
+  if (banner && m_Banner)
+    if (auto* rect = m_Banner->GetComponent<Engine::RectTransform>())
+      rect->SetSizeDelta(Engine::Vector2{0.f, BannerSize::HeightOnCanvas(rect->GetCanvas())});
 }
 
 void StandInAdsScreen::ShowAd() {

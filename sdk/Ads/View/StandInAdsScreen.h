@@ -21,7 +21,6 @@ class StandInMediationClient;
 class StandInAdsScreen : public Engine::Component {
  public:
   static constexpr int k_SortingOrder = 1000;
-  static constexpr float k_BannerHeight = 50.f;  // canvas units: the standard 50-unit banner
 
   // The canvas with the banner and the ad, in the scene's root.
   static StandInAdsScreen& Build(Engine::Scene& i_Scene, std::shared_ptr<StandInMediationClient> i_Client);
