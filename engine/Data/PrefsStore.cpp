@@ -14,15 +14,18 @@
 
 namespace Engine {
 
+// Owns a prepared statement; named outside the file's anonymous namespace because the store's
+// Impl holds two.
+struct PrefsStatementDeleter {
+  void operator()(sqlite3_stmt* i_Statement) const { sqlite3_finalize(i_Statement); }
+};
+using PrefsStatement = std::unique_ptr<sqlite3_stmt, PrefsStatementDeleter>;
+
 namespace {
 
 constexpr const char* k_FileName = "prefs.sqlite";
 constexpr int k_SchemaVersion = 1;
-
-struct StatementDeleter {
-  void operator()(sqlite3_stmt* i_Statement) const { sqlite3_finalize(i_Statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+using Statement = PrefsStatement;
 
 Statement Prepare(sqlite3* i_Db, const char* i_Sql) {
   sqlite3_stmt* statement = nullptr;

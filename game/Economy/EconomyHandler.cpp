@@ -23,16 +23,15 @@ using BrindleSDKSlim::SaturateToInt;
 // A price is never below zero: buying never pays, whatever the tuning or the stored counts say.
 int Price(long long i_Value) { return std::max(SaturateToInt(i_Value), 0); }
 
-const GamePlayVariablesEditor& GamePlay() { return GameConfig::Instance().GamePlay; }
 
-void PlayPurchaseSound() { SoundEffects::Play(GamePlay().PurchaseSound); }
+void PlayPurchaseSound() { SoundEffects::Play(GameConfig::Instance().GamePlay.PurchaseSound); }
 
 }  // namespace
 
 void EconomyHandler::OnAwakeEvent() {
   const StorageManager& storage = StorageManager::Instance();
   if (Money() == 0 && storage.BoughtDartCount() == 0) {
-    AddMoney(GamePlay().StartMoney);
+    AddMoney(GameConfig::Instance().GamePlay.StartMoney);
   } else {
     AddMoney(0);  // rewrites the same amount so every money listener refreshes
   }
@@ -88,7 +87,7 @@ bool EconomyHandler::BuyDart() {
 bool EconomyHandler::BuyPopulation() {
   if (!CanAffordPopulation()) return false;
   StorageManager& storage = StorageManager::Instance();
-  if (storage.PopulationCount() >= GamePlay().MaxPopulation) {
+  if (storage.PopulationCount() >= GameConfig::Instance().GamePlay.MaxPopulation) {
     Engine::Log::Warn("population purchase refused: already at the maximum");
     return false;
   }
@@ -127,14 +126,14 @@ void EconomyHandler::UpdatePrices() {
 }
 
 void EconomyHandler::UpdateDartPrice() {
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   const long long bought = StorageManager::Instance().BoughtDartCount();
   m_NextDartPrice =
       Price(std::min<long long>(tuning.DartBasePrice + tuning.DartUpgradeCost * bought, tuning.MaxDartPrice));
 }
 
 void EconomyHandler::UpdatePopulationPrice() {
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   // A fresh game has no population yet: it prices as the start value, never below the base price.
   const long long steps = std::max<long long>(
       static_cast<long long>(StorageManager::Instance().PopulationCount()) - tuning.MinPopulationAtStart, 0);
@@ -142,7 +141,7 @@ void EconomyHandler::UpdatePopulationPrice() {
 }
 
 void EconomyHandler::UpdateMergePrice() {
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   const long long merges = StorageManager::Instance().MergeCount();
   m_NextMergePrice = Price(tuning.MergeBasePrice + tuning.MergeUpgradeCost * merges);
 }

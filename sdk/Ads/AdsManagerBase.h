@@ -53,6 +53,11 @@ class AdsManagerBase : public Singleton<AdsManagerBase> {
   // Binds the adapter; a component that implements IMediationNetwork.
   void BindMediationNetwork(Engine::Component* i_Adapter);
   IMediationNetwork* MediationNetwork() const;
+  // The running manager's mediation network, or null without a manager or network.
+  static IMediationNetwork* CurrentMediationNetwork() {
+    AdsManagerBase* ads = TryInstance();
+    return ads ? ads->MediationNetwork() : nullptr;
+  }
 
   void ShowBanner(const std::string& i_Placement, BannerShown i_Shown = {}, BannerHidden i_Hidden = {},
                   BannerFailed i_Failed = {}, BannerDestroyed i_Destroyed = {});

@@ -37,7 +37,6 @@ const Engine::Vector3 k_BalloonEuler{0.f, 90.f, 0.f};
 const Engine::Vector3 k_DartInCellEuler{135.f, 90.f, 0.f};
 constexpr float k_LevelHeightRayLength = 200.f;
 
-const GamePlayVariablesEditor& GamePlay() { return GameConfig::Instance().GamePlay; }
 
 void TakeDeathEffect(const Engine::Vector3& i_Position) {
   PoolManager::Instance().Dequeue(ePoolType::DartDeathVFX, i_Position);
@@ -184,7 +183,7 @@ void Level::LoadDarts() {
   if (m_Darts.empty()) {
     // A layout that places nothing would give a round that never ends.
     Engine::Log::Warn("the dart layout placed no dart; starting darts placed instead");
-    for (int i = 0; i < GamePlay().MinDartsAtStart; ++i) AddDart(1);
+    for (int i = 0; i < GameConfig::Instance().GamePlay.MinDartsAtStart; ++i) AddDart(1);
     // Saving a board that is still empty would erase the player's layout for good.
     if (!m_Darts.empty()) DartDataStorage::SaveDartData();
   }
@@ -192,8 +191,8 @@ void Level::LoadDarts() {
 
 void Level::BuildStartingLayout() {
   m_MergeGrid->UpdateRows(1);
-  for (int i = 0; i < GamePlay().MinPopulationAtStart; ++i) AddPopulation();
-  for (int i = 0; i < GamePlay().MinDartsAtStart; ++i) AddDart(1);
+  for (int i = 0; i < GameConfig::Instance().GamePlay.MinPopulationAtStart; ++i) AddPopulation();
+  for (int i = 0; i < GameConfig::Instance().GamePlay.MinDartsAtStart; ++i) AddDart(1);
   DartDataStorage::SaveDartData();
 }
 
@@ -204,7 +203,7 @@ void Level::PlaceSavedLayout(const DartSaveData& i_Saved) {
   if (rowCount < i_Saved.RowCount)
     Engine::Log::Warn("saved DartData has rows beyond the grid; they are ignored");
   m_MergeGrid->UpdateRows(std::min(i_Saved.RowCount, static_cast<int>(rows.size())));
-  const int maxLevel = GamePlay().MaxDartLevel;
+  const int maxLevel = GameConfig::Instance().GamePlay.MaxDartLevel;
   for (int i = 0; i < rowCount; ++i) {
     MergeRow* row = rows[static_cast<std::size_t>(i)].Get();
     if (!row) continue;
@@ -253,7 +252,7 @@ DartController* Level::AddDart(int i_DartLevel, MergeCell* i_Cell) {
   return dart;
 }
 
-bool Level::CanAddDart() const { return static_cast<int>(m_Darts.size()) < GamePlay().MaxPopulation; }
+bool Level::CanAddDart() const { return static_cast<int>(m_Darts.size()) < GameConfig::Instance().GamePlay.MaxPopulation; }
 
 void Level::AddPopulation() {
   if (!CanAddPopulation()) return;
@@ -262,7 +261,7 @@ void Level::AddPopulation() {
 }
 
 bool Level::CanAddPopulation() const {
-  return StorageManager::Instance().PopulationCount() < GamePlay().MaxPopulation;
+  return StorageManager::Instance().PopulationCount() < GameConfig::Instance().GamePlay.MaxPopulation;
 }
 
 void Level::AddToDartList(DartController* i_Dart) {
@@ -279,7 +278,7 @@ void Level::RemoveFromDartList(DartController* i_Dart) {
 float Level::GetLevelHeight() const {
   Engine::RaycastHit hit;
   if (Engine::Physics::Raycast(Engine::Vector3(0.f), Engine::Vector3(0.f, -1.f, 0.f), k_LevelHeightRayLength,
-                               GamePlay().BalloonLayer, hit))
+                               GameConfig::Instance().GamePlay.BalloonLayer, hit))
     return hit.point.y;
   return 0.f;
 }
@@ -302,7 +301,7 @@ void Level::CheckDeepestDart() {
 void Level::CheckWin() {
   if (!m_IsLevelStarted || m_IsLevelOver || !m_IsChestOpen) return;
   m_IsLevelOver = true;
-  Engine::Tweens::DelayedCall(GamePlay().LevelEndTriggerTime, [this] {
+  Engine::Tweens::DelayedCall(GameConfig::Instance().GamePlay.LevelEndTriggerTime, [this] {
     RemoveAllDarts();
     GameManager::Instance().LevelCompleted();
   }).SetTarget(this);
@@ -328,7 +327,7 @@ void Level::CheckRoundEnd() {
   // One pending reset at a time: a dart added and killed during the wait must not queue another.
   if (m_IsRoundResetPending) return;
   m_IsRoundResetPending = true;
-  Engine::Tweens::DelayedCall(GamePlay().RoundEndResetTime, [this] { OnRoundResetDue(); }).SetTarget(this);
+  Engine::Tweens::DelayedCall(GameConfig::Instance().GamePlay.RoundEndResetTime, [this] { OnRoundResetDue(); }).SetTarget(this);
 }
 
 void Level::OnRoundResetDue() {

@@ -53,7 +53,6 @@ constexpr float k_LaunchJumpPower = 3.f;
 constexpr const char* k_BorderTag = "Border";
 constexpr const char* k_DartArtFolder = "art/dart/";
 
-const GamePlayVariablesEditor& GamePlay() { return GameConfig::Instance().GamePlay; }
 
 // A rotation whose forward is i_Direction and whose up stays in the play plane, so the dart's
 // sprite keeps facing the camera.
@@ -152,7 +151,7 @@ void DartController::KillTweens() {
 }
 
 void DartController::SetLevel(int i_Level) {
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   const float level = static_cast<float>(i_Level);
   m_Level = i_Level;
   m_Life = GameUtil::WholePart(tuning.DartLifeCurve.Evaluate(level));
@@ -175,7 +174,7 @@ void DartController::TogglePhysics(bool i_Lock) {
 }
 
 void DartController::ActivateBoost() {
-  m_BoostTime = GamePlay().BoostTime;
+  m_BoostTime = GameConfig::Instance().GamePlay.BoostTime;
   if (m_IsOnBoost) return;
   m_IsOnBoost = true;
   if (m_DartTrail) m_DartTrail->ActivateBoost();
@@ -211,7 +210,7 @@ void DartController::SetCollisionLayer(int i_Layer) {
 void DartController::FixedUpdate() {
   if (m_Body && !m_Body->IsKinematic()) {
     ApplyVelocityLimits();
-    m_Body->AddForce(Engine::Vector3(0.f, -GamePlay().AdditionalFallGravity * m_Body->GetMass(), 0.f),
+    m_Body->AddForce(Engine::Vector3(0.f, -GameConfig::Instance().GamePlay.AdditionalFallGravity * m_Body->GetMass(), 0.f),
                      Engine::eForceMode::Force);
   }
   CheckCollisions();
@@ -219,7 +218,7 @@ void DartController::FixedUpdate() {
 }
 
 void DartController::ApplyVelocityLimits() {
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   const Engine::Vector3 velocity = m_Body->GetVelocity();
   const Engine::Vector3 limited(tuning.LimitXVelocity.Clamp(velocity.x),
                                 tuning.LimitYVelocity.Clamp(velocity.y),
@@ -301,7 +300,7 @@ void DartController::OnCollision(Engine::GameObject* i_Object, const Engine::Vec
                                  const Engine::Vector3& i_Normal, bool i_PierceThrough) {
   if (m_IsDead || !i_Object || IsIgnoring(i_Object)) return;
   m_HitObjects.push_back(i_Object);
-  m_HitInteractions.emplace_back(i_Object, GamePlay().HitCooldown);
+  m_HitInteractions.emplace_back(i_Object, GameConfig::Instance().GamePlay.HitCooldown);
   const int layer = i_Object->GetLayer();
   if (layer == m_BallonLayer) {
     bool stopHere = false;
@@ -326,11 +325,11 @@ void DartController::HitBalloon(Engine::GameObject& i_Object, bool i_PierceThrou
     health.DecreaseHealth(k_PierceDamage, m_DartAdditionalIncome);
   } else {
     const float hit =
-        GamePlay().DartIncrementalDamage ? std::min(health.CurrentValue(), m_CurrentDamage) : 1.f;
+        GameConfig::Instance().GamePlay.DartIncrementalDamage ? std::min(health.CurrentValue(), m_CurrentDamage) : 1.f;
     health.DecreaseHealth(hit, m_DartAdditionalIncome);
     m_CurrentDamage -= hit;
   }
-  if (GamePlay().DartPenetration && m_CurrentDamage > 0.f) {
+  if (GameConfig::Instance().GamePlay.DartPenetration && m_CurrentDamage > 0.f) {
     o_StopHere = true;  // flies on with its life; the damage left carries into the next balloon
     return;
   }
@@ -350,7 +349,7 @@ void DartController::HitSpecialObject(Engine::GameObject& i_Object, int i_Layer)
 void DartController::Bounce(const Engine::GameObject& i_Object, const Engine::Vector3& i_Point,
                             const Engine::Vector3& i_Normal) {
   if (!m_Body) return;
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   const Engine::Transform& model = MeshNode() ? *MeshNode() : GetTransform();
   Engine::Vector3 reflected = glm::reflect(model.Position() - i_Point, i_Normal);
   if (i_Object.CompareTag(k_BorderTag)) {
@@ -383,7 +382,7 @@ void DartController::Die() {
 
 void DartController::OnDrag(const Engine::Vector2& i_DeltaAmount) {
   if (!m_AllowHorizontalDrag || !m_Body || m_Body->IsKinematic()) return;
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   Engine::Vector3 velocity = m_Body->GetVelocity();
   velocity.x *= tuning.DragOldVelocityCoef;
   m_Body->SetVelocity(velocity);
@@ -393,7 +392,7 @@ void DartController::OnDrag(const Engine::Vector2& i_DeltaAmount) {
 
 void DartController::DartFlightAnimationAtRoundStart() {
   ActivateBody(Engine::Vector3(0.f));
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   Engine::Transform& transform = GetTransform();
   const Engine::Vector3 start = transform.Position();
   const Engine::Vector3 end(start.x, start.y - tuning.MergeGridHeightOffset, 0.f);
@@ -413,7 +412,7 @@ void DartController::FlyToPoint(const Engine::Vector3& i_Point) {
 bool DartController::MergeWith(DartController* i_OtherDart) {
   if (!i_OtherDart || i_OtherDart == this || m_IsPerformingMerge || i_OtherDart->IsPerformingMerge())
     return false;
-  if (i_OtherDart->Level() != m_Level || m_Level >= GamePlay().MaxDartLevel) return false;
+  if (i_OtherDart->Level() != m_Level || m_Level >= GameConfig::Instance().GamePlay.MaxDartLevel) return false;
   const Engine::Vector3 masterPosition = i_OtherDart->GetTransform().Position();
   MergeAnimation(false, masterPosition);
   i_OtherDart->MergeAnimation(true, masterPosition);
@@ -443,7 +442,7 @@ void DartController::PerformMerge(bool i_IsMaster) {
     PoolManager::Instance().Queue(ePoolType::Dart, &GetGameObject());
     return;
   }
-  const auto& tuning = GamePlay();
+  const auto& tuning = GameConfig::Instance().GamePlay;
   SetLevel(m_Level + 1);
   SoundEffects::Play(tuning.DartMergeSound);
   if (m_MergeParticle) {

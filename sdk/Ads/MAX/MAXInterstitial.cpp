@@ -14,7 +14,7 @@ namespace {
 
 using Kind = MediationNotification::Kind;
 
-const std::string& Unit() { return AdsMediationEditor::Instance().InterstitialUnit(); }
+const std::string& InterstitialUnitId() { return AdsMediationEditor::Instance().InterstitialUnit(); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void MAXInterstitial::Initialize() {
 
 bool MAXInterstitial::IsInterstitialAvailable() {
   IMediationClient* client = m_Client.Client();
-  return client && client->IsInterstitialReady(Unit());
+  return client && client->IsInterstitialReady(InterstitialUnitId());
 }
 
 void MAXInterstitial::ShowInterstitial(std::shared_ptr<InterstitialEvents> i_Events, bool i_Simulated) {
@@ -62,18 +62,18 @@ void MAXInterstitial::ShowInterstitial(std::shared_ptr<InterstitialEvents> i_Eve
   if (!i_Simulated) {
     IMediationClient* client = m_Client.Client();
     if (!client) return;
-    if (!client->IsInterstitialReady(Unit())) {
-      client->LoadInterstitial(Unit());
+    if (!client->IsInterstitialReady(InterstitialUnitId())) {
+      client->LoadInterstitial(InterstitialUnitId());
       return;
     }
     const std::string& placement = Record().PlacementId;
-    client->ShowInterstitial(Unit(), placement == AdsConstants::k_None ? AndroidPlacementId : placement);
+    client->ShowInterstitial(InterstitialUnitId(), placement == AdsConstants::k_None ? AndroidPlacementId : placement);
   }
   Record().OnOpened();
 }
 
 void MAXInterstitial::LoadInterstitial() {
-  if (IMediationClient* client = m_Client.Client()) client->LoadInterstitial(Unit());
+  if (IMediationClient* client = m_Client.Client()) client->LoadInterstitial(InterstitialUnitId());
 }
 
 void MAXInterstitial::SimulateShownSuccessAndClose() {
@@ -94,7 +94,7 @@ void MAXInterstitial::OnLoadFailed() {
                    static_cast<float>(delay));
 }
 
-void MAXInterstitial::OnDisplayFailed(int i_Code) { Record().OnShownFailed(IAdNetworkError(i_Code, Unit())); }
+void MAXInterstitial::OnDisplayFailed(int i_Code) { Record().OnShownFailed(IAdNetworkError(i_Code, InterstitialUnitId())); }
 
 void MAXInterstitial::OnDisplayed() {
   Record().OnShownSuccess(m_Clicked ? eVideoAdsSuccessResult::Clicked : eVideoAdsSuccessResult::Watched);

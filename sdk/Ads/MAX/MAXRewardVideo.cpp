@@ -12,7 +12,7 @@ namespace {
 
 using Kind = MediationNotification::Kind;
 
-const std::string& Unit() { return AdsMediationEditor::Instance().RewardVideoUnit(); }
+const std::string& RewardVideoUnitId() { return AdsMediationEditor::Instance().RewardVideoUnit(); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void MAXRewardVideo::Initialize() {
 
 bool MAXRewardVideo::IsRewardVideoAvailable() {
   IMediationClient* client = m_Client.Client();
-  return client && client->IsRewardedAdReady(Unit());
+  return client && client->IsRewardedAdReady(RewardVideoUnitId());
 }
 
 void MAXRewardVideo::ShowRewardVideo(std::shared_ptr<RewardVideoEvents> i_Events, bool i_Simulated) {
@@ -55,14 +55,14 @@ void MAXRewardVideo::ShowRewardVideo(std::shared_ptr<RewardVideoEvents> i_Events
     OnDisplayed();
   } else {
     IMediationClient* client = m_Client.Client();
-    if (!client || !client->IsRewardedAdReady(Unit())) return;
-    client->ShowRewardedAd(Unit(), Record().PlacementId);
+    if (!client || !client->IsRewardedAdReady(RewardVideoUnitId())) return;
+    client->ShowRewardedAd(RewardVideoUnitId(), Record().PlacementId);
   }
   Record().OnOpen();
 }
 
 void MAXRewardVideo::LoadRewardVideo() {
-  if (IMediationClient* client = m_Client.Client()) client->LoadRewardedAd(Unit());
+  if (IMediationClient* client = m_Client.Client()) client->LoadRewardedAd(RewardVideoUnitId());
 }
 
 void MAXRewardVideo::SimulateShownSuccessAndClose() {
@@ -94,7 +94,7 @@ void MAXRewardVideo::OnRewardReceived() {
 }
 
 void MAXRewardVideo::OnDisplayFailed(int i_Code) {
-  Record().OnFailed(IAdNetworkError(i_Code, Unit()));
+  Record().OnFailed(IAdNetworkError(i_Code, RewardVideoUnitId()));
   AdsAudioMute::UnMuteAllAudioSources();
 }
 

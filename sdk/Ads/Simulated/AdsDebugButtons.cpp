@@ -14,11 +14,6 @@ namespace {
 
 AdsManagerBase* Ads() { return AdsManagerBase::TryInstance(); }
 
-IMediationNetwork* Adapter() {
-  AdsManagerBase* ads = Ads();
-  return ads ? ads->MediationNetwork() : nullptr;
-}
-
 std::string Format(const std::string& i_Format, bool i_State) {
   std::string text = i_Format;
   const auto at = text.find("{0}");
@@ -74,7 +69,7 @@ void AdsDebugButtons::TestShowBanner() {
 }
 
 void AdsDebugButtons::TestFailBanner() {
-  if (IMediationNetwork* adapter = Adapter(); adapter && adapter->Banner()) adapter->Banner()->SimulateFailedBannerLoad();
+  if (IMediationNetwork* adapter = AdsManagerBase::CurrentMediationNetwork(); adapter && adapter->Banner()) adapter->Banner()->SimulateFailedBannerLoad();
 }
 
 void AdsDebugButtons::TestHideBanner() {
@@ -94,7 +89,7 @@ void AdsDebugButtons::TestShowInterstitial() {
 }
 
 void AdsDebugButtons::TestFailInterstitial() {
-  if (IMediationNetwork* adapter = Adapter(); adapter && adapter->Interstitial())
+  if (IMediationNetwork* adapter = AdsManagerBase::CurrentMediationNetwork(); adapter && adapter->Interstitial())
     adapter->Interstitial()->SimulateFailedInterstitialLoad();
 }
 
@@ -104,7 +99,7 @@ void AdsDebugButtons::TestShowRewardVideo() {
 }
 
 void AdsDebugButtons::TestFailShowRewardVideo() {
-  if (IMediationNetwork* adapter = Adapter(); adapter && adapter->RewardVideo())
+  if (IMediationNetwork* adapter = AdsManagerBase::CurrentMediationNetwork(); adapter && adapter->RewardVideo())
     adapter->RewardVideo()->SimulateFailedRewardVideoLoad();
 }
 

@@ -12,11 +12,6 @@ namespace BrindleSDKSlim {
 
 namespace {
 
-IMediationNetwork* Adapter() {
-  AdsManagerBase* ads = AdsManagerBase::TryInstance();
-  return ads ? ads->MediationNetwork() : nullptr;
-}
-
 bool IsDebugMode() { return GameConfigBase::Current().Debug.DebugMode(); }
 
 void SetActive(const Engine::Ref<Engine::GameObject>& i_Object, bool i_Active) {
@@ -57,19 +52,19 @@ void AdsScreensDummy::Register() {
   if (InterstitialScreenCloseButton)
     m_Buttons.Add(InterstitialScreenCloseButton->onClick, [this] {
       SetActive(InterstitialScreen, false);
-      if (IMediationNetwork* adapter = Adapter(); adapter && adapter->Interstitial())
+      if (IMediationNetwork* adapter = AdsManagerBase::CurrentMediationNetwork(); adapter && adapter->Interstitial())
         adapter->Interstitial()->SimulateShownSuccessAndClose();
     });
   if (RewardVideoScreenCloseButton)
     m_Buttons.Add(RewardVideoScreenCloseButton->onClick, [this] {
       SetActive(RewardVideoScreen, false);
-      if (IMediationNetwork* adapter = Adapter(); IsDebugMode() && adapter && adapter->RewardVideo())
+      if (IMediationNetwork* adapter = AdsManagerBase::CurrentMediationNetwork(); IsDebugMode() && adapter && adapter->RewardVideo())
         adapter->RewardVideo()->SimulateShownSuccessAndClose();
     });
   if (RewardVideoScreenFailButton)
     m_Buttons.Add(RewardVideoScreenFailButton->onClick, [this] {
       SetActive(RewardVideoScreen, false);
-      if (IMediationNetwork* adapter = Adapter(); IsDebugMode() && adapter && adapter->RewardVideo())
+      if (IMediationNetwork* adapter = AdsManagerBase::CurrentMediationNetwork(); IsDebugMode() && adapter && adapter->RewardVideo())
         adapter->RewardVideo()->SimulateFailedRewardVideoLoad();
     });
 }

@@ -9,7 +9,7 @@
 namespace BrindleSDKSlim {
 
 namespace {
-constexpr std::string_view k_PluginPaths[] = {"Plugins/AppsFlyer"};
+constexpr std::string_view k_AppsFlyerPluginPaths[] = {"Plugins/AppsFlyer"};
 }  // namespace
 
 void Module_AppsFlyerConfig::Read(Engine::ConfigReader& i_Reader) {
@@ -30,7 +30,7 @@ std::string_view Module_AppsFlyer::m_ServiceDefineDirective() const {
   return AnalyticsDirectives::k_ENABLE_APPSFLYER_DIRECTIVE;
 }
 
-std::span<const std::string_view> Module_AppsFlyer::m_PluginDataPaths() const { return k_PluginPaths; }
+std::span<const std::string_view> Module_AppsFlyer::m_PluginDataPaths() const { return k_AppsFlyerPluginPaths; }
 
 void Module_AppsFlyer::onServiceStartImpl() {
   if (IsModuleInit()) return;

@@ -8,7 +8,7 @@
 namespace BrindleSDKSlim {
 
 namespace {
-constexpr std::string_view k_PluginPaths[] = {"Plugins/FacebookSDK"};
+constexpr std::string_view k_FacebookPluginPaths[] = {"Plugins/FacebookSDK"};
 }  // namespace
 
 void Module_FacebookConfig::Read(Engine::ConfigReader& i_Reader) {
@@ -35,7 +35,7 @@ std::string_view Module_Facebook::m_ServiceDefineDirective() const {
   return AnalyticsDirectives::k_ENABLE_FACEBOOK_DIRECTIVE;
 }
 
-std::span<const std::string_view> Module_Facebook::m_PluginDataPaths() const { return k_PluginPaths; }
+std::span<const std::string_view> Module_Facebook::m_PluginDataPaths() const { return k_FacebookPluginPaths; }
 
 void Module_Facebook::onServiceAwakeImpl(const InitializationDataBase&) {
   if (Client().IsInitialized()) {

@@ -16,7 +16,7 @@ namespace Popfall::Testing {
 namespace {
 
 // A short column: a few balloons over the chest.
-ControlLevel SmallLevel() {
+ControlLevel AutoplayLevel() {
   ControlLevel level;
   for (int row = 0; row < 3; ++row)
     for (int column = -1; column <= 1; ++column)
@@ -62,7 +62,7 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
 
 TEST(AutoplayerTest, WinsASmallLevelHeadlessAndTheNextOneLoads) {
   Engine::Random::Seed(7);
-  ControlWorld world(SmallLevel());
+  ControlWorld world(AutoplayLevel());
   world.Start(true);
   RunUntilFirstWin(world, 60 * 240);
 }
@@ -79,7 +79,7 @@ TEST(AutoplayerTest, WinsTheShippedFirstLevel) {
 
 TEST(AutoplayerTest, BuysAndStartsOnlyByTappingTheScreensButtons) {
   Engine::Random::Seed(7);
-  ControlWorld world(SmallLevel());
+  ControlWorld world(AutoplayLevel());
   world.Start(true);
   auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
   BrindleSDKSlim::ExtendedButton* start = ButtonKeys::StartButton();

@@ -154,7 +154,7 @@ TEST(WelcomeTest, ReopenedWhileItFadesOutItsStartButtonStillStartsARound) {
   UseSettingsButton();
   world.Start();
   world.RunFrames(2);
-  auto* welcome = MenuManager::Instance().GetMenuScreen<Screen_Welcome>();
+  auto* welcome = MenuManager::Instance().GetMenuScreen<Popfall::Screen_Welcome>();
   welcome->DefaultAnimateOnClose = true;
   world.Tap(k_Welcome, "SettingsButton");  // the welcome screen starts its 0.15 s fade out
   BrindleSDKSlim::ExtendedButton* close = ScreensWorld::ButtonOf(k_Settings, "CloseButton");
@@ -171,7 +171,7 @@ TEST(WelcomeTest, TheVibrationButtonStandsInForTheSettingsButtonAndSwitchesVibra
   ScreensWorld world;
   UseSettingsButton(false);
   world.Start();
-  Engine::GameObject& screen = MenuManager::Instance().GetMenuScreen<Screen_Welcome>()->GetGameObject();
+  Engine::GameObject& screen = MenuManager::Instance().GetMenuScreen<Popfall::Screen_Welcome>()->GetGameObject();
   for (int pass = 0; pass < 2; ++pass) {
     EXPECT_TRUE(screen.FindDescendant("VibrationButton")->ActiveSelf()) << pass;
     EXPECT_FALSE(screen.FindDescendant("SettingsButton")->ActiveSelf()) << pass;
