@@ -92,11 +92,15 @@ void StandInAdsScreen::CloseAd() {
 void StandInAdsScreen::ShowBanner() {
   const auto banner = m_Client->VisibleBanner();
   if (m_Banner) m_Banner->SetActive(banner.has_value());
-  if (banner && m_BannerText) m_BannerText->SetText("Test banner - " + banner->placement);
+  if (!banner || !m_Banner) return;
+  // The caption is composed again only when the placement changes, not every frame.
+  if (m_BannerText && banner->placement != m_ShownPlacement) {
+    m_ShownPlacement = banner->placement;
+    m_BannerText->SetText("Test banner - " + m_ShownPlacement);
+  }
   // As tall as the room the screens' safe areas leave for it.
-  if (banner && m_Banner)
-    if (auto* rect = m_Banner->GetComponent<Engine::RectTransform>())
-      rect->SetSizeDelta(Engine::Vector2{0.f, BannerSize::HeightOnCanvas(rect->GetCanvas())});
+  if (auto* rect = m_Banner->GetComponent<Engine::RectTransform>())
+    rect->SetSizeDelta(Engine::Vector2{0.f, BannerSize::HeightOnCanvas(rect->GetCanvas())});
 }
 
 void StandInAdsScreen::ShowAd() {

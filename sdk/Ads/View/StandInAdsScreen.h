@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
@@ -15,7 +16,7 @@ namespace BrindleSDKSlim {
 
 class StandInMediationClient;
 
-// Draws what the stand-in client shows: its banner at the bottom centre, and while a full-screen
+// Draws what the stand-in client shows: its banner across the bottom, and while a full-screen
 // ad is displayed a test ad over the whole game (format, placement, a countdown and a close
 // button that ends the ad early). The full-screen ad takes every touch meant for the game.
 class StandInAdsScreen : public Engine::Component {
@@ -36,6 +37,7 @@ class StandInAdsScreen : public Engine::Component {
   std::shared_ptr<StandInMediationClient> m_Client;
   Engine::Ref<Engine::GameObject> m_Banner;
   Engine::Ref<Engine::Text> m_BannerText;
+  std::string m_ShownPlacement;  // the placement the banner caption shows
   Engine::Ref<Engine::GameObject> m_Ad;
   Engine::Ref<Engine::Text> m_AdTitle;
   Engine::Ref<Engine::Text> m_AdCountdown;
