@@ -21,9 +21,9 @@ struct Result {
 };
 
 // stdout only, or stdout and stderr together; i_Prefix goes before the executable (a user switch).
-Result RunPopfall(const std::string& i_Args, bool i_WithStderr = false, const std::string& i_Prefix = "") {
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy ") + i_Prefix +
-                              POPFALL_BINARY_DIR "/popfall " + i_Args +
+Result RunPopfall(const std::string& i_Args, bool i_WithStderr = false, const std::string& i_Prefix = "",
+                  const std::string& i_Binary = POPFALL_BINARY_DIR "/popfall") {
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy ") + i_Prefix + i_Binary + " " + i_Args +
                               (i_WithStderr ? " 2>&1" : " 2>/dev/null");
   Result result;
   FILE* pipe = popen(command.c_str(), "r");
@@ -226,15 +226,26 @@ TEST_F(Executable, AReadOnlyStoreIsPlayedFromAndLeftAsItIs) {
   const auto file = m_Dir / "prefs.sqlite";
   const std::string bytes = Engine::Testing::ReadFile(file);
   std::string asUser;
+  std::string binary = POPFALL_BINARY_DIR "/popfall";
+  std::string assetsOption;
   if (::geteuid() == 0) {
     ::chmod(m_Temp.Path().c_str(), 0755);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Dir))
       ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chown(m_Dir.c_str(), 65534, 65534), 0);
     asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // The build may sit in a folder only root can enter: nobody runs copies of the game and its
+    // assets from the temporary folder.
+    const auto copy = m_Temp.Path() / "game";
+    std::filesystem::create_directories(copy);
+    std::filesystem::copy_file(POPFALL_BINARY_DIR "/popfall", copy / "popfall");
+    std::filesystem::copy(POPFALL_SOURCE_DIR "/assets", copy / "assets", std::filesystem::copy_options::recursive);
+    binary = (copy / "popfall").string();
+    assetsOption = " --assets " + (copy / "assets").string();
   }
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  const Result run = RunPopfall("--headless --frames 30 --data-dir " + m_Dir.string(), true, asUser);
+  const Result run =
+      RunPopfall("--headless --frames 30 --data-dir " + m_Dir.string() + assetsOption, true, asUser, binary);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(Occurrences(run.out, "will not be saved"), 1u) << run.out;
   EXPECT_EQ(run.out.find("moved it to"), std::string::npos) << run.out;
