@@ -26,7 +26,9 @@ class SilentBackend final : public AudioBackend {
   void SetListenerGain(float i_Gain) override { m_ListenerGain = i_Gain; }
   void Update(double i_Seconds) override;
 
-  // Every voice started, in order.
+  // The voices started, in order: the latest half of k_MaxPlayRecords at least, so long headless
+  // runs do not grow without bound.
+  static constexpr std::size_t k_MaxPlayRecords = 1024;
   const std::vector<PlayRecord>& Played() const { return m_Played; }
   void ClearPlayed() { m_Played.clear(); }
   std::size_t ActiveVoiceCount() const { return m_Voices.size(); }

@@ -91,6 +91,20 @@ TEST_F(SilentAudio, OneShotsOverlapAndStopStopsThemAll) {
   EXPECT_EQ(m_Silent->ActiveVoiceCount(), 0u);
 }
 
+TEST_F(SilentAudio, ThePlayLogKeepsTheLatestPlaysWithinItsBound) {
+  AudioSource& source = NewSource();
+  const auto pop = AudioClip::Tone("pop", 880.f, 0.01f);
+  const auto last = AudioClip::Tone("last", 440.f, 0.01f);
+  for (std::size_t i = 0; i < 3 * SilentBackend::k_MaxPlayRecords; ++i) {
+    source.PlayOneShot(pop);
+    if (i % 16 == 0) Frames(1);  // the short pops end, as in a long run
+  }
+  source.PlayOneShot(last);
+  EXPECT_LE(m_Silent->Played().size(), SilentBackend::k_MaxPlayRecords);
+  EXPECT_GE(m_Silent->Played().size(), SilentBackend::k_MaxPlayRecords / 2);
+  EXPECT_EQ(m_Silent->Played().back().clip, "last");
+}
+
 TEST_F(SilentAudio, VolumeMuteAndPitchReachVoicesThatAlreadyPlay) {
   AudioSource& source = NewSource(HalfSecond());
   source.Play();
