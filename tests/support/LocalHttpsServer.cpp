@@ -64,7 +64,7 @@ int ListenOnLoopback(int& o_Port) {
   return listener;
 }
 
-void WriteAll(SSL* i_Ssl, const std::string& i_Text) {
+void LocalHttpsWrite(SSL* i_Ssl, const std::string& i_Text) {
   if (!i_Text.empty()) SSL_write(i_Ssl, i_Text.data(), static_cast<int>(i_Text.size()));
 }
 
@@ -152,19 +152,19 @@ void LocalHttpsServer::Send(SSL* i_Ssl, const Route& i_Route) {
   else
     head += "Content-Length: " +
             std::to_string(i_Route.body.size() + (i_Route.mode == Mode::Truncated ? 1000 : 0)) + "\r\n";
-  WriteAll(i_Ssl, head + "\r\n");
+  LocalHttpsWrite(i_Ssl, head + "\r\n");
   if (i_Route.mode == Mode::Chunked) {
     constexpr std::size_t k_Chunk = 64 * 1024;
     for (std::size_t at = 0; at < i_Route.body.size() && !m_Stop; at += k_Chunk) {
       const std::string piece = i_Route.body.substr(at, k_Chunk);
       char size[32];
       std::snprintf(size, sizeof(size), "%zx\r\n", piece.size());
-      WriteAll(i_Ssl, size + piece + "\r\n");
+      LocalHttpsWrite(i_Ssl, size + piece + "\r\n");
     }
-    WriteAll(i_Ssl, "0\r\n\r\n");
+    LocalHttpsWrite(i_Ssl, "0\r\n\r\n");
     return;
   }
-  WriteAll(i_Ssl, i_Route.body);
+  LocalHttpsWrite(i_Ssl, i_Route.body);
   while (i_Route.mode == Mode::Stall && !m_Stop) {
     pollfd waiting{SSL_get_fd(i_Ssl), POLLIN, 0};
     if (::poll(&waiting, 1, 50) > 0) return;  // the client hung up

@@ -58,20 +58,21 @@ TEST_F(HttpsClientTest, RefusesWhatIsNotAWholeTrustedHttpsAnswer) {
   const struct {
     std::string url;
     HttpsClient client;
+    std::string reason;  // a part of the error
   } cases[] = {
-      {http + "/clip", Trusting(1000)},
-      {server.Url("/to-http"), Trusting(1000)},
-      {server.Url("/missing"), Trusting(1000)},
-      {server.Url("/cut"), Trusting(1000)},
-      {server.Url("/big"), Trusting(1000)},         // refused from its length
-      {server.Url("/big-stream"), Trusting(1000)},  // no length: refused while streaming
-      {server.Url("/fine"), HttpsClient()},         // our certificate is not trusted by default
+      {http + "/clip", Trusting(1000), "only https"},
+      {server.Url("/to-http"), Trusting(1000), "\"http\" not supported"},
+      {server.Url("/missing"), Trusting(1000), "HTTP status 404"},
+      {server.Url("/cut"), Trusting(), "transfer closed"},
+      {server.Url("/big"), Trusting(1000), "larger than 1000 bytes"},         // refused from its length
+      {server.Url("/big-stream"), Trusting(1000), "larger than 1000 bytes"},  // no length: while streaming
+      {server.Url("/fine"), HttpsClient(), "certificate"},  // ours is not trusted by default
   };
   for (const auto& test : cases) {
     const HttpsResponse response = test.client.Get(test.url);
     EXPECT_FALSE(response.ok) << test.url;
     EXPECT_TRUE(response.body.empty()) << test.url;
-    EXPECT_FALSE(response.error.empty()) << test.url;
+    EXPECT_NE(response.error.find(test.reason), std::string::npos) << test.url << ": " << response.error;
   }
   // Neither the http address nor the redirect to it reached the server, nor the untrusted client.
   EXPECT_EQ(server.Requests(), 5);
