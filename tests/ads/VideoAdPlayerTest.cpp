@@ -12,12 +12,16 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Media/VideoPlayer.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/RawImage.h"
 #include "sdk/Ads/CrossPromo/Base64.h"
 #include "engine/Platform/PlatformServices.h"
+#include "sdk/Ads/CrossPromo/CrossPromoVid.h"
 #include "sdk/Ads/CrossPromo/VideoAdPlayer.h"
 #include "sdk/Ads/CrossPromo/VideoAdPlayerChunks.h"
+#include "sdk/Ads/View/CrossPromoTemplate.h"
 #include "sdk/Foundation/MainThreadDispatcher.h"
+#include "sdk/Storage/StorageManagerBase.h"
 #include "tests/sdk/SdkTestWorld.h"
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/LogCapture.h"
@@ -202,6 +206,27 @@ TEST_F(VideoAdPlayerTest, OfflineOrWithoutAnAddressNothingIsFetched) {
   EXPECT_EQ(Logged("the video ad is not downloaded: offline"), 1);
   EXPECT_EQ(server.Requests(), 0);
   EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// In the cross-promotion window the video ad covers the clip once it is ready, and a tap on it
+// opens the promoted game's store page like the clip does.
+TEST_F(VideoAdPlayerTest, InTheCrossPromotionWindowItCoversTheClipAndOpensTheStorePage) {
+  server.Serve("/ad.b64", Route{200, Encode(PromoClip()), {}, Route::Mode::Whole});
+  AdConfiguration game;
+  game.AndroidAppID = "com.example.promoted";
+  game.VideoClip = "video/promo_balloons.mp4";
+  StorageManagerBase::Instance().SetGameLaunchCount(2);  // the window shows from the second launch
+  CrossPromoVid& promo = BuildCrossPromoVid(world.Scene(), {game}, {"Try it"}, server.Url("/ad.b64"));
+  auto* ad = promo.GetGameObject().GetComponentInChildren<VideoAdPlayer>(true);
+  ASSERT_NE(ad, nullptr);
+  ad->m_Folder = dir.Path();
+  ad->m_Http.caFile = server.CertificateFile();
+  ASSERT_TRUE(RunUntil([&] { return ad->VideoPlayer->IsPlaying(); }));
+  EXPECT_TRUE(ad->VideoPlayer->GetGameObject().ActiveInHierarchy());
+  EXPECT_TRUE(promo.m_VideoPlayer->IsPlaying());  // the clip still plays underneath
+  ad->VideoPlayer->GetGameObject().GetComponent<Engine::Button>()->onClick.Raise();
+  EXPECT_EQ(Engine::PlatformServices::Current()->OpenedUrls(),
+            (std::vector<std::string>{std::string(CrossPromoVid::k_StorePage) + "com.example.promoted"}));
 }
 
 // Dropping the player mid-download ends the worker; its late completion touches nothing.
