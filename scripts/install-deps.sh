@@ -8,6 +8,7 @@ packages=(
   libbullet-dev libopenal-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libcli11-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libssl-dev
   xvfb xauth
   clang libclang-rt-14-dev
 )

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Makes the cross-promotion clip: balloons rising past a falling dart on a sky gradient, drawn
-frame by frame here and encoded by the ffmpeg command line into a small H.264 MP4.
+frame by frame here and encoded by the ffmpeg command line into a small H.264 MP4. The same clip
+as standard Base64 text goes beside it (.b64): the embedded video ad of the ads debug panel.
 
 Usage: tools/generate_promo_video.py [OUTPUT]   (default assets/video/promo_balloons.mp4)
 """
 
+import base64
 import math
 import pathlib
 import subprocess
@@ -64,6 +66,7 @@ def main():
     encoder.stdin.close()
     if encoder.wait() != 0:
         sys.exit("ffmpeg failed")
+    out.with_suffix(".b64").write_text(base64.b64encode(out.read_bytes()).decode("ascii"))
     print(f"{out}: {out.stat().st_size} bytes, {FPS * SECONDS} frames of {WIDTH}x{HEIGHT}")
 
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 #include "engine/Core/Log.h"
 #include "engine/Data/Prefs.h"
@@ -152,6 +153,18 @@ bool PlatformServices::OpenURL(std::string_view i_Url) {
   m_OpenedUrls.emplace_back(i_Url);
   if (m_Settings.live && SDL_OpenURL(m_OpenedUrls.back().c_str()) != 0)
     Log::Warn("open URL '{}' failed: {}", i_Url, SDL_GetError());
+  return true;
+}
+
+bool PlatformServices::OpenFolder(const std::filesystem::path& i_Folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(i_Folder, error)) {
+    Log::Warn("open folder refused (not a folder): '{}'", i_Folder.string());
+    return false;
+  }
+  m_OpenedUrls.push_back("file://" + std::filesystem::absolute(i_Folder, error).string());
+  if (m_Settings.live && SDL_OpenURL(m_OpenedUrls.back().c_str()) != 0)
+    Log::Warn("open folder '{}' failed: {}", i_Folder.string(), SDL_GetError());
   return true;
 }
 

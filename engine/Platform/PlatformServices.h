@@ -53,6 +53,9 @@ class PlatformServices final : public WorldSystem {
 
   // Only http and https; anything else is refused with one log line. True when accepted.
   bool OpenURL(std::string_view i_Url);
+  // A local folder in the system's file manager, as a "file://" address (recorded with the URLs).
+  // False, with one log line, when it is not a folder.
+  bool OpenFolder(const std::filesystem::path& i_Folder);
   const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
 
   void PlayHaptic(int i_DurationMs, float i_Strength, std::string_view i_Kind = {});

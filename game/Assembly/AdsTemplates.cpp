@@ -1,6 +1,8 @@
 #include "game/Assembly/AdsTemplates.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,8 @@ namespace {
 using namespace BrindleSDKSlim;
 
 constexpr const char* k_RemoteDefaultsFile = "config/RemoteDefaults.json";
+constexpr const char* k_CrossPromoFile = "config/CrossPromo.json";
+constexpr const char* k_EmbeddedVideoAdFile = "video/promo_balloons.b64";
 constexpr int k_RemoteConfigTimeoutSeconds = 3;
 
 // The publisher's game that the cross-promotion window shows, with our own clip.
@@ -56,6 +60,29 @@ MAXMediation& AddMediation(Engine::Scene& i_Scene, Engine::GameObject& i_Ads) {
   return *mediation;
 }
 
+// Where the cross-promotion's video ad is downloaded from; shipped empty, so nothing is fetched
+// until a publisher sets an https address.
+std::string CrossPromoVideoAdUrl() {
+  std::string url;
+  if (!std::filesystem::exists(Engine::Assets::Path(k_CrossPromoFile))) return url;
+  std::string error;
+  auto json = Engine::LoadConfigFile(k_CrossPromoFile, error);
+  if (!json) {
+    Engine::Log::Warn("{}", error);
+    return url;
+  }
+  Engine::ConfigReader reader(*json, k_CrossPromoFile);
+  reader.Read("VideoAdUrlBase64", url);
+  if (!reader.Ok()) Engine::Log::Warn("{}", reader.Error());
+  return url;
+}
+
+// Our own clip as Base64 text; empty (so the panel's preview stays blank) when it is not shipped.
+std::string EmbeddedVideoAd() {
+  std::ifstream in(Engine::Assets::Path(k_EmbeddedVideoAdFile), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 template <typename V>
 void ReadDefault(Engine::ConfigReader& i_Reader, V& io_Value) {
   if (!i_Reader.Has(io_Value.Key)) return;
@@ -76,8 +103,9 @@ void AddAdsManagers(Engine::Scene& i_Scene, Engine::GameObject* i_Root) {
   StandInAdsScreen::Build(i_Scene, client);
   manager->AdsInterstitialPreview = &BuildAdsInterstitialPreview(i_Scene);
   BuildAdsScreensDummy(i_Scene);
-  BuildCrossPromoVid(i_Scene, {PromotedGame()}, {"Balloons rise, darts fall: play Balloon Drift!"});
-  BuildAdsDebugButtons(i_Scene);
+  BuildCrossPromoVid(i_Scene, {PromotedGame()}, {"Balloons rise, darts fall: play Balloon Drift!"},
+                     CrossPromoVideoAdUrl());
+  BuildAdsDebugButtons(i_Scene, EmbeddedVideoAd());
 }
 
 void ApplyShippedRemoteDefaults(Engine::GameObject& i_RemoteSettings) {

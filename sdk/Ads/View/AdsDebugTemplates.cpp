@@ -9,6 +9,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "sdk/Ads/CrossPromo/VideoAdPlayerChunks.h"
 #include "sdk/Ads/Simulated/AdsDebugButtons.h"
 #include "sdk/Ads/Simulated/AdsScreensDummy.h"
 #include "sdk/Ads/View/AdsUiBuilder.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr float k_RowHeight = 52.f;
 constexpr float k_RowGap = 8.f;
 constexpr float k_TapTargetSize = 90.f;
+const Engine::Vector2 k_VideoAdPreviewSize{63.f, 112.f};  // 9:16 beside the rows
 
 Engine::Button& AddRow(Engine::Scene& i_Scene, Engine::GameObject& i_Panel, const std::string& i_Caption, int i_Row) {
   Engine::Button& button = AdsUiBuilder::Button(i_Scene, i_Caption.c_str(), i_Panel, i_Caption);
@@ -45,11 +47,31 @@ void AddTapTarget(Engine::Scene& i_Scene, Engine::GameObject& i_Canvas, AdsDebug
   });
 }
 
+// A small preview of the embedded video ad in the panel's top-right corner, and the rows of its
+// developer commands.
+void AddEmbeddedVideoAd(Engine::Scene& i_Scene, Engine::GameObject& i_Panel, std::string i_Base64, int i_Row) {
+  Engine::RectTransform& rect = AdsUiBuilder::Rect(i_Scene, "Embedded Video Ad", i_Panel);
+  rect.SetAnchors(Engine::Vector2{1.f, 1.f}, Engine::Vector2{1.f, 1.f});
+  rect.SetPivot(Engine::Vector2{1.f, 1.f});
+  rect.SetSizeDelta(k_VideoAdPreviewSize);
+  rect.SetAnchoredPosition(Engine::Vector2{-4.f, -80.f});
+  AdsUiBuilder::Video(i_Scene, "Video", rect.GetGameObject());
+  auto* chunks = rect.GetGameObject().AddComponent<VideoAdPlayerChunks>();
+  chunks->base64video = std::move(i_Base64);
+  const Engine::Ref<VideoAdPlayerChunks> player(chunks);
+  AddRow(i_Scene, i_Panel, "Split video ad", i_Row).onClick.Add([player] {
+    if (player) player->SplitIntoParts();
+  });
+  AddRow(i_Scene, i_Panel, "Open video ad folder", i_Row + 1).onClick.Add([player] {
+    if (player) player->OpenPartsFolder();
+  });
+}
+
 }  // namespace
 
 // The panel wakes last, once its label and buttons exist: it takes the label's text as its format
 // and hides itself.
-AdsDebugButtons& BuildAdsDebugButtons(Engine::Scene& i_Scene) {
+AdsDebugButtons& BuildAdsDebugButtons(Engine::Scene& i_Scene, std::string i_EmbeddedVideoAd) {
   Engine::GameObject& canvas = AdsUiBuilder::Canvas(i_Scene, "Ads Debug", StandInAdsScreen::k_SortingOrder + 1);
   Engine::RectTransform& panel = AdsUiBuilder::Stretched(i_Scene, "Ads Debug Buttons", canvas);
   AdsUiBuilder::Panel(panel, Engine::Color(0.1f, 0.1f, 0.15f, 0.92f), true);
@@ -79,6 +101,7 @@ AdsDebugButtons& BuildAdsDebugButtons(Engine::Scene& i_Scene) {
   toggle.onClick.Add([object, label = Engine::Ref<Engine::Text>(label)] {
     if (auto* buttons = object->GetComponent<AdsDebugButtons>()) buttons->ToggleForceDummyAds(label.Get());
   });
+  AddEmbeddedVideoAd(i_Scene, *object, std::move(i_EmbeddedVideoAd), row + 1);
   panel.GetGameObject().SetActive(false);
   auto* buttons = object->AddComponent<AdsDebugButtons>();
   buttons->ForceDummyAds = label;

@@ -5,7 +5,9 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
+#include "engine/Media/VideoPlayer.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
@@ -64,6 +66,13 @@ Engine::Button& AdsUiBuilder::Button(Engine::Scene& i_Scene, const char* i_Name,
   auto* button = rect.GetGameObject().AddComponent<Engine::Button>();
   Label(i_Scene, "Caption", rect.GetGameObject(), 22, Engine::Color(0.1f, 0.1f, 0.1f, 1.f)).SetText(i_Caption);
   return *button;
+}
+
+Engine::VideoPlayer& AdsUiBuilder::Video(Engine::Scene& i_Scene, const char* i_Name, Engine::GameObject& i_Parent) {
+  Engine::GameObject& object = Stretched(i_Scene, i_Name, i_Parent).GetGameObject();
+  object.AddComponent<Engine::RawImage>();
+  object.AddComponent<Engine::Button>()->transition = Engine::Button::Transition::None;
+  return *object.AddComponent<Engine::VideoPlayer>();
 }
 
 }  // namespace BrindleSDKSlim

@@ -12,6 +12,7 @@ class Image;
 class RectTransform;
 class Scene;
 class Text;
+class VideoPlayer;
 }  // namespace Engine
 
 namespace BrindleSDKSlim {
@@ -29,6 +30,8 @@ class AdsUiBuilder {
                              const Engine::Color& i_Color);
   static Engine::Button& Button(Engine::Scene& i_Scene, const char* i_Name, Engine::GameObject& i_Parent,
                                 const std::string& i_Caption);
+  // A video player drawing into a picture over the whole of i_Parent; a tap on it clicks the button.
+  static Engine::VideoPlayer& Video(Engine::Scene& i_Scene, const char* i_Name, Engine::GameObject& i_Parent);
 };
 
 }  // namespace BrindleSDKSlim

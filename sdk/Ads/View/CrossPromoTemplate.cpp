@@ -5,10 +5,10 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Media/VideoPlayer.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/RawImage.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "sdk/Ads/CrossPromo/CrossPromoVid.h"
+#include "sdk/Ads/CrossPromo/VideoAdPlayer.h"
 #include "sdk/Ads/View/AdsUiBuilder.h"
 #include "sdk/Ads/View/StandInAdsScreen.h"
 
@@ -28,21 +28,30 @@ Engine::RectTransform& Place(Engine::RectTransform& io_Rect, Engine::Vector2 i_A
   return io_Rect;
 }
 
+// The downloaded video ad over the clip: its frame shows once the video is ready.
+VideoAdPlayer& AddVideoAd(Engine::Scene& i_Scene, Engine::GameObject& i_ClipArea, std::string i_Url) {
+  Engine::GameObject& object = AdsUiBuilder::Stretched(i_Scene, "Video Ad", i_ClipArea).GetGameObject();
+  Engine::VideoPlayer& frame = AdsUiBuilder::Video(i_Scene, "Video Ad Frame", object);
+  frame.GetGameObject().SetActive(false);
+  auto* videoAd = object.AddComponent<VideoAdPlayer>();
+  videoAd->VideoPlayer = &frame;
+  videoAd->VideoAdUrlBase64 = std::move(i_Url);
+  return *videoAd;
+}
+
 }  // namespace
 
 CrossPromoVid& BuildCrossPromoVid(Engine::Scene& i_Scene, std::vector<AdConfiguration> i_Games,
-                                  std::vector<std::string> i_Texts) {
+                                  std::vector<std::string> i_Texts, std::string i_VideoAdUrl) {
   Engine::GameObject& canvas = AdsUiBuilder::Canvas(i_Scene, "Cross Promo", StandInAdsScreen::k_SortingOrder - 2);
   Engine::RectTransform& window = AdsUiBuilder::Rect(i_Scene, "Cross Promo Window", canvas);
   // Top left, under the HUD's top line: the purchase buttons at the bottom stay in reach.
   Place(window, Engine::Vector2{0.f, 1.f}, k_WindowSize, Engine::Vector2{12.f, -92.f});
   AdsUiBuilder::Panel(window, Engine::Color(1.f, 1.f, 1.f, 0.94f), true);
 
-  Engine::RectTransform& clip = AdsUiBuilder::Rect(i_Scene, "Video", window.GetGameObject());
-  Place(clip, Engine::Vector2{0.f, 1.f}, k_ClipSize, Engine::Vector2{10.f, -10.f});
-  clip.GetGameObject().AddComponent<Engine::RawImage>();
-  auto* player = clip.GetGameObject().AddComponent<Engine::VideoPlayer>();
-  clip.GetGameObject().AddComponent<Engine::Button>()->transition = Engine::Button::Transition::None;
+  Engine::RectTransform& clipArea = AdsUiBuilder::Rect(i_Scene, "Clip", window.GetGameObject());
+  Place(clipArea, Engine::Vector2{0.f, 1.f}, k_ClipSize, Engine::Vector2{10.f, -10.f});
+  Engine::VideoPlayer* player = &AdsUiBuilder::Video(i_Scene, "Video", clipArea.GetGameObject());
 
   Engine::RectTransform& line = AdsUiBuilder::Rect(i_Scene, "Promo Text", window.GetGameObject());
   Place(line, Engine::Vector2{1.f, 1.f}, Engine::Vector2{104.f, 96.f}, Engine::Vector2{-8.f, -34.f});
@@ -55,6 +64,8 @@ CrossPromoVid& BuildCrossPromoVid(Engine::Scene& i_Scene, std::vector<AdConfigur
   Place(*close.GetGameObject().GetComponent<Engine::RectTransform>(), Engine::Vector2{1.f, 1.f},
         Engine::Vector2{28.f, 28.f}, Engine::Vector2{-4.f, -4.f});
 
+  VideoAdPlayer& videoAd = AddVideoAd(i_Scene, clipArea.GetGameObject(), std::move(i_VideoAdUrl));
+
   window.GetGameObject().SetActive(false);  // its settings go in before it wakes
   auto* promo = window.GetGameObject().AddComponent<CrossPromoVid>();
   promo->m_PlayBtn = &play;
@@ -65,6 +76,10 @@ CrossPromoVid& BuildCrossPromoVid(Engine::Scene& i_Scene, std::vector<AdConfigur
   promo->m_AdConfigs = std::move(i_Games);
   promo->m_PromoTexts = std::move(i_Texts);
   window.GetGameObject().SetActive(true);
+  videoAd.VideoPlayer->GetGameObject().GetComponent<Engine::Button>()->onClick.Add(
+      [promo = Engine::Ref<CrossPromoVid>(promo)] {
+        if (promo) promo->OpenStorePage();
+      });
   return *promo;
 }
 

@@ -13,9 +13,10 @@ namespace BrindleSDKSlim {
 
 class CrossPromoVid;
 
-// The cross-promotion window in the bottom-left corner above the banner: the clip, a promotional
-// line, a play button that opens the store page and a close button.
+// The cross-promotion window in the top-left corner under the HUD's top line: the clip (covered by
+// the video ad downloaded from i_VideoAdUrl once it is ready; an empty address downloads nothing),
+// a promotional line, a play button that opens the store page and a close button.
 CrossPromoVid& BuildCrossPromoVid(Engine::Scene& i_Scene, std::vector<AdConfiguration> i_Games,
-                                  std::vector<std::string> i_Texts);
+                                  std::vector<std::string> i_Texts, std::string i_VideoAdUrl = {});
 
 }  // namespace BrindleSDKSlim
