@@ -9,6 +9,7 @@
 #include "game/Screens/UiBuilder.h"
 #include "game/Tutorials/GameplayTutorialPanel.h"
 #include "game/Tutorials/WelcomeTutorialPanel.h"
+#include "sdk/Foundation/TweenIDsBase.h"
 #include "sdk/Menus/Tweens/AnchorMover.h"
 
 namespace Popfall {
@@ -53,6 +54,9 @@ Engine::RectTransform& AddBobbingHand(UiBuilder& i_Ui, GameObject* i_Hint, const
   mover->LoopCount = -1;
   mover->LoopType = Engine::eLoopType::Yoyo;
   mover->PlayWhenEnabled = true;
+  // A game reset (a new level while the welcome screen stays open) leaves it bobbing.
+  mover->UseTweenID = true;
+  mover->TweenID = BrindleSDKSlim::TweenIDsBase::NoKillOnReset;
   return hand;
 }
 
