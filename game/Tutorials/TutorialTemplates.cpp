@@ -20,11 +20,11 @@ using Engine::GameObject;
 using Engine::Vector2;
 
 const Vector2 k_TutorialBottom{0.5f, 0.f};
-const Vector2 k_HandSize{84.f, 84.f};
+const Vector2 k_TutorialHandSize{84.f, 84.f};
 const Engine::Color k_TutorialCaptionColour(1.f, 0.96f, 0.7f);
 
 // The faded group of a screen, where its content lives.
-GameObject* ScreenGroup(Engine::Scene& i_Scene, const char* i_Screen) {
+GameObject* TutorialScreenGroup(Engine::Scene& i_Scene, const char* i_Screen) {
   GameObject* screen = i_Scene.Find(i_Screen);
   GameObject* group = screen ? screen->FindDescendant("Canvas Group") : nullptr;
   if (!group) Engine::Log::Warn("tutorials: no '{}' to put the hints on", i_Screen);
@@ -44,7 +44,7 @@ GameObject* AddHint(UiBuilder& i_Ui, GameObject* i_Panel, const char* i_Name, co
 // A hand that bobs by i_Swing, again and again, while its hint shows.
 Engine::RectTransform& AddBobbingHand(UiBuilder& i_Ui, GameObject* i_Hint, const char* i_Name, Vector2 i_Position,
                                       Vector2 i_Swing) {
-  Engine::RectTransform& hand = i_Ui.Rect(i_Name, i_Hint, k_TutorialBottom, i_Position, k_HandSize);
+  Engine::RectTransform& hand = i_Ui.Rect(i_Name, i_Hint, k_TutorialBottom, i_Position, k_TutorialHandSize);
   i_Ui.Picture(hand, Art::k_TutorialHand);
   auto* mover = hand.GetGameObject().AddComponent<BrindleSDKSlim::AnchorMover>();
   mover->FinalPosition = {i_Swing.x, i_Swing.y, 0.f};
@@ -65,7 +65,7 @@ void BuildWelcomeTutorial(UiBuilder& i_Ui, GameObject* i_Group) {
   GameObject* buy = AddHint(i_Ui, panel, "Tutorial_BuyDart", "点击购买一支飞镖");
   AddBobbingHand(i_Ui, buy, "TutorialHandBuy", {-136.f, 150.f}, {0.f, 18.f});
   GameObject* merge = AddHint(i_Ui, panel, "Tutorial_Merge", "把相同的飞镖拖到一起合并");
-  Engine::RectTransform& hand = i_Ui.Rect("TutorialHandMerge", merge, {0.f, 0.f}, {0.f, 0.f}, k_HandSize);
+  Engine::RectTransform& hand = i_Ui.Rect("TutorialHandMerge", merge, {0.f, 0.f}, {0.f, 0.f}, k_TutorialHandSize);
   hand.SetPivot({0.3f, 0.85f});  // the fingertip
   i_Ui.Picture(hand, Art::k_TutorialHand);
   GameObject* go = AddHint(i_Ui, panel, "Tutorial_Go", "点击开始 发射飞镖");
@@ -88,8 +88,8 @@ void BuildGameplayTutorial(UiBuilder& i_Ui, GameObject* i_Group) {
 
 void BuildTutorials(Engine::Scene& i_Scene) {
   UiBuilder ui(i_Scene);
-  if (GameObject* welcome = ScreenGroup(i_Scene, "Screen_Welcome")) BuildWelcomeTutorial(ui, welcome);
-  if (GameObject* gameplay = ScreenGroup(i_Scene, "Screen_Gameplay")) BuildGameplayTutorial(ui, gameplay);
+  if (GameObject* welcome = TutorialScreenGroup(i_Scene, "Screen_Welcome")) BuildWelcomeTutorial(ui, welcome);
+  if (GameObject* gameplay = TutorialScreenGroup(i_Scene, "Screen_Gameplay")) BuildGameplayTutorial(ui, gameplay);
 }
 
 }  // namespace Popfall

@@ -19,7 +19,7 @@ void SetTutorialHintShown(Engine::GameObject* i_Hint, bool i_Shown) {
   if (i_Hint) i_Hint->SetActive(i_Shown);
 }
 
-bool DartScreenPoint(const DartController* i_Dart, Engine::Vector2& o_Point) {
+bool TutorialDartScreenPoint(const DartController* i_Dart, Engine::Vector2& o_Point) {
   const Engine::Camera* camera = Engine::Camera::Main();
   if (!i_Dart || !camera) return false;
   const Engine::Vector3 screen = camera->WorldToScreenPoint(i_Dart->GetTransform().Position());
@@ -114,7 +114,7 @@ void WelcomeTutorialPanel::ShowMergeHand(float i_Period) {
   if (!board || board->Darts().size() < 2 || !m_TutorialMergeHand) return;
   Engine::Vector2 from;
   Engine::Vector2 to;
-  if (!DartScreenPoint(board->Darts()[0].Get(), from) || !DartScreenPoint(board->Darts()[1].Get(), to)) return;
+  if (!TutorialDartScreenPoint(board->Darts()[0].Get(), from) || !TutorialDartScreenPoint(board->Darts()[1].Get(), to)) return;
   SetTutorialHintShown(m_TutorialMerge.Get(), true);
   Engine::RectTransform& hand = *m_TutorialMergeHand;
   hand.SetScreenPosition(to);

@@ -27,7 +27,7 @@ using BrindleSDKSlim::ePopupMode;
 using BrindleSDKSlim::GameSettings;
 using BrindleSDKSlim::RateUsPopUp;
 
-constexpr const char* k_StorePage = "https://play.google.com/store/apps/details?id=com.brindle.popfall";
+constexpr const char* k_RateUsStorePage = "https://play.google.com/store/apps/details?id=com.brindle.popfall";
 
 class RateUsPopupTest : public ::testing::Test {
  protected:
@@ -135,7 +135,7 @@ TEST_F(RateUsPopupTest, TheTappedStarLightsThoseBeforeItAndOnlyFiveStarsOpenTheS
   TapStar(1);
   TapStar(4);
   TapOn(Popup().ButtonYes.Get());
-  EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{k_StorePage}));
+  EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{k_RateUsStorePage}));
   EXPECT_EQ(RateUsReports(), (std::vector<std::string>{"rate_us:rate_result:3", "rate_us:rate_result:5",
                                                        "openstoreurl:combrindlepopfall:none"}));
 }

@@ -16,9 +16,9 @@
 namespace Popfall::Testing {
 namespace {
 
-constexpr const char* k_Welcome = MenuManager::k_Welcome;
+constexpr const char* k_TutorialWelcome = MenuManager::k_Welcome;
 
-bool IsShown(const Engine::GameObject* i_Hint) { return i_Hint && i_Hint->ActiveInHierarchy(); }
+bool IsHintShown(const Engine::GameObject* i_Hint) { return i_Hint && i_Hint->ActiveInHierarchy(); }
 
 class TutorialsTest : public ::testing::Test {
  protected:
@@ -45,7 +45,7 @@ class TutorialsTest : public ::testing::Test {
   // Which of the buy, merge and start hints show.
   std::vector<bool> WelcomeHints() {
     WelcomeTutorialPanel& panel = Welcome();
-    return {IsShown(panel.BuyHint()), IsShown(panel.MergeHint()), IsShown(panel.GoHint())};
+    return {IsHintShown(panel.BuyHint()), IsHintShown(panel.MergeHint()), IsHintShown(panel.GoHint())};
   }
 
   // Drops a dart onto another of its level, as a player drags it.
@@ -64,7 +64,7 @@ class TutorialsTest : public ::testing::Test {
   }
 
   void StartRound() {
-    m_World.Tap(k_Welcome, "Tap To Start Button");
+    m_World.Tap(k_TutorialWelcome, "Tap To Start Button");
     m_World.RunFrames(30);
   }
 
@@ -85,7 +85,7 @@ TEST_F(TutorialsTest, ANewPlayerIsShownBuyMergeAndStartInTurnEachUntilItsMoveIsM
   StorageManager& storage = StorageManager::Instance();
   EXPECT_EQ(WelcomeHints(), (std::vector<bool>{true, false, false}));
 
-  m_World.Tap(k_Welcome, "Buy Dart");
+  m_World.Tap(k_TutorialWelcome, "Buy Dart");
   EXPECT_TRUE(storage.TutorialCompletedBuyDart());
   ASSERT_GE(m_World.Board().Darts().size(), 2u);
   EXPECT_EQ(WelcomeHints(), (std::vector<bool>{false, true, false})) << "the merge hint follows at once";
@@ -97,10 +97,10 @@ TEST_F(TutorialsTest, ANewPlayerIsShownBuyMergeAndStartInTurnEachUntilItsMoveIsM
   StartRound();
   EXPECT_TRUE(storage.TutorialCompletedGo());
   EXPECT_FALSE(Welcome().GoHint()->ActiveSelf());
-  EXPECT_TRUE(IsShown(DragHint())) << "the round's hint";
+  EXPECT_TRUE(IsHintShown(DragHint())) << "the round's hint";
   DragSideways();
   EXPECT_TRUE(storage.TutorialCompletedDragToMove());
-  EXPECT_FALSE(IsShown(DragHint()));
+  EXPECT_FALSE(IsHintShown(DragHint()));
   EXPECT_TRUE(storage.TutorialCompletedAll());
 }
 
@@ -108,7 +108,7 @@ TEST_F(TutorialsTest, ANewPlayerIsShownBuyMergeAndStartInTurnEachUntilItsMoveIsM
 // on the first when the next pass begins.
 TEST_F(TutorialsTest, TheMergeHandTravelsFromTheFirstDartToTheSecondAndBack) {
   StartWorld();
-  m_World.Tap(k_Welcome, "Buy Dart");
+  m_World.Tap(k_TutorialWelcome, "Buy Dart");
   const auto& darts = m_World.Board().Darts();
   ASSERT_GE(darts.size(), 2u);
   const Engine::Vector2 first = ScreensWorld::ScreenOf(darts[0]->GetTransform().Position());
@@ -131,14 +131,14 @@ TEST_F(TutorialsTest, TheMergeHintWaitsForASecondDart) {
   ASSERT_EQ(m_World.Board().Darts().size(), 1u);
   m_World.RunSeconds(WelcomeTutorialPanel::k_MergeHandPeriod * 1.5);
   EXPECT_EQ(WelcomeHints(), (std::vector<bool>{false, false, false}));
-  m_World.Tap(k_Welcome, "Buy Dart");
+  m_World.Tap(k_TutorialWelcome, "Buy Dart");
   m_World.RunSeconds(WelcomeTutorialPanel::k_MergeHandPeriod);
   EXPECT_EQ(WelcomeHints(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(TutorialsTest, MadeStepsStayMadeAcrossARestartAndTheDragHintWaitsForADrag) {
   StartWorld();
-  m_World.Tap(k_Welcome, "Buy Dart");
+  m_World.Tap(k_TutorialWelcome, "Buy Dart");
   Restart();
   EXPECT_EQ(WelcomeHints(), (std::vector<bool>{false, true, false}));
 
@@ -147,11 +147,11 @@ TEST_F(TutorialsTest, MadeStepsStayMadeAcrossARestartAndTheDragHintWaitsForADrag
   Restart();  // the player never dragged
   EXPECT_EQ(WelcomeHints(), (std::vector<bool>{false, false, false}));
   StartRound();
-  EXPECT_TRUE(IsShown(DragHint()));
+  EXPECT_TRUE(IsHintShown(DragHint()));
   DragSideways();
   Restart();
   StartRound();
-  EXPECT_FALSE(IsShown(DragHint()));
+  EXPECT_FALSE(IsHintShown(DragHint()));
 }
 
 }  // namespace
