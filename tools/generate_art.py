@@ -6,6 +6,7 @@ paths, basic shapes, fills, strokes, linear and radial gradients and opacity (no
 or text). Run from anywhere: python3 tools/generate_art.py
 """
 
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
@@ -450,6 +451,36 @@ def progress_fill():
     return svg(240, 20, body + '<rect x="3" y="3" width="234" height="14" rx="7" fill="url(#fill)"/>\n')
 
 
+def tutorial_hand():
+    """A pointing hand, fingertip at the top left, for the tutorial hints."""
+    body = ('<path d="M24 10 Q24 4 30 4 Q36 4 36 10 L36 40 L40 40 Q40 34 46 34 Q52 34 52 40 L52 44 '
+            'Q52 38 58 38 Q64 38 64 44 L64 48 Q64 42 70 42 Q76 42 76 48 L76 70 Q76 92 56 94 L42 94 '
+            'Q30 94 22 80 L10 58 Q6 50 12 47 Q18 44 24 52 Z" fill="#ffffff" stroke="#2a3350" '
+            'stroke-width="4" stroke-linejoin="round"/>\n')
+    body += '<path d="M30 10 L30 16" stroke="#f2b8a0" stroke-width="4" stroke-linecap="round"/>\n'
+    return svg(84, 98, body)
+
+
+def tutorial_arrows():
+    """A double arrow: drag left and right."""
+    body = ('<path d="M6 32 L40 6 L40 22 L220 22 L220 6 L254 32 L220 58 L220 42 L40 42 L40 58 Z" '
+            'fill="#ffffff" opacity="0.85" stroke="#2a3350" stroke-width="3" stroke-linejoin="round"/>\n')
+    return svg(260, 64, body)
+
+
+def star(on):
+    fill, edge = ("#ffd23f", "#d08a12") if on else ("#c9d1e3", "#8e9bbd")
+    points = []
+    for i in range(10):
+        angle = math.pi / 2 + i * math.pi / 5
+        radius = 34 if i % 2 == 0 else 15
+        points.append(f"{36 + radius * math.cos(angle):.1f},{38 - radius * math.sin(angle):.1f}")
+    body = f'<polygon points="{" ".join(points)}" fill="{fill}" stroke="{edge}" stroke-width="4" stroke-linejoin="round"/>\n'
+    if on:
+        body += '<ellipse cx="30" cy="28" rx="7" ry="4" fill="#ffffff" opacity="0.6"/>\n'
+    return svg(72, 72, body)
+
+
 def art_files():
     files = {
         "balloon/balloon.svg": regular_balloon(),
@@ -491,6 +522,10 @@ def art_files():
         "ui/toggle_off.svg": toggle(False),
         "ui/progress_back.svg": progress_back(),
         "ui/progress_fill.svg": progress_fill(),
+        "ui/tutorial_hand.svg": tutorial_hand(),
+        "ui/tutorial_arrows.svg": tutorial_arrows(),
+        "ui/star_on.svg": star(True),
+        "ui/star_off.svg": star(False),
     }
     for health in range(1, 12):
         files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)

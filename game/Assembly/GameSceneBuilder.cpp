@@ -23,14 +23,18 @@
 #include "game/Screens/MenuManager.h"
 #include "game/Screens/HUDManager.h"
 #include "game/Screens/HudTemplate.h"
+#include "game/Screens/RateUsPopupTemplate.h"
 #include "game/Screens/ScreenTemplates.h"
 #include "game/Sound/SoundManager.h"
 #include "game/Storage/StorageManager.h"
+#include "game/Tutorials/TutorialTemplates.h"
 #include "sdk/Analytics/AnalyticsSceneBuilder.h"
 #include "sdk/DebugPanels/DebugPanelTemplates.h"
 #include "sdk/GameFlow/CultureInfoManager.h"
 #include "sdk/GameFlow/ManagersBase.h"
 #include "sdk/GameFlow/SplashScreenManager.h"
+#include "sdk/Menus/RateUs/InteractionManager.h"
+#include "sdk/Menus/RateUs/RateUsPopUp.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
 #include "sdk/Tools/ShortcutKeyboardInput.h"
 #include "sdk/Tools/ShortcutsManager.h"
@@ -94,6 +98,12 @@ void BuildLevels(Engine::Scene& i_Scene) {
   }
 }
 
+// The popup on its canvas, and the manager that gives other code a handle on it.
+void AddRateUsPopup(Engine::Scene& i_Scene) {
+  RateUsPopUp& popup = BuildRateUsPopup(i_Scene);
+  AddManager<InteractionManager>(i_Scene, "InteractionManager", i_Scene.Find("Managers")).RateUsPopup = &popup;
+}
+
 }  // namespace
 
 void BuildGameScene(Engine::Scene& i_Scene) {
@@ -107,6 +117,8 @@ void BuildGameScene(Engine::Scene& i_Scene) {
   BuildCameraRig(i_Scene);
   BuildLevels(i_Scene);
   BuildScreens(i_Scene);
+  BuildTutorials(i_Scene);
+  AddRateUsPopup(i_Scene);
 }
 
 }  // namespace Popfall

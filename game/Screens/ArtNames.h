@@ -21,6 +21,10 @@ inline constexpr const char* k_ToggleOn = "art/ui/toggle_on.svg";
 inline constexpr const char* k_ToggleOff = "art/ui/toggle_off.svg";
 inline constexpr const char* k_ProgressBack = "art/ui/progress_back.svg";
 inline constexpr const char* k_ProgressFill = "art/ui/progress_fill.svg";
+inline constexpr const char* k_TutorialHand = "art/ui/tutorial_hand.svg";
+inline constexpr const char* k_TutorialArrows = "art/ui/tutorial_arrows.svg";
+inline constexpr const char* k_StarOn = "art/ui/star_on.svg";
+inline constexpr const char* k_StarOff = "art/ui/star_off.svg";
 inline constexpr const char* k_Sparkle = "art/fx/spark.svg";
 
 }  // namespace Popfall::Art

@@ -6,6 +6,7 @@
 #include "engine/Core/Scene.h"
 #include "game/Screens/MenuManager.h"
 #include "game/Screens/SettingsButton.h"
+#include "sdk/Menus/RateUs/InteractionManager.h"
 #include "sdk/Menus/Screens/MenuScreenBase.h"
 #include "sdk/Menus/Screens/MenuScreensRefs.h"
 
@@ -14,6 +15,10 @@ namespace Popfall {
 void ScreenOpener::Update() {
   if (m_HasOpened) return;
   m_HasOpened = true;
+  if (m_ScreenName == k_RateUsPopup) {
+    BrindleSDKSlim::InteractionManager::Instance().ShowRateUsPopup();
+    return;
+  }
   MenuManager& menus = MenuManager::Instance();
   if (!menus.MenuScreensRefs || !menus.MenuScreensRefs->FindScreen(m_ScreenName)) {
     // On stderr: the developer log is off in a normal run.

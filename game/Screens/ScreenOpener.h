@@ -12,8 +12,10 @@ namespace Popfall {
 
 // For screenshots and checks: once the game has started, opens one screen by its name in place
 // of the screens that are open (the settings screen as its button opens it, the HUD faded out).
+// "RateUsPopUp" shows the rate-us popup over the welcome screen.
 class ScreenOpener : public Engine::Component {
  public:
+  static constexpr const char* k_RateUsPopup = "RateUsPopUp";
   std::string m_ScreenName;
 
   bool HasOpened() const { return m_HasOpened; }

@@ -128,9 +128,8 @@ void BuildWelcome(UiBuilder& i_Ui, GameObject* i_Canvas) {
 }
 
 void BuildGameplay(UiBuilder& i_Ui, GameObject* i_Canvas) {
-  GameObject* group = AddScreen<Screen_Gameplay>(i_Ui, i_Canvas, "Screen_Gameplay");
-  i_Ui.Label(i_Ui.Rect("Hint", group, k_Bottom, {0.f, 70.f}, {420.f, 40.f}), "左右拖动 引导飞镖", 24,
-             Engine::Color(1.f, 1.f, 1.f, 0.8f));
+  // The round's hint to steer is the drag tutorial's (game/Tutorials).
+  AddScreen<Screen_Gameplay>(i_Ui, i_Canvas, "Screen_Gameplay");
 }
 
 BrindleSDKSlim::ToggleButton2& AddToggleRow(UiBuilder& i_Ui, GameObject* i_Panel, const char* i_Name,

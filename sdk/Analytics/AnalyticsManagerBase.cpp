@@ -13,6 +13,7 @@
 #include "sdk/Analytics/ModuleInterfaces.h"
 #include "sdk/Analytics/Modules/Module_Facebook.h"
 #include "sdk/GameFlow/GameManagerBase.h"
+#include "sdk/Menus/RateUs/RateUsPopUp.h"
 #include "sdk/RemoteSettings/RemoteSettingsManager.h"
 #include "sdk/Storage/StorageManagerBase.h"
 
@@ -174,6 +175,12 @@ void AnalyticsManagerBase::SubscribeToEvents() {
     OnLevelEvent(Keys::k_Name_Level_Continue.Name, i_Data, &AnalyticsManagerBase::getDetailsOnLevelContinue,
                  &IGameLoop::OnLevelContinued);
   });
+  m_Subscriptions.Add(RateUsPopUp::OnRateUsEvent,
+                      [this](const std::string& i_ShowReason, const std::string& i_Result, int i_Stars) {
+                        OnRateUs(i_ShowReason, i_Result, i_Stars);
+                      });
+  m_Subscriptions.Add(RateUsPopUp::OnStorePageOpened,
+                      [this](const std::string& i_StoreId) { LogEvent("OpenStoreURL", i_StoreId, "None", 0, {}); });
 }
 
 void AnalyticsManagerBase::OnDestroyEvent() {

@@ -29,6 +29,8 @@ void ShortcutsEditor::Read(Engine::ConfigReader& i_Reader) {
 void GameSettings::Read(Engine::ConfigReader& i_Reader) {
   Engine::ConfigReader general = i_Reader.Child("General");
   General.Read(general);
+  Engine::ConfigReader rateUs = i_Reader.Child("RateUs");
+  RateUs.Read(rateUs);
   Engine::ConfigReader shortcuts = i_Reader.Child("Shortcuts");
   Shortcuts.Read(shortcuts);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Data/ConfigReader.h"
+#include "sdk/Config/RateUsEditor.h"
 #include "sdk/Foundation/SingletonAsset.h"
 
 namespace BrindleSDKSlim {
@@ -38,6 +39,7 @@ class GameSettings : public SingletonAsset<GameSettings> {
   static constexpr const char* k_AssetFile = "config/GameSettings.json";
 
   GeneralSettings General;
+  RateUsEditor RateUs;
   ShortcutsEditor Shortcuts;
 
   void Read(Engine::ConfigReader& i_Reader);

@@ -106,7 +106,7 @@ TEST_F(Screenshots, AnAutoplayedRoundShowsTheHudWithoutTheMergeScreensButtons) {
   ExpectHud(shot);
   EXPECT_LT(shot.Share(40, 800, 460, 110, IsButtonBlue), 0.05f) << "no purchase buttons during a round";
   EXPECT_LT(shot.Share(160, 680, 220, 50, IsButtonGreen), 0.2f) << "no start button during a round";
-  EXPECT_GT(shot.Share(170, 785, 200, 30, IsNearWhite), 0.03f) << "the steering hint, above the banner";
+  EXPECT_LT(shot.Share(170, 785, 200, 30, IsNearWhite), 0.03f) << "the steering hint went with the first drag";
 }
 
 TEST_F(Screenshots, TheSettingsScreenShowsItsPanelTogglesAndCloseButton) {

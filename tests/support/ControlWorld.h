@@ -49,13 +49,7 @@ class ControlWorld {
  public:
   explicit ControlWorld(ControlLevel i_Level = {})
       : m_World(TestWorldOptions{.start = false}), m_Level(std::move(i_Level)) {
-    Engine::World& world = m_World.World();
-    if (!world.GetSystem<Engine::PhysicsWorld>()) world.AddSystem(std::make_unique<Engine::PhysicsWorld>());
-    if (!world.GetSystem<Engine::EventSystem>()) world.AddSystem(std::make_unique<Engine::EventSystem>());
-    // Rendering without pixels, for what sight does: balloons and targets wake when seen.
-    Engine::RenderSystem::SetAssetRoot(Engine::Assets::Root().string());
-    if (!world.GetSystem<Engine::RenderSystem>())
-      world.AddSystem(std::make_unique<Engine::RenderSystem>(std::make_unique<Engine::NullRenderDevice>()));
+    AddSystems();
   }
 
   // Loads the scene and runs the first frame.
@@ -63,6 +57,13 @@ class ControlWorld {
     m_World.Scene().LoadScene(
         [this, i_WithAutoplay](Engine::Scene& i_Scene) { Build(i_Scene, i_WithAutoplay); });
     m_World.RunFrames(1);
+  }
+
+  // Quits and launches again over the same store, with the same systems and board.
+  void Restart(bool i_WithAutoplay = false) {
+    m_World.Restart(false);
+    AddSystems();
+    Start(i_WithAutoplay);
   }
 
   TestWorld& Game() { return m_World; }
@@ -94,6 +95,15 @@ class ControlWorld {
   }
 
  private:
+  void AddSystems() {
+    Engine::World& world = m_World.World();
+    if (!world.GetSystem<Engine::PhysicsWorld>()) world.AddSystem(std::make_unique<Engine::PhysicsWorld>());
+    if (!world.GetSystem<Engine::EventSystem>()) world.AddSystem(std::make_unique<Engine::EventSystem>());
+    // Rendering without pixels, for what sight does: balloons and targets wake when seen.
+    Engine::RenderSystem::SetAssetRoot(Engine::Assets::Root().string());
+    if (!world.GetSystem<Engine::RenderSystem>())
+      world.AddSystem(std::make_unique<Engine::RenderSystem>(std::make_unique<Engine::NullRenderDevice>()));
+  }
   void Build(Engine::Scene& i_Scene, bool i_WithAutoplay);
   void ReplaceFirstLevel(Engine::Scene& i_Scene);
 
