@@ -119,12 +119,19 @@ void RendererIndex::PutInBand(Renderer& i_Renderer, long i_Band) {
 
 std::vector<Renderer*>& RendererIndex::BandList(long i_Band) {
   if (m_Bands.empty()) m_FirstBand = i_Band;
-  if (i_Band < m_FirstBand) {
-    m_Bands.insert(m_Bands.begin(), static_cast<std::size_t>(m_FirstBand - i_Band), {});
-    m_FirstBand = i_Band;
+  // New bands come with room for a crowded stretch of the level and the darts passing through
+  // it, so moving renderers do not grow them frame after frame.
+  auto roomy = [] {
+    std::vector<Renderer*> band;
+    band.reserve(k_BandRoom);
+    return band;
+  };
+  while (i_Band < m_FirstBand) {
+    m_Bands.insert(m_Bands.begin(), roomy());
+    --m_FirstBand;
   }
   const auto index = static_cast<std::size_t>(i_Band - m_FirstBand);
-  if (index >= m_Bands.size()) m_Bands.resize(index + 1);
+  while (index >= m_Bands.size()) m_Bands.push_back(roomy());
   return m_Bands[index];
 }
 

@@ -18,6 +18,7 @@ class RendererIndex {
  public:
   static constexpr float k_BandHeight = 4.f;
   static constexpr float k_TallestBanded = 4.f * k_BandHeight;
+  static constexpr std::size_t k_BandRoom = 64;
 
   static RendererIndex& Instance();
 
