@@ -26,6 +26,7 @@
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Render/NullRenderDevice.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/Render/Renderer.h"
 #include "engine/UI/EventSystem.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
@@ -317,6 +318,10 @@ void BM_BalloonScaling(benchmark::State& state) {
   {
     RoundUnderWay round(&generated);
     for (auto _ : state) pair = TimeFrames(round, 240);
+    // What culling looked at in the last frame, of every renderer switched on.
+    const auto* render = round.Game().World().GetSystem<Engine::RenderSystem>();
+    state.counters["cull_examined"] = static_cast<double>(render->ExaminedCount());
+    state.counters["renderers"] = static_cast<double>(Engine::Renderer::Enabled().size());
   }
   ScalingResults()[balloons] = pair;
   const auto& [firstCount, first] = *ScalingResults().begin();

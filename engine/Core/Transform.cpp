@@ -8,6 +8,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/TransformWatcher.h"
 
 namespace Engine {
 
@@ -54,6 +55,7 @@ void Transform::MarkWorldDirty() {
   if (m_WorldDirty) return;
   m_WorldDirty = true;
   m_InverseDirty = true;
+  TransformWatcher::TellWatchersOf(*this);
   for (Transform* child : m_Children) child->MarkWorldDirty();
 }
 

@@ -133,6 +133,12 @@ struct PrefsStore::Impl {
   sqlite3* db = nullptr;
   Statement upsert;
   Statement remove;
+  // The transaction's own statements, prepared once: sqlite3_exec would compile them, and
+  // allocate, on every commit.
+  Statement begin;
+  Statement commit;
+  Statement rollback;
+  Statement clear;
   std::map<std::string, Value, std::less<>> values;
   // Every key written since the last full clear; the due ones wait for the next commit. Kept
   // after a commit, so a key written every frame costs no map node and no key copy.
@@ -151,6 +157,10 @@ struct PrefsStore::Impl {
   void Close() {
     upsert.reset();
     remove.reset();
+    begin.reset();
+    commit.reset();
+    rollback.reset();
+    clear.reset();
     if (db != nullptr) sqlite3_close(db);
     db = nullptr;
   }
@@ -163,6 +173,7 @@ struct PrefsStore::Impl {
   std::string CreateSchema();
   std::string Load(const std::filesystem::path& i_File);
   bool WritePending();
+  bool WriteTransaction();
   void Set(std::string_view i_Key, Value i_Value) {
     const auto it = values.find(i_Key);
     if (it == values.end())
@@ -286,7 +297,11 @@ std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
   }
   upsert = Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert || !remove) return sqlite3_errmsg(db);
+  begin = Prepare(db, "BEGIN IMMEDIATE");
+  commit = Prepare(db, "COMMIT");
+  rollback = Prepare(db, "ROLLBACK");
+  clear = Prepare(db, "DELETE FROM prefs");
+  if (!upsert || !remove || !begin || !commit || !rollback || !clear) return sqlite3_errmsg(db);
   if (std::string why = Load(i_File); !why.empty()) return why;
   file = i_File;
   return "";
@@ -332,6 +347,21 @@ std::string PrefsStore::Impl::Load(const std::filesystem::path& i_File) {
     }
   }
   return step == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+}
+
+namespace {
+
+bool RunPrefsStatement(sqlite3_stmt* i_Statement) {
+  const int step = sqlite3_step(i_Statement);
+  sqlite3_reset(i_Statement);
+  return step == SQLITE_DONE;
+}
+
+}  // namespace
+
+bool PrefsStore::Impl::WriteTransaction() {
+  return RunPrefsStatement(begin.get()) && (!clearAll || RunPrefsStatement(clear.get())) && WritePending() &&
+         RunPrefsStatement(commit.get());
 }
 
 bool PrefsStore::Impl::WritePending() {
@@ -424,14 +454,11 @@ bool PrefsStore::Commit() {
     impl.ClearDue();
     return true;
   }
-  const bool ok = Exec(impl.db, "BEGIN IMMEDIATE") &&
-                  (!impl.clearAll || Exec(impl.db, "DELETE FROM prefs")) && impl.WritePending() &&
-                  Exec(impl.db, "COMMIT");
-  if (!ok) {
+  if (!impl.WriteTransaction()) {
     // Keep the changes pending so the next frame tries again; say so once per failing stretch.
     if (!impl.writeFailing)
       Log::Warn("prefs: cannot write {} ({})", impl.file.string(), sqlite3_errmsg(impl.db));
-    Exec(impl.db, "ROLLBACK");
+    if (!sqlite3_get_autocommit(impl.db)) RunPrefsStatement(impl.rollback.get());
     impl.writeFailing = true;
     return false;
   }

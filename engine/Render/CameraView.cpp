@@ -20,6 +20,10 @@ CameraView::CameraView(const Camera& i_Camera)
 
 Vector3 CameraView::WorldToView(const Vector3& i_World) const { return m_InverseRotation * (i_World - m_Position); }
 
+Vector3 CameraView::ViewToWorld(const Vector3& i_View) const {
+  return m_Position + glm::transpose(m_Rotation) * i_View;
+}
+
 Vector3 CameraView::WorldToViewportPoint(const Vector3& i_World) const {
   const Vector3 view = WorldToView(i_World);
   Vector2 ndc = Vector2(view) / m_Half;
@@ -74,6 +78,43 @@ bool CameraView::IsVisible(const Vector3& i_Min, const Vector3& i_Max) const {
     if (lowest > 0.f) return false;
   }
   return true;
+}
+
+// The cut of a convex volume by the slab is spanned by the volume's edges clipped to the slab.
+bool CameraView::SlabBox(float i_MinZ, float i_MaxZ, Vector3& o_Min, Vector3& o_Max) const {
+  Vector3 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    const float depth = (i & 4) ? m_Far : m_Near;
+    const float reach = m_Orthographic ? 1.f : depth;
+    const float x = ((i & 1) ? 1.f : -1.f) * m_Half.x * reach;
+    const float y = ((i & 2) ? 1.f : -1.f) * m_Half.y * reach;
+    corners[i] = ViewToWorld({x, y, depth});
+  }
+  bool any = false;
+  auto include = [&](const Vector3& i_Point) {
+    o_Min = any ? glm::min(o_Min, i_Point) : i_Point;
+    o_Max = any ? glm::max(o_Max, i_Point) : i_Point;
+    any = true;
+  };
+  // The twelve edges: corners that differ in one bit of their index.
+  for (int a = 0; a < 8; ++a)
+    for (int bit = 1; bit < 8; bit <<= 1) {
+      if (a & bit) continue;
+      const Vector3& from = corners[a];
+      const Vector3 along = corners[a | bit] - from;
+      float lo = 0.f, hi = 1.f;
+      if (std::abs(along.z) < 1e-9f) {
+        if (from.z < i_MinZ || from.z > i_MaxZ) continue;
+      } else {
+        const float t0 = (i_MinZ - from.z) / along.z, t1 = (i_MaxZ - from.z) / along.z;
+        lo = std::max(lo, std::min(t0, t1));
+        hi = std::min(hi, std::max(t0, t1));
+        if (lo > hi) continue;
+      }
+      include(from + along * lo);
+      include(from + along * hi);
+    }
+  return any;
 }
 
 }  // namespace Engine

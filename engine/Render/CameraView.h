@@ -17,6 +17,7 @@ class CameraView {
   const Vector2& PixelSize() const { return m_PixelSize; }
 
   Vector3 WorldToView(const Vector3& i_World) const;
+  Vector3 ViewToWorld(const Vector3& i_View) const;
   Vector3 WorldToViewportPoint(const Vector3& i_World) const;
   Vector3 WorldToScreenPoint(const Vector3& i_World) const;
   // Device pixels: top-left origin, y down; z = view distance.
@@ -26,6 +27,9 @@ class CameraView {
   // Whether the axis-aligned box overlaps the view volume (conservative: may say yes for a box
   // just outside a frustum corner).
   bool IsVisible(const Vector3& i_Min, const Vector3& i_Max) const;
+  // The world box around the part of the view volume between the planes z = i_MinZ and
+  // z = i_MaxZ; false when the view volume does not reach that slab.
+  bool SlabBox(float i_MinZ, float i_MaxZ, Vector3& o_Min, Vector3& o_Max) const;
 
  private:
   Vector3 m_Position;

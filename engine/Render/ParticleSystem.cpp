@@ -41,6 +41,8 @@ void ParticleSystem::Clear() { m_Particles.clear(); }
 void ParticleSystem::Emit(int i_Count) {
   const Transform& t = GetTransform();
   const float tanAngle = std::tan(glm::radians(std::clamp(shapeAngle, 0.f, 89.f)));
+  // Its first particle gives it a box that follows the particles, not the transform.
+  if (m_Particles.empty() && i_Count > 0 && m_Capacity > 0) MarkBoundsChanged();
   for (int i = 0; i < i_Count && m_Particles.size() < m_Capacity; ++i) {
     Vector3 position, direction;
     if (shape == ParticleShape::eCone) {

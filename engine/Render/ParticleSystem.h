@@ -97,6 +97,8 @@ class ParticleSystem : public Renderer {
 
   void OnEnable() override;
   void Update() override;
+  // Without particles it has nothing to draw until it emits; with them, its box follows them.
+  bool BoundsFollowTransform() const override { return m_Particles.empty(); }
   bool GetWorldBox(Vector3& o_Min, Vector3& o_Max) const override;
   void Draw(RenderContext& i_Context) override;
 

@@ -9,6 +9,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/CameraView.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/RendererIndex.h"
 
 namespace Engine {
 namespace {
@@ -89,15 +90,20 @@ void RenderSystem::Render(World& i_World) {
 }
 
 void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_View) {
-  // Listed renderers are active and enabled; only another world's are passed over.
-  for (Renderer* renderer : Renderer::Enabled()) {
+  // Only renderers the index finds near the view; listed ones are active and enabled, and only
+  // another world's are passed over.
+  m_Candidates.clear();
+  RendererIndex& index = RendererIndex::Instance();
+  index.FindNear(i_View, m_Candidates);
+  for (Renderer* renderer : m_Candidates) {
     if (renderer->m_Scene != &i_Scene) continue;
     Vector3 min{0.f}, max{0.f};
-    if (!renderer->GetWorldBox(min, max) || !i_View.IsVisible(min, max)) continue;
+    if (!renderer->GetWorldBox(min, max)) continue;
+    index.Recheck(*renderer, min.y);
+    if (!i_View.IsVisible(min, max)) continue;
     renderer->m_SeenFrame = m_Frame;
     const float distance = i_View.WorldToView((min + max) * 0.5f).z;
-    const auto sequence = static_cast<std::uint32_t>(m_DrawList.size());
-    m_DrawList.push_back({renderer, renderer->sortingLayer, renderer->sortingOrder, distance, sequence});
+    m_DrawList.push_back({renderer, renderer->sortingLayer, renderer->sortingOrder, distance, renderer->m_Sequence});
   }
   std::sort(m_DrawList.begin(), m_DrawList.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

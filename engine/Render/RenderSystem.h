@@ -19,8 +19,8 @@ class CameraView;
 class Renderer;
 
 // Draws the scene each frame: clears to the main camera's background, draws every active,
-// enabled Renderer in view (culled by its world box, through the camera's view taken once a
-// frame; a device that wants no geometry gets none unless a screenshot is due) sorted by (sorting layer, sorting order, distance along the view far first),
+// enabled Renderer in view (found near the view through the RendererIndex, culled by its world
+// box, through the camera's view taken once a frame; a device that wants no geometry gets none unless a screenshot is due) sorted by (sorting layer, sorting order, distance along the view far first),
 // then every registered RenderPass by Order(), then ends the frame. Also raises the renderers'
 // became-visible / became-invisible notifications against the main camera.
 class RenderSystem final : public WorldSystem {
@@ -57,6 +57,8 @@ class RenderSystem final : public WorldSystem {
 
   // Renderers in view and drawn in the last frame.
   std::size_t DrawnCount() const { return m_DrawList.size(); }
+  // Renderers the index found near the view in the last frame, and so tested against it.
+  std::size_t ExaminedCount() const { return m_Candidates.size(); }
 
  private:
   struct DrawItem {
@@ -64,7 +66,7 @@ class RenderSystem final : public WorldSystem {
     int layer;
     int order;
     float distance;
-    std::uint32_t sequence;  // scene order, keeps the sort deterministic
+    std::uint64_t sequence;  // creation order, keeps the sort deterministic
   };
   void CollectRenderers(const Scene& i_Scene, const CameraView& i_View);
   void UpdateVisibility();
@@ -77,6 +79,7 @@ class RenderSystem final : public WorldSystem {
   TextRenderer m_Text;
   std::vector<RenderPass*> m_Passes;
   std::vector<RenderPass*> m_SortedPasses;
+  std::vector<Renderer*> m_Candidates;  // what the index finds near the view
   std::vector<DrawItem> m_DrawList;
   std::vector<Ref<Renderer>> m_Visible;  // renderers seen by the main camera last frame
   std::vector<Ref<Renderer>> m_NowVisible;

@@ -1,6 +1,7 @@
 #include "engine/Render/Renderer.h"
 
 #include "engine/Core/GameObject.h"
+#include "engine/Render/RendererIndex.h"
 
 namespace Engine {
 
@@ -10,6 +11,8 @@ std::vector<Renderer*>& EnabledRenderers() {
   static std::vector<Renderer*> s_Renderers;
   return s_Renderers;
 }
+
+std::uint64_t g_RenderersMade = 0;
 
 }  // namespace
 
@@ -47,6 +50,8 @@ void RenderContext::Flush(TextureId i_Texture) {
   m_Indices.clear();
 }
 
+Renderer::Renderer() : m_Sequence(g_RenderersMade++) {}
+
 Renderer::~Renderer() { Unlist(); }
 
 const std::vector<Renderer*>& Renderer::Enabled() { return EnabledRenderers(); }
@@ -56,13 +61,21 @@ void Renderer::OnEnable() {
   m_Scene = &GetGameObject().GetScene();
   m_EnabledIndex = static_cast<long>(EnabledRenderers().size());
   EnabledRenderers().push_back(this);
+  Watch(GetTransform());
+  RendererIndex::Instance().Add(*this);
 }
+
+void Renderer::MarkBoundsChanged() { RendererIndex::Instance().MarkStale(*this); }
+
+void Renderer::OnWorldPoseStale() { RendererIndex::Instance().MarkStale(*this); }
 
 void Renderer::OnDisable() { Unlist(); }
 
 // The last renderer takes the leaving one's place: constant time for pools that switch many.
 void Renderer::Unlist() {
   if (m_EnabledIndex < 0) return;
+  RendererIndex::Instance().Remove(*this);
+  Unwatch(GetTransform());
   std::vector<Renderer*>& renderers = EnabledRenderers();
   Renderer* last = renderers.back();
   renderers[static_cast<std::size_t>(m_EnabledIndex)] = last;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/TransformWatcher.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Math/Color.h"
 #include "engine/Render/CameraView.h"
@@ -12,6 +14,7 @@
 
 namespace Engine {
 
+class RendererIndex;
 class Scene;
 class TextRenderer;
 
@@ -54,8 +57,14 @@ class RenderContext {
 
 // Base of everything drawn in the world. Drawn by the RenderSystem when active and enabled,
 // sorted by (sortingLayer, sortingOrder, distance along the view far first).
-class Renderer : public Component {
+//
+// Culling finds renderers through a spatial index over their world boxes. A renderer whose
+// BoundsFollowTransform() holds is placed once and found again only near the view; it moves in
+// the index when its transform (or an ancestor) moves, and when it calls MarkBoundsChanged()
+// because something else its box depends on changed. The others are looked at every frame.
+class Renderer : public Component, private TransformWatcher {
  public:
+  Renderer();
   ~Renderer() override;
 
   // Multiplies the renderer's own colours.
@@ -69,6 +78,14 @@ class Renderer : public Component {
   virtual bool GetWorldBox(Vector3& o_Min, Vector3& o_Max) const = 0;
   Bounds GetBounds() const;
   virtual void Draw(RenderContext& i_Context) = 0;
+
+  // Whether the world box changes only with the transform and with MarkBoundsChanged(); read
+  // whenever the renderer is placed in the index. Renderers whose box follows their own state
+  // every frame (trails, text, meshes) keep false.
+  virtual bool BoundsFollowTransform() const { return false; }
+  // Tells the culling index that the world box changed other than by a move: a sprite's size,
+  // pivot or pixels per unit set on an enabled renderer, a new image, particles born.
+  void MarkBoundsChanged();
 
   // Seen by the main camera in the last rendered frame.
   bool IsVisible() const { return m_IsVisible; }
@@ -87,12 +104,22 @@ class Renderer : public Component {
 
  private:
   friend class RenderSystem;
+  friend class RendererIndex;
   void Unlist();
+  void OnWorldPoseStale() override;
 
   long m_EnabledIndex = -1;       // place in Enabled(), -1 when not listed
   const Scene* m_Scene = nullptr;  // its object's scene, kept while listed
   bool m_IsVisible = false;
   long m_SeenFrame = -1;  // last frame the main camera saw it
+  std::uint64_t m_Sequence;  // creation order: the draw order of otherwise equal renderers
+
+  // Its place in the culling index (kept by RendererIndex).
+  enum class eIndexPlace : unsigned char { None, Hidden, Loose, Band };
+  eIndexPlace m_IndexPlace = eIndexPlace::None;
+  long m_IndexBand = 0;
+  std::size_t m_IndexSlot = 0;
+  long m_StaleSlot = -1;  // place in the index's stale list, -1 when up to date
 };
 
 }  // namespace Engine

@@ -25,6 +25,7 @@ void SpriteRenderer::SetSprite(std::string_view i_Path, Vector2Int i_RasterSize)
   m_TextureDevice = nullptr;
   // Resolved and loaded now, while the scene is built, rather than on the first draw.
   Texture();
+  MarkBoundsChanged();
 }
 
 TextureId SpriteRenderer::Texture() const {

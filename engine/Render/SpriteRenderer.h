@@ -31,6 +31,9 @@ class SpriteRenderer : public Renderer {
   // The quad's size in world units before the transform's scale (0 when nothing to draw).
   Vector2 LocalSize() const;
 
+  // Its box changes with the transform and the image; size, pivot or pixelsPerUnit set on an
+  // enabled sprite are announced with MarkBoundsChanged().
+  bool BoundsFollowTransform() const override { return true; }
   bool GetWorldBox(Vector3& o_Min, Vector3& o_Max) const override;
   void Draw(RenderContext& i_Context) override;
 
