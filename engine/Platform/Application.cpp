@@ -97,6 +97,7 @@ void Application::Impl::BuildWorld(std::unique_ptr<RenderDevice> i_Device) {
   settings.developmentBuild = options.dev;
   settings.live = !options.headless;
   settings.internetReachable = !options.offline;
+  settings.followsWindowState = !options.fixedStep;
   settings.productName = options.title;
   platform = &world->AddSystem(std::make_unique<PlatformServices>(settings));
 

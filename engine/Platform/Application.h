@@ -22,7 +22,9 @@ struct ApplicationOptions {
   std::filesystem::path dataDir;  // where the preferences store lives (empty: memory only)
   bool dev = false;               // development build behaviour
   bool offline = false;           // internet reachability off at start
-  bool fixedStep = false;         // a window run's clock, too, advances 1/60 s a frame (recording, replay)
+  // A window run's clock, too, advances 1/60 s a frame, and the window's focus does not pause
+  // the game (recording, replay: everything that steers the game is in the input).
+  bool fixedStep = false;
   std::string title = "Popfall";
 };
 
