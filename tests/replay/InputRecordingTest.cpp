@@ -1,5 +1,5 @@
 // The recording file: what the recorder writes reads back as the same events, and every bad or
-// cut file is refused with the line at fault.
+// cut file is refused, naming its first bad line.
 #include <gtest/gtest.h>
 
 #include <sstream>
