@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: all deps build play test test-sanitize test-tsan fuzz bench clean
+.PHONY: all deps build play test test-sanitize test-tsan fuzz bench clean update-screenshots
 
 all: build
 
@@ -52,6 +52,13 @@ fuzz: deps
 	  -DPOPFALL_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# Replays the screenshot moments, writes them over tests/screenshots/reference (when a change of
+# looks is meant), then checks them once more against what it wrote.
+SCREENSHOT_TESTS = '^Moments/ScreenshotCheck\.'
+update-screenshots: build
+	POPFALL_UPDATE_SCREENSHOTS=1 ctest --test-dir $(BUILD) -R $(SCREENSHOT_TESTS) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) -R $(SCREENSHOT_TESTS) --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

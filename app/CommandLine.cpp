@@ -44,7 +44,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   CLI::App app{"Popfall: merge darts, drop them through balloons, open the chest."};
   app.set_version_flag("--version", "popfall " POPFALL_VERSION, "Print the version and exit");
   app.add_flag("--headless", options.headless, "No window and no audio device; fixed 1/60 s frames");
-  app.add_flag("--autoplay", options.autoplay, "The built-in player plays through the pointer");
+  auto* autoplay = app.add_flag("--autoplay", options.autoplay, "The built-in player plays through the pointer");
   app.add_option("--levels", options.levels, "Stop after N completed levels")
       ->check(CLI::Range(1L, k_MaxCount));
   app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::Range(1L, k_MaxCount));
@@ -57,6 +57,13 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   auto* dev = app.add_flag("--dev", options.dev, "Development build behaviour (debug switches, shortcuts)");
   app.add_option("--open", options.open, "With --dev: open the named screen once started (Screen_Settings, ...)")
       ->needs(dev);
+  std::string record;
+  std::string replay;
+  auto* recordOption = app.add_option("--record", record, "Write every pointer and key event to FILE (fixed 1/60 s steps)");
+  app.add_option("--replay", replay, "Play FILE's input back from its start: same seed, size and store")
+      ->check(CLI::ExistingFile)
+      ->excludes(recordOption)
+      ->excludes(autoplay);
   app.add_flag("--offline", options.offline, "Start with internet reachability off");
   app.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
@@ -81,6 +88,9 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   }
   options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
   if (!assetsDir.empty()) options.assetsDir = assetsDir;
+  options.record = record;
+  options.replay = replay;
+
   o_ExitCode = 0;
   return options;
 }

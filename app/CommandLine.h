@@ -23,6 +23,8 @@ struct CommandLineOptions {
   std::filesystem::path assetsDir;  // default: Engine::Assets::DefaultRoot()
   std::string screenshot;
   std::string open;  // a screen to open once the game has started (with --dev)
+  std::filesystem::path record;  // write the run's input here
+  std::filesystem::path replay;  // play this recording's input back
   Engine::Vector2Int size{540, 960};
   std::string logLevel = "warn";
 };

@@ -7,6 +7,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Ref.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
 #include "engine/Core/World.h"
 #include "engine/Data/Assets.h"
 #include "engine/Platform/Application.h"
@@ -15,6 +16,7 @@
 #include "game/Autoplay/AutoplayTemplate.h"
 #include "game/Autoplay/ProgressReporter.h"
 #include "game/Config/GameConfig.h"
+#include "game/Replay/InputSession.h"
 #include "game/Screens/ScreenOpener.h"
 
 namespace Popfall {
@@ -49,27 +51,44 @@ bool WantsMoreLevels(const Engine::Ref<ProgressReporter>& i_Reporter, long i_Lev
 
 }  // namespace
 
-int LaunchGame(const CommandLineOptions& i_Options) {
+int LaunchGame(const CommandLineOptions& i_Options, const std::function<void(Engine::World&)>& i_AtEnd) {
   std::string error;
   if (!LoadPlayableGame(error)) {
     std::cerr << error << "\n";
     return 1;
   }
-  Engine::Application app(ToApplicationOptions(i_Options));
+  Engine::ApplicationOptions appOptions = ToApplicationOptions(i_Options);
+  InputSession session;
+  if (!session.Prepare({i_Options.record, i_Options.replay, POPFALL_VERSION, i_Options.seed}, appOptions, error)) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  Engine::Application app(appOptions);
   if (!app.IsReady()) return 1;
+  if (!session.Start(app, error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
 
   const bool autoplay = i_Options.autoplay;
   const long levels = i_Options.levels;
   const std::string open = i_Options.open;
   // Found once when the scene is built, not searched for every frame.
   Engine::Ref<ProgressReporter> reporter;
-  return app.Run(
+  const int exitCode = app.Run(
       [autoplay, open, &reporter](Engine::Scene& i_Scene) {
         BuildGameScene(i_Scene);
         reporter = BuildAutoplay(i_Scene, autoplay)->GetComponent<ProgressReporter>();
         if (!open.empty()) AddScreenOpener(i_Scene, open);
       },
-      [levels, &reporter](Engine::World&) { return WantsMoreLevels(reporter, levels); });
+      [levels, frames = i_Options.frames, &reporter, &session, &i_AtEnd](Engine::World& i_World) {
+        const bool more = session.AfterFrame(i_World) && WantsMoreLevels(reporter, levels) &&
+                          (frames < 0 || i_World.GetTime().frameCount < frames);
+        if (!more && i_AtEnd) i_AtEnd(i_World);
+        return more;
+      });
+  const bool recorded = session.Finish(app.GetWorld());
+  return exitCode != 0 ? exitCode : (recorded ? 0 : 1);
 }
 
 }  // namespace Popfall

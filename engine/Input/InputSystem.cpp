@@ -35,7 +35,25 @@ InputSystem::InputSystem() {
 
 InputSystem::~InputSystem() = default;
 
+bool InputSystem::IsDeviceInput(const SDL_Event& i_Event) const {
+  switch (i_Event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_WINDOWEVENT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void InputSystem::HandleSdlEvent(const SDL_Event& i_Event) {
+  if (m_DeviceInputIgnored && IsDeviceInput(i_Event)) return;
   switch (i_Event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -137,6 +155,13 @@ void InputSystem::KeyUp(Key i_Key) {
   if (i_Key != Key::Unknown) m_Queue.push_back({EventKind::KeyUp, static_cast<int>(i_Key), {}});
 }
 
+void InputSystem::Push(const InputEvent& i_Event) {
+  if ((i_Event.kind == EventKind::KeyDown || i_Event.kind == EventKind::KeyUp) &&
+      static_cast<Key>(i_Event.id) == Key::Unknown)
+    return;
+  m_Queue.push_back(i_Event);
+}
+
 VirtualPointer& InputSystem::GetVirtualPointer(int i_FingerId) {
   for (auto& pointer : m_Virtual)
     if (pointer->FingerId() == i_FingerId) return *pointer;
@@ -155,7 +180,11 @@ void InputSystem::CancelAll() {
 
 void InputSystem::BeginFrame(World& i_World) {
   StartFrame();
+  const long frame = i_World.GetTime().frameCount;
+  if (m_Feed) m_Feed(frame, *this);
   for (auto& pointer : m_Virtual) pointer->ApplyStep(*this);
+  if (m_Observer)
+    for (const QueuedEvent& event : m_Queue) m_Observer(frame, event);
   const double now = i_World.GetTime().unscaledTime;
 
   // Deferred events go first; one that has to wait holds back the later events of its finger.
@@ -165,8 +194,7 @@ void InputSystem::BeginFrame(World& i_World) {
   m_Queue.clear();
   m_Blocked.clear();
   for (const QueuedEvent& event : m_Work) {
-    const bool pointer = event.kind == EventKind::Down || event.kind == EventKind::Move ||
-                         event.kind == EventKind::Up || event.kind == EventKind::Cancel;
+    const bool pointer = event.IsPointer();
     if (pointer && (Contains(m_Blocked, event.id) || !Apply(event, now))) {
       if (!Contains(m_Blocked, event.id)) m_Blocked.push_back(event.id);
       m_Deferred.push_back(event);

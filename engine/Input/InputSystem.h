@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Core/World.h"
+#include "engine/Input/InputEvent.h"
 #include "engine/Input/Key.h"
 #include "engine/Input/Touch.h"
 #include "engine/Input/VirtualPointer.h"
@@ -39,6 +41,20 @@ class InputSystem final : public WorldSystem {
   void KeyDown(Key i_Key);
   void KeyUp(Key i_Key);
 
+  // Any event, queued for the next frame like the others.
+  void Push(const InputEvent& i_Event);
+
+  // Sees every event as it joins a frame (after the scripted fingers' steps), with the frame's
+  // number: what a recorder writes down.
+  using EventObserver = std::function<void(long i_Frame, const InputEvent&)>;
+  void SetEventObserver(EventObserver i_Observer) { m_Observer = std::move(i_Observer); }
+  // Called as each frame's input begins, before the scripted fingers: a replay pushes the frame's
+  // events here.
+  using EventFeed = std::function<void(long i_Frame, InputSystem&)>;
+  void SetEventFeed(EventFeed i_Feed) { m_Feed = std::move(i_Feed); }
+  // While set, HandleSdlEvent drops the devices' pointer, key and focus events (a replay owns the input).
+  void SetDeviceInputIgnored(bool i_Ignored) { m_DeviceInputIgnored = i_Ignored; }
+
   // A scripted finger whose next step joins each frame's events; created on first use.
   VirtualPointer& GetVirtualPointer(int i_FingerId = 0);
 
@@ -66,12 +82,8 @@ class InputSystem final : public WorldSystem {
   static constexpr float k_MultiTapPixels = 40.f;
 
  private:
-  enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, MouseDown, MouseUp, KeyDown, KeyUp };
-  struct QueuedEvent {
-    EventKind kind;
-    int id;  // finger, mouse button or Key
-    Vector2 position;
-  };
+  using EventKind = InputEventKind;
+  using QueuedEvent = InputEvent;
   struct FingerState {
     Touch touch;
     Vector2 lastPosition{0.f};
@@ -98,6 +110,11 @@ class InputSystem final : public WorldSystem {
   void SetKey(Key i_Key, bool i_Down);
   void PublishTouches();
 
+  bool IsDeviceInput(const SDL_Event& i_Event) const;
+
+  EventObserver m_Observer;
+  EventFeed m_Feed;
+  bool m_DeviceInputIgnored = false;
   std::vector<QueuedEvent> m_Queue;
   std::vector<QueuedEvent> m_Deferred;
   std::vector<QueuedEvent> m_Work;

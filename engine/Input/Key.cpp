@@ -80,4 +80,16 @@ Key KeyFromName(std::string_view i_Name) {
   return Key::Unknown;
 }
 
+std::string KeyName(Key i_Key) {
+  const int value = static_cast<int>(i_Key);
+  if (i_Key >= Key::A && i_Key <= Key::Z) return std::string(1, static_cast<char>('A' + value - static_cast<int>(Key::A)));
+  if (i_Key >= Key::Digit0 && i_Key <= Key::Digit9)
+    return std::string(1, static_cast<char>('0' + value - static_cast<int>(Key::Digit0)));
+  for (const auto& [character, key] : k_Punctuation)
+    if (key == i_Key) return std::string(1, character);
+  for (const auto& [name, key] : k_Named)
+    if (key == i_Key) return std::string(name);
+  return {};
+}
+
 }  // namespace Engine

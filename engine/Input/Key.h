@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -26,5 +27,8 @@ enum class Key : std::uint8_t {
 // the others are "Space", "Return", "Keypad Enter", "Escape", "Tab", "Backspace", "Left",
 // "Right", "Up", "Down", "F1" to "F12", and "Left Shift", "Right Ctrl", "Left Alt" and so on.
 Key KeyFromName(std::string_view i_Name);
+
+// The name KeyFromName reads back as i_Key (letters in capitals); empty for Key::Unknown.
+std::string KeyName(Key i_Key);
 
 }  // namespace Engine

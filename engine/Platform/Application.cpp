@@ -31,7 +31,7 @@ struct Application::Impl {
   ApplicationOptions options;
   bool sdl = false;
   bool ready = false;
-  ManualClock* manualClock = nullptr;    // headless only
+  ManualClock* manualClock = nullptr;    // headless or fixed step only
   std::unique_ptr<UIRenderPass> uiPass;  // outlives the world, which draws it
   std::unique_ptr<World> world;
   InputSystem* input = nullptr;
@@ -76,7 +76,7 @@ std::unique_ptr<RenderDevice> Application::Impl::CreateDevice() {
 
 void Application::Impl::BuildWorld(std::unique_ptr<RenderDevice> i_Device) {
   std::unique_ptr<Clock> clock;
-  if (options.headless) {
+  if (options.headless || options.fixedStep) {
     auto manual = std::make_unique<ManualClock>();
     manualClock = manual.get();
     clock = std::move(manual);
@@ -97,6 +97,7 @@ void Application::Impl::BuildWorld(std::unique_ptr<RenderDevice> i_Device) {
   settings.developmentBuild = options.dev;
   settings.live = !options.headless;
   settings.internetReachable = !options.offline;
+  settings.followsWindowState = !options.fixedStep;
   settings.productName = options.title;
   platform = &world->AddSystem(std::make_unique<PlatformServices>(settings));
 

@@ -22,13 +22,17 @@ struct ApplicationOptions {
   std::filesystem::path dataDir;  // where the preferences store lives (empty: memory only)
   bool dev = false;               // development build behaviour
   bool offline = false;           // internet reachability off at start
+  // A window run's clock, too, advances 1/60 s a frame, and the window's focus does not pause
+  // the game (recording, replay: everything that steers the game is in the input).
+  bool fixedStep = false;
   std::string title = "Popfall";
 };
 
 // Owns SDL, the world and its systems, and runs the frame loop.
 // Systems, in order: InputSystem, PhysicsWorld, PrefsStore, AudioSystem, EventSystem,
 // RenderSystem, PlatformServices. Headless runs use a ManualClock advancing 1/60 s per frame
-// and never wait on the wall clock.
+// and never wait on the wall clock; a window run with fixedStep uses the same clock and keeps
+// pacing its frames to the display's rate.
 class Application {
  public:
   explicit Application(ApplicationOptions i_Options);

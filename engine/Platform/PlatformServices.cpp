@@ -99,14 +99,13 @@ void PlatformServices::HandleSdlEvent(World& i_World, const SDL_Event& i_Event) 
   };
   switch (i_Event.type) {
     case SDL_WINDOWEVENT:
+      if (!m_Settings.followsWindowState) break;
       if (i_Event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
       if (i_Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      setPaused(true);
-      break;
     case SDL_APP_DIDENTERFOREGROUND:
-      setPaused(false);
+      if (m_Settings.followsWindowState) setPaused(i_Event.type == SDL_APP_WILLENTERBACKGROUND);
       break;
     case SDL_QUIT:
     case SDL_APP_TERMINATING:

@@ -27,6 +27,9 @@ class PlatformServices final : public WorldSystem {
     bool internetReachable = true;
     std::string productName = "Popfall";
     std::filesystem::path machineIdPath = "/etc/machine-id";
+    // The window's focus and the system's background switches reach the world (pause, focus
+    // notifications); off for recordings and replays, which hold only the input.
+    bool followsWindowState = true;
   };
   struct HapticRecord {
     int durationMs = 0;

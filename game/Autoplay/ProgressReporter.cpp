@@ -1,28 +1,55 @@
 #include "game/Autoplay/ProgressReporter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include <fmt/format.h>
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Data/Json.h"
+#include "game/Autoplay/Autoplayer.h"
 #include "game/GameFlow/GameManager.h"
+#include "game/Gameplay/Board/Level.h"
+#include "game/Gameplay/Dart/DartController.h"
 #include "game/Storage/StorageManager.h"
 
 namespace Popfall {
+
+namespace {
+
+// Seconds with a tenth, as the people's line prints them, so both lines agree.
+double TenthsOfSeconds(double i_Seconds) { return std::round(i_Seconds * 10.0) / 10.0; }
+
+}  // namespace
 
 void ProgressReporter::OnEnable() {
   using BrindleSDKSlim::GameManagerBase;
   m_LevelLoadTime = Engine::Time::TimeSinceStart();
   m_Subscriptions.Add(GameManagerBase::OnLevelLoaded, [this] { OnLevelLoaded(); });
   m_Subscriptions.Add(GameManagerBase::OnLevelCompleted, [this] { OnLevelCompleted(); });
-  m_Subscriptions.Add(GameManager::OnRoundStarted, [this] { ++m_RoundsThisLevel; });
+  m_Subscriptions.Add(GameManager::OnRoundStarted, [this] { OnRoundStarted(); });
+  m_Subscriptions.Add(DartController::OnDartMerge, [this] { ++m_MergesThisLevel; });
 }
 
 void ProgressReporter::OnDisable() { m_Subscriptions.Clear(); }
 
 void ProgressReporter::OnLevelLoaded() {
   m_RoundsThisLevel = 0;
+  m_MergesThisLevel = 0;
+  m_MaxDartLevel = 0;
+  m_RoundStarts.clear();
+  m_PurchasesAtLoad = AutoplayPurchases();
   m_LevelLoadTime = Engine::Time::TimeSinceStart();
+}
+
+void ProgressReporter::OnRoundStarted() {
+  ++m_RoundsThisLevel;
+  m_RoundStarts.push_back({Engine::Time::TimeSinceStart(), StorageManager::Instance().CoinsAmount()});
+  if (const Level* board = Level::Current())
+    for (const auto& dart : board->Darts())
+      if (dart) m_MaxDartLevel = std::max(m_MaxDartLevel, dart->Level());
 }
 
 // Raised inside LevelCompleted before the level number grows, so CurrentLevel is the one won.
@@ -32,8 +59,38 @@ void ProgressReporter::OnLevelCompleted() {
   const double seconds = Engine::Time::TimeSinceStart() - m_LevelLoadTime;
   std::ostream& out = m_Output ? *m_Output : std::cout;
   out << fmt::format("level {} completed rounds={} coins={} t={:.1f}s\n", storage.CurrentLevel(),
-                     m_RoundsThisLevel, storage.CoinsAmount(), seconds)
-      << std::flush;
+                     m_RoundsThisLevel, storage.CoinsAmount(), seconds);
+  PrintMilestone(out, storage.CurrentLevel(), storage.CoinsAmount(), seconds);
+  out << std::flush;
+}
+
+void ProgressReporter::PrintMilestone(std::ostream& o_Out, int i_Level, long long i_Coins,
+                                      double i_LevelSeconds) const {
+  Engine::Json line = Engine::Json::object();
+  line["level"] = i_Level;
+  line["rounds"] = m_RoundsThisLevel;
+  line["coins"] = i_Coins;
+  line["level_seconds"] = TenthsOfSeconds(i_LevelSeconds);
+  line["game_seconds"] = TenthsOfSeconds(Engine::Time::TimeSinceStart());
+  line["merges"] = m_MergesThisLevel;
+  line["max_dart_level"] = m_MaxDartLevel;
+  Engine::Json rounds = Engine::Json::array();
+  for (const RoundStart& round : m_RoundStarts)
+    rounds.push_back({{"game_seconds", TenthsOfSeconds(round.gameSeconds)}, {"coins", round.coins}});
+  line["rounds_detail"] = std::move(rounds);
+  if (GetGameObject().GetComponent<Autoplayer>()) {
+    const Purchases now = AutoplayPurchases();
+    line["darts_bought"] = now.darts - m_PurchasesAtLoad.darts;
+    line["population_bought"] = now.population - m_PurchasesAtLoad.population;
+    line["merges_bought"] = now.merges - m_PurchasesAtLoad.merges;
+  }
+  o_Out << "milestone " << Engine::ToCompactJson(line) << "\n";
+}
+
+ProgressReporter::Purchases ProgressReporter::AutoplayPurchases() const {
+  const Autoplayer* player = GetGameObject().GetComponent<Autoplayer>();
+  if (!player) return {};
+  return {player->DartsBought(), player->PopulationBought(), player->MergesBought()};
 }
 
 }  // namespace Popfall

@@ -206,3 +206,57 @@ TEST(Screen, SafeAreaDefaultsToFullScreenAndChangesAreAnnounced) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// What a recorder sees is what a replay needs: the events of each frame, the devices' and the
+// scripted fingers' alike, with the frame's number; fed back in those frames, with the devices
+// ignored, they give the same touches.
+TEST(InputSystem, ObservedEventsFedBackGiveTheSameTouches) {
+  struct Seen {
+    long frame;
+    InputEvent event;
+  };
+  std::vector<Seen> seen;
+  std::vector<std::vector<Touch>> recordedTouches;
+  {
+    InputWorld w;
+    w.Input().SetEventObserver([&](long i_Frame, const InputEvent& i_Event) { seen.push_back({i_Frame, i_Event}); });
+    w.Input().HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    w.Input().HandleSdlEvent(KeyEvent(SDL_KEYDOWN, SDLK_c));
+    w.Pointer(1).Drag({100.f, 100.f}, {130.f, 100.f}, 3);
+    for (int i = 0; i < 6; ++i) {
+      if (i == 2) w.Input().HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONUP, 15, 25));
+      w.Frame();
+      recordedTouches.push_back(w.Input().Touches());
+    }
+  }
+  ASSERT_GE(seen.size(), 7u);
+  EXPECT_EQ(seen.front().event.kind, InputEventKind::Down);
+  EXPECT_EQ(seen[1].event.kind, InputEventKind::KeyDown);
+
+  InputWorld replay;
+  std::size_t next = 0;
+  replay.Input().SetDeviceInputIgnored(true);
+  replay.Input().SetEventFeed([&](long i_Frame, InputSystem& i_Input) {
+    while (next < seen.size() && seen[next].frame <= i_Frame) i_Input.Push(seen[next++].event);
+  });
+  for (std::size_t i = 0; i < recordedTouches.size(); ++i) {
+    SCOPED_TRACE(i);
+    replay.Input().HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 300, 300));  // a device, ignored
+    replay.Frame();
+    EXPECT_EQ(Input::GetKeyDown(Key::C), i == 0);
+    const std::vector<Touch>& touches = replay.Input().Touches();
+    ASSERT_EQ(touches.size(), recordedTouches[i].size());
+    for (std::size_t t = 0; t < touches.size(); ++t) {
+      EXPECT_EQ(touches[t].fingerId, recordedTouches[i][t].fingerId);
+      EXPECT_EQ(touches[t].phase, recordedTouches[i][t].phase);
+      EXPECT_EQ(touches[t].position, recordedTouches[i][t].position);
+    }
+  }
+  EXPECT_EQ(next, seen.size());
+}
+
+}  // namespace
+}  // namespace Engine

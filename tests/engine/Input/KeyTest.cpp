@@ -45,3 +45,19 @@ TEST(Key, NamesOutsideTheListAreUnknown) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Recordings write keys by name: every key's name reads back as that key.
+TEST(Key, EveryKeysNameReadsBackAsTheKey) {
+  EXPECT_EQ(KeyName(Key::Unknown), "");
+  for (int value = 1; value <= static_cast<int>(Key::Backquote); ++value) {
+    const Key key = static_cast<Key>(value);
+    SCOPED_TRACE(value);
+    EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
+  }
+}
+
+}  // namespace
+}  // namespace Engine

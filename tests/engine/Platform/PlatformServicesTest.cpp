@@ -86,18 +86,27 @@ TEST(PlatformServices, HapticsAreRecordedAndClamped) {
   EXPECT_FALSE(services.PlayedHaptics()[0].rumbled);  // not live: nothing reaches a device
 }
 
+// Each once; a recording's or replay's window passes on only the quit.
 TEST(PlatformServices, SdlAppEventsReachComponentsOnce) {
-  World world(std::make_unique<ManualClock>());
-  PlatformServices& services = AddServices(world);
-  auto* log = world.GetScene().CreateGameObject("Listener")->AddComponent<AppEventLog>();
-  for (const SDL_Event& event :
-       {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
-        AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_WILLENTERBACKGROUND),
-        AppEvent(SDL_APP_DIDENTERFOREGROUND), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
-        WindowEvent(SDL_WINDOWEVENT_MOVED), AppEvent(SDL_QUIT), AppEvent(SDL_QUIT)})
-    services.HandleSdlEvent(world, event);
-  EXPECT_EQ(log->events, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
-  EXPECT_TRUE(world.IsQuitRequested());
+  for (const bool followsWindow : {true, false}) {
+    SCOPED_TRACE(followsWindow);
+    World world(std::make_unique<ManualClock>());
+    PlatformServices::Settings settings;
+    settings.followsWindowState = followsWindow;
+    PlatformServices& services = AddServices(world, settings);
+    auto* log = world.GetScene().CreateGameObject("Listener")->AddComponent<AppEventLog>();
+    for (const SDL_Event& event :
+         {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+          AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_WILLENTERBACKGROUND),
+          AppEvent(SDL_APP_DIDENTERFOREGROUND), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+          WindowEvent(SDL_WINDOWEVENT_MOVED), AppEvent(SDL_QUIT), AppEvent(SDL_QUIT)})
+      services.HandleSdlEvent(world, event);
+    const std::vector<std::string> expected =
+        followsWindow ? std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}
+                      : std::vector<std::string>{"quit"};
+    EXPECT_EQ(log->events, expected);
+    EXPECT_TRUE(world.IsQuitRequested());
+  }
 }
 
 TEST(PlatformServices, DeviceIdHashesTheMachineId) {

@@ -51,7 +51,14 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
                            " completed rounds=" + std::to_string(reporter->RoundsThisLevel()) +
                            " coins=" + std::to_string(StorageManager::Instance().CoinsAmount()) + " t=";
   EXPECT_EQ(line.rfind(head, 0), 0u) << line;
-  EXPECT_EQ(line.substr(line.size() - 2), "s\n") << line;
+  const std::size_t people = line.find('\n') + 1;
+  EXPECT_EQ(line.substr(people - 2, 2), "s\n") << line;
+  // The tools' line follows, with the same figures.
+  EXPECT_EQ(line.rfind("milestone {\"level\":" + std::to_string(firstLevel) + ",\"rounds\":" +
+                           std::to_string(reporter->RoundsThisLevel()) + ",",
+                       people),
+            people)
+      << line;
 
   // The stand-in of the level-completed screen loads the next level about a second later.
   EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Finished);
