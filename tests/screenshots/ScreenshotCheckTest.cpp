@@ -80,6 +80,7 @@ TEST_P(ScreenshotCheck, LooksLikeItsReference) {
   ASSERT_TRUE(now) << "popfall did not replay " << moment.recording << " into a screenshot";
   const fs::path reference = k_Source / "tests/screenshots/reference" / (std::string(moment.name) + ".png");
   if (Updating()) {
+    fs::create_directories(reference.parent_path());
     ASSERT_TRUE(now->Save(reference)) << reference;
     return;
   }
