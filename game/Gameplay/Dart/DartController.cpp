@@ -130,6 +130,7 @@ void DartController::OnEnable() {
   transform.SetLocalScale(m_OriginalScale * k_SpawnScaleFactor);
   Engine::Tweens::Scale(transform, m_OriginalScale, k_SpawnScaleTime).SetEase(Engine::Ease::OutBounce);
   m_IsDead = false;
+  m_HoldLaunchFacing = false;
   m_AllowHorizontalDrag = true;
   // A reused dart starts its life without the cooldowns of its last one.
   m_HitInteractions.clear();
@@ -273,7 +274,10 @@ void DartController::KeepInsideGameBounds() {
 }
 
 void DartController::Update() {
-  if (!GameManager::Instance().IsMergeMenu()) FaceMovement();
+  if (m_HoldLaunchFacing)
+    m_HoldLaunchFacing = false;  // the launch's first frame keeps the facing the launch gave it
+  else if (!GameManager::Instance().IsMergeMenu())
+    FaceMovement();
   const float deltaTime = Engine::Time::DeltaTime();
   TickHitCooldowns(deltaTime);
   TickBoost(deltaTime);
@@ -422,6 +426,11 @@ void DartController::OnDrag(const Engine::Vector2& i_DeltaAmount) {
 
 void DartController::DartFlightAnimationAtRoundStart() {
   ActivateBody(Engine::Vector3(0.f));
+  // The jump starts upwards: the dart faces that way, in full, from the first frame, before the
+  // first physics step (a small fall) could turn it about.
+  if (Engine::Transform* model = MeshNode()) model->SetRotation(FacingInPlane(Engine::Vector3(0.f, 1.f, 0.f)));
+  m_HoldLaunchFacing = true;
+  m_PreviousPoint = GetTransform().Position();
   const auto& tuning = GameConfig::Instance().GamePlay;
   Engine::Transform& transform = GetTransform();
   const Engine::Vector3 start = transform.Position();

@@ -154,6 +154,7 @@ class DartController : public CellOccupier {
   int m_PowerUpLayer = -1;
   int m_ChestLayer = -1;
   int m_WallLayer = -1;
+  bool m_HoldLaunchFacing = false;  // launched this frame: the facing is set, the movement not yet known
   int m_LayerKnife = -1;
   int m_LayerDraggedDart = -1;
   Engine::SubscriptionSet m_Subscriptions;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -184,6 +187,19 @@ TEST_F(DartTest, EveryLevelRestsCentredInsideItsCellAndGrowsToItsFlightSizeAtLau
   for (const auto& dart : Board().Darts()) {
     Engine::GameObject* mesh = dart->GetGameObject().FindDescendant(DartController::k_MeshName);
     EXPECT_FLOAT_EQ(mesh->GetTransform().LocalScale().x, DartLook::ForLevel(dart->Level()).scale);
+  }
+}
+
+TEST_F(DartTest, FromTheFirstLaunchFrameTheDartFacesTheCameraAndPointsUpTheJump) {
+  Load();
+  StartRound();
+  for (int frame = 1; frame <= 3; ++frame) {
+    RunFrames(1);
+    for (const auto& dart : Board().Darts()) {
+      const Engine::Transform& picture = dart->GetGameObject().FindDescendant(DartController::k_MeshName)->GetTransform();
+      EXPECT_GT(std::abs(picture.Forward().z), 0.99f) << "frame " << frame << ": face on, not edge on";
+      EXPECT_GT(picture.Right().y, 0.5f) << "frame " << frame << ": the tip leads up the jump";
+    }
   }
 }
 
