@@ -11,11 +11,13 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
 
-# Balloon colours by health 1..11: cool and light at the bottom of the range, hot and dark at the top,
-# so a tougher balloon reads as tougher at a glance. The tuning table uses the same colours.
+# Balloon colours by health 1..11: bright at the bottom of the range, deep and dark at the top, so a
+# tougher balloon reads as tougher at a glance. Every two of them, and each against every palette's
+# background, stay apart by a CIEDE2000 distance the health colour test checks. The tuning table
+# uses the same colours.
 BALLOON_COLOURS = [
-    "#7fd3ff", "#5fe08a", "#ffd34d", "#ff9f43", "#ff6b6b", "#e056fd",
-    "#8a7dff", "#3f51d8", "#17b7c4", "#d63031", "#2d1f6b",
+    "#0a9be0", "#3ddc5a", "#ffd21f", "#ff8a1a", "#ff4f7b", "#c23cf0",
+    "#2f4fe0", "#0c9a8a", "#a8101c", "#6b4a00", "#2a1450",
 ]
 
 
@@ -52,18 +54,23 @@ def shade(hex_colour, factor):
 BALLOON_BODY = ("M40 4 C62 4 76 22 76 44 C76 64 58 80 44 84 L40 85 L36 84 C22 80 4 64 4 44 "
                 "C4 22 18 4 40 4 Z")
 KNOT = "M40 83 L33 93 Q40 90 47 93 Z"
+HEART_BODY = ("M40 84 C28 74 4 58 4 32 C4 15 16 6 27 6 C34 6 38 10 40 15 C42 10 46 6 53 6 "
+              "C64 6 76 15 76 32 C76 58 52 74 40 84 Z")
 
 
-def balloon(base, bands=0, studs=False):
+def balloon(base, bands=0, studs=False, outline=BALLOON_BODY):
     light, dark = shade(base, 1.55), shade(base, 0.62)
     stops = [(0, light, 1), (0.3, shade(base, 1.15), 1), (0.8, base, 1), (1, shade(base, 0.8), 1)]
     body = "<defs>\n" + radial("body", stops, 0.4, 0.34, 0.75) + "</defs>\n"
-    body += f'<path d="{BALLOON_BODY}" fill="url(#body)" stroke="{shade(base, 0.5)}" stroke-width="2"/>\n'
+    # A thick dark outline keeps the balloon readable on a small screen and on any background.
+    body += f'<path d="{outline}" fill="url(#body)" stroke="{shade(base, 0.45)}" stroke-width="3.2"/>\n'
     # Tougher balloons wear bands and studs: the shape says "hard" even before the colour does.
-    band_rows = [(30, 34), (54, 58)][:bands]
-    for top, bottom in band_rows:
-        body += (f'<path d="M6 {top} Q40 {top + 7} 74 {top} L75 {bottom} Q40 {bottom + 7} 5 {bottom} Z" '
-                 f'fill="#ffffff" opacity="0.4"/>\n')
+    # The heart narrows towards its tip, so its lower band is shorter.
+    lower = (6, 74) if outline == BALLOON_BODY else (17, 63)
+    band_rows = [(30, 34, 6, 74), (54, 58) + lower][:bands]
+    for top, bottom, left, right in band_rows:
+        body += (f'<path d="M{left} {top} Q40 {top + 7} {right} {top} L{right + 1} {bottom} Q40 {bottom + 7} '
+                 f'{left - 1} {bottom} Z" fill="#ffffff" opacity="0.4"/>\n')
     if studs:
         for x, y in ((22, 45), (40, 48), (58, 45)):
             body += f'<circle cx="{x}" cy="{y}" r="3.2" fill="{light}" opacity="0.9"/>\n'
@@ -78,69 +85,85 @@ def regular_balloon():
     return balloon("#f4f6fa")
 
 
-def heart_balloon():
-    heart = ("M40 84 C28 74 4 58 4 32 C4 15 16 6 27 6 C34 6 38 10 40 15 C42 10 46 6 53 6 "
-             "C64 6 76 15 76 32 C76 58 52 74 40 84 Z")
-    body = "<defs>\n" + radial("heart", [(0, "#ffd1e3", 1), (0.5, "#ff4f8b", 1), (1, "#b3124b", 1)], 0.35, 0.3, 0.75)
-    body += "</defs>\n"
-    body += f'<path d="{heart}" fill="url(#heart)" stroke="#8f0f3c" stroke-width="2"/>\n'
-    body += '<ellipse cx="22" cy="22" rx="7" ry="10" fill="#ffffff" opacity="0.6" transform="rotate(-30 22 22)"/>\n'
-    body += '<ellipse cx="58" cy="20" rx="3" ry="4" fill="#ffffff" opacity="0.4"/>\n'
-    body += '<path d="M40 83 L33 93 Q40 90 47 93 Z" fill="#8f0f3c"/>\n'
-    body += '<path d="M40 93 Q36 96 40 99" fill="none" stroke="#8f0f3c" stroke-width="1.6" stroke-linecap="round"/>\n'
-    return svg(80, 100, body)
+def heart_balloon(base="#ff4f8b"):
+    return balloon(base, outline=HEART_BODY)
 
 
 def flash():
     return svg(80, 100, f'<path d="{BALLOON_BODY}" fill="#ffffff"/>\n<path d="{KNOT}" fill="#ffffff"/>\n')
 
 
-def numbered_balloon(health):
+def numbered_balloon(health, outline=BALLOON_BODY):
     base = BALLOON_COLOURS[health - 1]
     bands = 0 if health <= 3 else (1 if health <= 7 else 2)
-    return balloon(base, bands, studs=health >= 6)
+    return balloon(base, bands, studs=health >= 6, outline=outline)
 
 
 # ---- darts (160 x 40, pointing along +x; centre line y = 20) ----
+# Each level has its own silhouette as well as its own colours, so two levels never read alike at a
+# glance, in the grid or in flight: stubby feathers, slim swept fins, broad kites, forked fins,
+# crystal wings.
 
-def dart(flight_a, flight_b, barrel_stops, shaft, point, extra=""):
+def mirrored(path_points):
+    """An upper fin as points above the centre line, and the lower fin mirrored about y = 20."""
+    upper = " ".join(f"{x} {y}" for x, y in path_points)
+    lower = " ".join(f"{x} {40 - y}" for x, y in path_points)
+    return f"M{upper} Z", f"M{lower} Z"
+
+
+def dart(fin, flight_a, flight_b, barrel, barrel_stops, shaft, point, extra=""):
+    """fin: upper fin points; barrel: (left, right, half height); point: tip colour."""
+    left, right, half = barrel
     body = "<defs>\n" + linear("barrel", barrel_stops) + linear("point", [(0, "#f2f4f7", 1), (1, point, 1)]) + "</defs>\n"
-    # Flights: two swept fins, upper and lower.
-    body += f'<path d="M4 2 L34 2 L52 18 L18 18 Z" fill="{flight_a}" stroke="{shade(flight_a, 0.55)}" stroke-width="1.2"/>\n'
-    body += f'<path d="M4 38 L34 38 L52 22 L18 22 Z" fill="{flight_b}" stroke="{shade(flight_b, 0.55)}" stroke-width="1.2"/>\n'
-    body += f'<rect x="14" y="17" width="44" height="6" rx="2" fill="{shaft}"/>\n'
-    body += '<path d="M58 12 L108 13 Q114 20 108 27 L58 28 Q54 20 58 12 Z" fill="url(#barrel)" stroke="#2b2b33" stroke-width="1"/>\n'
+    upper, lower = mirrored(fin)
+    body += f'<path d="{upper}" fill="{flight_a}" stroke="{shade(flight_a, 0.45)}" stroke-width="1.6"/>\n'
+    body += f'<path d="{lower}" fill="{flight_b}" stroke="{shade(flight_b, 0.45)}" stroke-width="1.6"/>\n'
+    body += f'<rect x="10" y="17" width="{left - 6}" height="6" rx="2" fill="{shaft}" stroke="#1f1f24" stroke-width="0.8"/>\n'
+    body += (f'<path d="M{left} {20 - half} L{right} {20 - half + 1} Q{right + 6} 20 {right} {20 + half - 1} '
+             f'L{left} {20 + half} Q{left - 4} 20 {left} {20 - half} Z" fill="url(#barrel)" stroke="#1f1f24" stroke-width="1.4"/>\n')
     body += extra
-    body += '<path d="M108 16 L158 20 L108 24 Z" fill="url(#point)" stroke="#6b7280" stroke-width="0.8"/>\n'
-    body += '<path d="M62 15 L104 15.5" stroke="#ffffff" stroke-width="1.6" opacity="0.55" stroke-linecap="round"/>\n'
+    body += f'<path d="M{right} {20 - 4} L158 20 L{right} {20 + 4} Z" fill="url(#point)" stroke="#4b5563" stroke-width="1"/>\n'
+    body += (f'<path d="M{left + 4} {20 - half + 3} L{right - 4} {20 - half + 3.5}" stroke="#ffffff" stroke-width="1.6" '
+             f'opacity="0.55" stroke-linecap="round"/>\n')
     return svg(160, 40, body)
 
 
 def darts():
-    grips = "".join(f'<rect x="{x}" y="13" width="2.2" height="14" fill="#1f1f24" opacity="0.35"/>\n'
-                    for x in range(66, 104, 6))
-    neon = ('<rect x="70" y="12.5" width="5" height="15" fill="#39ff88"/>\n'
-            '<rect x="84" y="12.5" width="5" height="15" fill="#ff3df2"/>\n'
-            '<rect x="98" y="12.8" width="5" height="14.4" fill="#39ff88"/>\n')
-    facets = ('<path d="M60 13 L80 20 L60 27 Z" fill="#ffffff" opacity="0.35"/>\n'
-              '<path d="M80 20 L106 13.5 L106 26.5 Z" fill="#ffffff" opacity="0.25"/>\n')
+    grips = "".join(f'<rect x="{x}" y="14" width="2.2" height="12" fill="#1f1f24" opacity="0.35"/>\n'
+                    for x in range(72, 100, 6))
+    rings = "".join(f'<rect x="{x}" y="11" width="3" height="18" fill="#3b82f6" opacity="0.8"/>\n'
+                    for x in (66, 80, 94))
+    neon = ('<rect x="70" y="10.5" width="5" height="19" fill="#39ff88"/>\n'
+            '<rect x="84" y="10.5" width="5" height="19" fill="#ffffff"/>\n'
+            '<rect x="98" y="10.8" width="5" height="18.4" fill="#39ff88"/>\n')
+    facets = ('<path d="M58 9 L82 20 L58 31 Z" fill="#ffffff" opacity="0.4"/>\n'
+              '<path d="M82 20 L108 10 L108 30 Z" fill="#ffffff" opacity="0.3"/>\n')
     return {
-        # wood: brown barrel, red feathers
-        1: dart("#e8453c", "#c7332b", [(0, "#d7a067", 1), (0.5, "#9c6230", 1), (1, "#6b3d18", 1)], "#7a4a22",
-                "#9ca3af", grips),
-        # steel: brushed grey barrel, blue flights
-        2: dart("#3b82f6", "#2563eb", [(0, "#f3f4f6", 1), (0.45, "#9ca3af", 1), (1, "#4b5563", 1)], "#374151",
-                "#6b7280", grips),
-        # gold: gold barrel, black and white flights
-        3: dart("#1f2937", "#f9fafb", [(0, "#fff6c2", 1), (0.4, "#f5c542", 1), (1, "#a86b00", 1)], "#111827",
-                "#d4a017"),
-        # neon: dark barrel with glowing stripes, magenta flights
-        4: dart("#ff3df2", "#b517ff", [(0, "#4b5563", 1), (0.5, "#1f2937", 1), (1, "#0b0f19", 1)], "#39ff88",
-                "#39ff88", neon),
-        # crystal: translucent cyan barrel with facets, pale flights
-        5: dart("#c7f9ff", "#7ee8fa", [(0, "#e0fbff", 0.95), (0.5, "#5ee0f5", 0.85), (1, "#2a8fbd", 0.9)],
-                "#9be7ff", "#5ee0f5", facets),
+        # wood: short stubby barrel, small red feather triangles
+        1: dart([(20, 8), (46, 8), (56, 18), (26, 18)], "#e8453c", "#c7332b", (66, 104, 7),
+                [(0, "#d7a067", 1), (0.5, "#9c6230", 1), (1, "#6b3d18", 1)], "#7a4a22", "#9ca3af", grips),
+        # steel: long slim barrel with blue rings, narrow swept fins
+        2: dart([(4, 4), (24, 4), (52, 18), (22, 18)], "#3b82f6", "#2563eb", (58, 114, 6),
+                [(0, "#f3f4f6", 1), (0.45, "#9ca3af", 1), (1, "#4b5563", 1)], "#374151", "#6b7280", rings),
+        # gold: fat gold barrel, broad black and white kites
+        3: dart([(4, 1), (30, 1), (54, 18), (14, 18)], "#1f2937", "#f9fafb", (56, 110, 10),
+                [(0, "#fff6c2", 1), (0.4, "#f5c542", 1), (1, "#a86b00", 1)], "#111827", "#d4a017"),
+        # neon: dark barrel with glowing stripes, forked magenta fins
+        4: dart([(2, 0), (16, 6), (26, 0), (54, 18), (10, 18)], "#ff3df2", "#b517ff", (58, 112, 10),
+                [(0, "#4b5563", 1), (0.5, "#1f2937", 1), (1, "#0b0f19", 1)], "#39ff88", "#39ff88", neon),
+        # crystal: faceted cyan barrel, long crystal wings
+        5: dart([(0, 0), (40, 0), (58, 17), (8, 12)], "#c7f9ff", "#7ee8fa", (56, 110, 11),
+                [(0, "#e0fbff", 0.95), (0.5, "#5ee0f5", 0.9), (1, "#2a8fbd", 0.95)], "#9be7ff", "#5ee0f5",
+                facets),
     }
+
+
+def dart_glow():
+    """A soft halo behind the top levels' darts; the game tints it per level."""
+    # Stacked soft ellipses: brighter towards the middle.
+    body = "".join(f'<ellipse cx="80" cy="24" rx="{79 * k:.1f}" ry="{23 * k:.1f}" fill="#ffffff" opacity="0.22"/>\n'
+                   for k in (1.0, 0.8, 0.6, 0.4))
+    return svg(160, 48, body)
 
 
 # ---- chest (120 x 95) ----
@@ -178,6 +201,27 @@ def chest_open():
     body += '<rect x="6" y="44" width="108" height="7" fill="url(#gold)" stroke="#8a6208" stroke-width="1.5"/>\n'
     body += '<path d="M16 64 L104 64 M16 78 L104 78" stroke="#5b3416" stroke-width="1.5" opacity="0.5"/>\n'
     return svg(120, 95, body)
+
+
+def chest_lid():
+    """The closed chest's lid alone (same 120 x 95 frame), thrown off when the chest opens."""
+    body = "<defs>\n" + linear("lid", [(0, "#dd9d5c", 1), (1, "#a4652f", 1)])
+    body += linear("gold", [(0, "#fff1a8", 1), (1, "#d19b12", 1)]) + "</defs>\n"
+    body += '<path d="M8 46 L8 30 Q60 2 112 30 L112 46 Z" fill="url(#lid)" stroke="#5b3416" stroke-width="3"/>\n'
+    for x in (22, 90):
+        body += f'<rect x="{x}" y="18" width="9" height="28" fill="url(#gold)" stroke="#8a6208" stroke-width="1.5"/>\n'
+    body += '<rect x="6" y="41" width="108" height="7" fill="url(#gold)" stroke="#8a6208" stroke-width="1.5"/>\n'
+    return svg(120, 95, body)
+
+
+def glow():
+    """A warm halo with rays, behind the opened chest."""
+    body = "<defs>\n" + radial("halo", [(0, "#fffbe0", 1), (0.35, "#ffe066", 0.7), (1, "#ffb400", 0)]) + "</defs>\n"
+    body += '<circle cx="64" cy="64" r="63" fill="url(#halo)"/>\n'
+    for i in range(12):
+        body += (f'<path d="M64 64 L60 4 L68 4 Z" fill="#fff3b0" opacity="0.45" '
+                 f'transform="rotate({i * 30} 64 64)"/>\n')
+    return svg(128, 128, body, scale=2)
 
 
 # ---- bomb (100 x 100) ----
@@ -292,6 +336,22 @@ def spark():
     body = "<defs>\n" + radial("glow", [(0, "#ffffff", 1), (0.4, "#ffffff", 0.6), (1, "#ffffff", 0)]) + "</defs>\n"
     body += '<circle cx="32" cy="32" r="30" fill="url(#glow)"/>\n'
     body += '<path d="M32 2 L36 28 L62 32 L36 36 L32 62 L28 36 L2 32 L28 28 Z" fill="#ffffff"/>\n'
+    return svg(64, 64, body, scale=1)
+
+
+def ring():
+    """The shock ring of a pop: white, tinted to the balloon's colour."""
+    body = "<defs>\n" + radial("rim", [(0, "#ffffff", 0), (0.72, "#ffffff", 0), (0.84, "#ffffff", 1), (1, "#ffffff", 0)])
+    body += "</defs>\n"
+    body += '<circle cx="64" cy="64" r="63" fill="url(#rim)"/>\n'
+    body += '<circle cx="64" cy="64" r="51" fill="none" stroke="#ffffff" stroke-width="7"/>\n'
+    return svg(128, 128, body, scale=1)
+
+
+def shard():
+    """A torn scrap of balloon skin: white, tinted to the balloon's colour."""
+    body = ('<path d="M8 18 L40 4 L58 26 L34 60 L20 40 Z" fill="#ffffff" stroke="#d9dde3" stroke-width="2"/>\n'
+            '<path d="M16 22 L38 12 L44 24" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.8"/>\n')
     return svg(64, 64, body, scale=1)
 
 
@@ -488,6 +548,8 @@ def art_files():
         "balloon/flash.svg": flash(),
         "chest/chest_closed.svg": chest_closed(),
         "chest/chest_open.svg": chest_open(),
+        "chest/chest_lid.svg": chest_lid(),
+        "fx/glow.svg": glow(),
         "bomb/bomb.svg": bomb(),
         "powerup/add_dart.svg": add_dart(),
         "powerup/extra_currency.svg": extra_currency(),
@@ -499,6 +561,9 @@ def art_files():
         "wall/border.svg": border(),
         "bg/background.svg": background(),
         "fx/spark.svg": spark(),
+        "fx/ring.svg": ring(),
+        "fx/shard.svg": shard(),
+        "dart/glow.svg": dart_glow(),
         "fx/coin.svg": coin(),
         "fx/confetti.svg": confetti(),
         "fx/smoke.svg": smoke(),
@@ -529,6 +594,7 @@ def art_files():
     }
     for health in range(1, 12):
         files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)
+        files[f"balloon/heart_{health}.svg"] = numbered_balloon(health, HEART_BODY)
     for level, text in darts().items():
         files[f"dart/dart_{level}.svg"] = text
     return files

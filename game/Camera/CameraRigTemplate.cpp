@@ -4,6 +4,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Render/Camera.h"
 #include "game/Camera/CameraManager.h"
+#include "game/Camera/CameraShake.h"
 
 namespace Popfall {
 
@@ -33,6 +34,7 @@ Engine::GameObject* BuildCameraRig(Engine::Scene& i_Scene) {
   auto* mainCamera = mainCameraObject->AddComponent<Engine::Camera>();
   mainCamera->orthographic = false;
   mainCamera->fieldOfView = k_FieldOfView;
+  mainCameraObject->AddComponent<CameraShake>();
   Child(i_Scene, "MergePoint", rig);
   rig->AddComponent<CameraManager>();
   return rig;

@@ -51,6 +51,8 @@ void CameraVariablesEditor::Read(Engine::ConfigReader& i_Reader) {
   i_Reader.Read("CameraFastLerpAmount", CameraFastLerpAmount);
   i_Reader.Read("FollowDartCenter", FollowDartCenter);
   i_Reader.Read("AllowOnlyDownwardMovement", AllowOnlyDownwardMovement);
+  i_Reader.Read("ShakeAmplitude", ShakeAmplitude);
+  i_Reader.Read("ShakeSeconds", ShakeSeconds);
 }
 
 }  // namespace Popfall

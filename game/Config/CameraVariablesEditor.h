@@ -29,6 +29,9 @@ struct CameraVariablesEditor {
   float CameraFastLerpAmount = 0.7f;
   bool FollowDartCenter = false;
   bool AllowOnlyDownwardMovement = false;
+  // The camera's shake at a full-strength impact (world units; 0 turns it off) and how long it lasts.
+  float ShakeAmplitude = 0.f;
+  float ShakeSeconds = 0.35f;
 
   bool HasZoom(eCameraZoomType i_Type) const { return (ZoomType & static_cast<std::uint8_t>(i_Type)) != 0; }
   void Read(Engine::ConfigReader& i_Reader);

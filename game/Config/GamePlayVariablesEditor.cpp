@@ -18,6 +18,7 @@ void ObstacleData::Read(Engine::ConfigReader& i_Reader) {
   i_Reader.Read("HealthAmount", HealthAmount);
   i_Reader.Read("Scale", Scale);
   i_Reader.Read("Sprite", Sprite);
+  i_Reader.Read("HeartSprite", HeartSprite);
   i_Reader.Read("Color", Color);
 }
 

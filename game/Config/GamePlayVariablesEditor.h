@@ -14,11 +14,12 @@
 
 namespace Popfall {
 
-// Scale, sprite and colour of a balloon or obstacle at one health level.
+// Scale, sprites and colour of a balloon or obstacle at one health level.
 struct ObstacleData {
   int HealthAmount = 1;
   Engine::Vector3 Scale{1.f, 1.f, 1.f};
   std::string Sprite;
+  std::string HeartSprite;  // the heart balloon's picture at this health
   Engine::Color Color = Engine::Color::White();
 
   void Read(Engine::ConfigReader& i_Reader);

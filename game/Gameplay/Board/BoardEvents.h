@@ -12,6 +12,8 @@ struct BoardEvents {
   static inline Engine::Event<> OnLevelBoardLoaded;
   // The darts sit in their cells: after a level load and after every round reset.
   static inline Engine::Event<> OnDartsPlaced;
+  // A big pop, a blast or the chest opening: how hard it hits, 0..1 (the camera shakes).
+  static inline Engine::Event<float> OnImpact;
 };
 
 }  // namespace Popfall

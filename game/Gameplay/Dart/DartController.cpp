@@ -19,6 +19,8 @@
 #include "game/Config/GameUtil.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
+#include "game/Gameplay/Dart/DartDeathEffect.h"
+#include "game/Gameplay/Dart/DartLook.h"
 #include "game/Gameplay/Dart/DartTrail.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/MergeCell.h"
@@ -50,6 +52,10 @@ constexpr float k_MergeSideOffset = 1.f;
 constexpr float k_MergeMoveTime = 0.15f;
 constexpr float k_FlySpeed = 20.f;
 constexpr float k_LaunchJumpPower = 3.f;
+// The launch's first part, in which the dart grows from its cell size to its flight size.
+constexpr float k_LaunchGrowShare = 0.4f;
+// Turns the picture within its own plane, from the cell's 45 degrees to a flatter lie.
+const Engine::Vector3 k_RestingTilt{25.f, 0.f, 0.f};
 constexpr const char* k_BorderTag = "Border";
 constexpr const char* k_DartArtFolder = "art/dart/";
 
@@ -91,12 +97,14 @@ void DartController::SetRefs() {
   m_MeshNode = self.FindDescendant(k_ModelName);
   m_Mesh = self.FindDescendant(k_MeshName);
   m_MeshRenderer = m_Mesh ? m_Mesh->GetComponent<Engine::SpriteRenderer>() : nullptr;
+  if (Engine::GameObject* glow = self.FindDescendant(k_GlowName)) m_Glow = glow->GetComponent<Engine::SpriteRenderer>();
   m_MergeParticle = self.FindDescendant(k_MergeVFXName);
   m_DartTrail = self.GetComponent<DartTrail>();
   m_BallonLayer = Engine::LayerMask::NameToLayer("Balloon");
   m_BombLayer = Engine::LayerMask::NameToLayer("Bomb");
   m_PowerUpLayer = Engine::LayerMask::NameToLayer("PowerUp");
   m_ChestLayer = Engine::LayerMask::NameToLayer("Chest");
+  m_WallLayer = Engine::LayerMask::NameToLayer("Wall");
   m_LayerKnife = Engine::LayerMask::NameToLayer("Knife");
   m_LayerDraggedDart = Engine::LayerMask::NameToLayer("DraggedDart");
   // A cooldown per object hit within HitCooldown; a few at a time, so no growth in play.
@@ -122,6 +130,7 @@ void DartController::OnEnable() {
   transform.SetLocalScale(m_OriginalScale * k_SpawnScaleFactor);
   Engine::Tweens::Scale(transform, m_OriginalScale, k_SpawnScaleTime).SetEase(Engine::Ease::OutBounce);
   m_IsDead = false;
+  m_HoldLaunchFacing = false;
   m_AllowHorizontalDrag = true;
   // A reused dart starts its life without the cooldowns of its last one.
   m_HitInteractions.clear();
@@ -160,7 +169,24 @@ void DartController::SetLevel(int i_Level) {
   const auto visual = tuning.DartVisualDataDictionary.find(i_Level - 1);
   if (visual != tuning.DartVisualDataDictionary.end() && m_MeshRenderer && !visual->second.Mesh.empty())
     m_MeshRenderer->SetSprite(k_DartArtFolder + visual->second.Mesh + ".svg");
+  ApplyLook();
   OnLevelChange.Raise();
+}
+
+bool DartController::IsResting() const { return m_Cell && (!m_Body || m_Body->IsKinematic()); }
+
+void DartController::ApplyLook() {
+  const DartLook& look = DartLook::ForLevel(m_Level);
+  const bool resting = IsResting();
+  if (m_Mesh) m_Mesh->GetTransform().SetLocalScale(Engine::Vector3{resting ? look.cellScale : look.scale});
+  // Laid flatter than the cell's diagonal, so the whole dart sits inside its cell.
+  if (Engine::Transform* model = MeshNode(); model && resting)
+    model->SetLocalRotation(Engine::Transform::EulerToQuaternion(k_RestingTilt));
+  if (m_Glow) {
+    m_Glow->SetEnabled(look.glow);
+    m_Glow->color = look.glowColour;
+  }
+  if (m_DartTrail) m_DartTrail->SetLevel(m_Level);
 }
 
 void DartController::ActivateBody(const Engine::Vector3& i_Velocity) {
@@ -187,6 +213,7 @@ void DartController::FinishBoost() {
 
 void DartController::FillCell(MergeCell* i_Cell) {
   CellOccupier::FillCell(i_Cell);
+  ApplyLook();
   OnDartCellChange.Raise();
 }
 
@@ -247,7 +274,10 @@ void DartController::KeepInsideGameBounds() {
 }
 
 void DartController::Update() {
-  if (!GameManager::Instance().IsMergeMenu()) FaceMovement();
+  if (m_HoldLaunchFacing)
+    m_HoldLaunchFacing = false;  // the launch's first frame keeps the facing the launch gave it
+  else if (!GameManager::Instance().IsMergeMenu())
+    FaceMovement();
   const float deltaTime = Engine::Time::DeltaTime();
   TickHitCooldowns(deltaTime);
   TickBoost(deltaTime);
@@ -299,6 +329,9 @@ bool DartController::IsIgnoring(const Engine::GameObject* i_Object) const {
 void DartController::OnCollision(Engine::GameObject* i_Object, const Engine::Vector3& i_Point,
                                  const Engine::Vector3& i_Normal, bool i_PierceThrough) {
   if (m_IsDead || !i_Object || IsIgnoring(i_Object)) return;
+  // A wall is left to the physics contact, its friction and bounce: the targets' bounce, with its
+  // upward kick, would lift a dart off every ledge it touches and keep it hovering in narrow passages.
+  if (i_Object->GetLayer() == m_WallLayer && !i_Object->CompareTag(k_BorderTag)) return;
   m_HitObjects.push_back(i_Object);
   m_HitInteractions.emplace_back(i_Object, GameConfig::Instance().GamePlay.HitCooldown);
   const int layer = i_Object->GetLayer();
@@ -373,7 +406,8 @@ void DartController::Bounce(const Engine::GameObject& i_Object, const Engine::Ve
 
 void DartController::Die() {
   m_IsDead = true;
-  PoolManager::Instance().Dequeue(ePoolType::DartDeathVFX, GetTransform().Position());
+  if (Engine::GameObject* vfx = PoolManager::Instance().Dequeue(ePoolType::DartDeathVFX, GetTransform().Position()))
+    if (auto* effect = vfx->GetComponent<DartDeathEffect>()) effect->SetColour(DartLook::ForLevel(m_Level).trail);
   PoolManager::Instance().Queue(ePoolType::Dart, &GetGameObject());
   OnDartDeath.Raise();
 }
@@ -392,6 +426,11 @@ void DartController::OnDrag(const Engine::Vector2& i_DeltaAmount) {
 
 void DartController::DartFlightAnimationAtRoundStart() {
   ActivateBody(Engine::Vector3(0.f));
+  // The jump starts upwards: the dart faces that way, in full, from the first frame, before the
+  // first physics step (a small fall) could turn it about.
+  if (Engine::Transform* model = MeshNode()) model->SetRotation(FacingInPlane(Engine::Vector3(0.f, 1.f, 0.f)));
+  m_HoldLaunchFacing = true;
+  m_PreviousPoint = GetTransform().Position();
   const auto& tuning = GameConfig::Instance().GamePlay;
   Engine::Transform& transform = GetTransform();
   const Engine::Vector3 start = transform.Position();
@@ -399,6 +438,12 @@ void DartController::DartFlightAnimationAtRoundStart() {
   Engine::Tweens::Jump(transform, end, k_LaunchJumpPower, 1, tuning.DartFlightAnimationTime)
       .SetEase(Engine::Ease::Linear)
       .OnComplete([this] { m_StartPosition = m_PreviousPoint = GetTransform().Position(); });
+  // Out of the cell, the dart grows to its flight size as it jumps.
+  if (m_Mesh && m_MeshNode)
+    Engine::Tweens::Scale(m_Mesh->GetTransform(), Engine::Vector3{DartLook::ForLevel(m_Level).scale},
+                          tuning.DartFlightAnimationTime * k_LaunchGrowShare)
+        .SetEase(Engine::Ease::OutBack)
+        .SetTarget(m_MeshNode.Get());
 }
 
 void DartController::FlyToPoint(const Engine::Vector3& i_Point) {

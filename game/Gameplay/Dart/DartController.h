@@ -32,6 +32,7 @@ class DartController : public CellOccupier {
   static constexpr const char* k_ModelName = "Model";
   static constexpr const char* k_MeshName = "Mesh";
   static constexpr const char* k_MergeVFXName = "MergeVFX";
+  static constexpr const char* k_GlowName = "Glow";
 
   // A dart died; the board checks for the end of the round.
   static inline Engine::Event<> OnDartDeath;
@@ -96,6 +97,9 @@ class DartController : public CellOccupier {
 
  protected:
   virtual void SetRefs();
+  // The level's size, glow and trail; resting in a cell, the cell's size and tilt.
+  void ApplyLook();
+  bool IsResting() const;
 
  private:
   void ApplyVelocityLimits();
@@ -117,6 +121,7 @@ class DartController : public CellOccupier {
   Engine::Ref<Engine::Rigidbody> m_Body;
   Engine::Ref<Engine::GameObject> m_Mesh;
   Engine::Ref<Engine::SpriteRenderer> m_MeshRenderer;
+  Engine::Ref<Engine::SpriteRenderer> m_Glow;  // behind the picture, lit for the top levels
   Engine::Ref<Engine::GameObject> m_MeshNode;
   Engine::Ref<Engine::GameObject> m_MergeParticle;
   Engine::Ref<DartTrail> m_DartTrail;
@@ -148,6 +153,8 @@ class DartController : public CellOccupier {
   int m_BombLayer = -1;
   int m_PowerUpLayer = -1;
   int m_ChestLayer = -1;
+  int m_WallLayer = -1;
+  bool m_HoldLaunchFacing = false;  // launched this frame: the facing is set, the movement not yet known
   int m_LayerKnife = -1;
   int m_LayerDraggedDart = -1;
   Engine::SubscriptionSet m_Subscriptions;

@@ -14,4 +14,9 @@ void DartDeathEffect::Awake() {
   };
 }
 
+void DartDeathEffect::SetColour(const Engine::Color& i_Colour) {
+  if (auto* shards = GetGameObject().GetComponent<Engine::ParticleSystem>())
+    shards->startColor = Engine::MinMaxColor(i_Colour, Engine::Color::Lerp(i_Colour, Engine::Color::White(), 0.5f));
+}
+
 }  // namespace Popfall

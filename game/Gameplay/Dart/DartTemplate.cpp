@@ -27,6 +27,9 @@ using Engine::Vector3;
 constexpr float k_ColliderRadius = 0.3f;
 constexpr int k_DartSortingOrder = 20;
 const Vector2 k_DartSpriteSize{1.4f, 0.35f};
+// Centred: the picture sits in the middle of its cell and of its body.
+const Vector2 k_DartPivot{0.5f, 0.5f};
+const Vector2 k_GlowGrowth{1.25f, 1.9f};
 
 int Layer(const char* i_Name) { return Engine::LayerMask::NameToLayer(i_Name); }
 
@@ -49,7 +52,13 @@ void AddModel(Engine::Scene& i_Scene, Engine::GameObject& i_Dart) {
   // The art points along +x; this turn lays it along the model's forward, in the play plane.
   mesh->GetTransform().SetLocalEulerAngles(Vector3{0.f, -90.f, 0.f});
   Engine::SpriteRenderer::AddTo(*mesh, "art/dart/dart_1.svg", k_DartSpriteSize, k_DartSortingOrder).pivot =
-      Vector2{0.7f, 0.5f};
+      k_DartPivot;
+  Engine::GameObject* glow = i_Scene.CreateGameObject(DartController::k_GlowName, mesh);
+  glow->SetLayer(i_Dart.GetLayer());
+  auto& halo = Engine::SpriteRenderer::AddTo(*glow, "art/dart/glow.svg", k_DartSpriteSize * k_GlowGrowth,
+                                             k_DartSortingOrder - 1);
+  halo.pivot = k_DartPivot;
+  halo.SetEnabled(false);
 }
 
 void AddTrail(Engine::GameObject& i_Dart) {
@@ -81,6 +90,35 @@ void AddMergeEffect(Engine::Scene& i_Scene, Engine::GameObject& i_Dart) {
   vfx->SetActive(false);
 }
 
+struct DeathBurstLook {
+  int count;
+  Engine::MinMaxFloat lifetime;
+  Engine::MinMaxFloat speed;
+  Engine::MinMaxFloat size;
+  const char* texture;
+  float gravity;
+};
+
+// One part of a dart's death burst, played whenever the pool hands the effect out.
+Engine::ParticleSystem& DeathBurst(Engine::GameObject& i_Object, const DeathBurstLook& i_Look) {
+  auto* particles = i_Object.AddComponent<Engine::ParticleSystem>(static_cast<std::size_t>(i_Look.count));
+  particles->looping = false;
+  particles->duration = 0.2f;
+  particles->rateOverTime = 0.f;
+  particles->bursts = {Engine::ParticleBurst{0.f, i_Look.count}};
+  particles->shape = Engine::ParticleShape::eSphere;
+  particles->shapeRadius = 0.2f;
+  particles->startLifetime = i_Look.lifetime;
+  particles->startSpeed = i_Look.speed;
+  particles->startSize = i_Look.size;
+  particles->gravityModifier = i_Look.gravity;
+  particles->texture = i_Look.texture;
+  particles->sizeOverLifetime = Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.3f);
+  particles->colorOverLifetime = Engine::Gradient({}, {{1.f, 0.f}, {1.f, 0.5f}, {0.f, 1.f}});
+  particles->sortingOrder = k_DartSortingOrder + 1;
+  return *particles;
+}
+
 }  // namespace
 
 Engine::GameObject* BuildDart(Engine::Scene& i_Scene, Engine::GameObject* i_Parent) {
@@ -98,20 +136,13 @@ Engine::GameObject* BuildDart(Engine::Scene& i_Scene, Engine::GameObject* i_Pare
 
 Engine::GameObject* BuildDartDeathVFX(Engine::Scene& i_Scene, Engine::GameObject* i_Parent) {
   Engine::GameObject* vfx = i_Scene.CreateGameObject(k_DartDeathVFXTemplate, i_Parent);
-  auto* particles = vfx->AddComponent<Engine::ParticleSystem>(64);
-  particles->looping = false;
-  particles->duration = 0.5f;
-  particles->rateOverTime = 0.f;
-  particles->bursts = {Engine::ParticleBurst{0.f, 16}};
-  particles->shape = Engine::ParticleShape::eSphere;
-  particles->shapeRadius = 0.2f;
-  particles->startLifetime = Engine::MinMaxFloat(0.25f, 0.5f);
-  particles->startSpeed = Engine::MinMaxFloat(3.f, 6.f);
-  particles->startSize = Engine::MinMaxFloat(0.1f, 0.2f);
-  particles->startColor = Engine::MinMaxColor(Engine::Color{0.85f, 0.9f, 1.f, 1.f});
-  particles->gravityModifier = 0.5f;
-  particles->texture = "art/fx/spark.svg";
-  particles->sortingOrder = k_DartSortingOrder + 1;
+  // Shards last longest: their end returns the effect to its pool.
+  DeathBurst(*vfx, {20, {0.5f, 0.8f}, {3.f, 7.f}, {0.16f, 0.3f}, "art/fx/shard.svg", 1.5f});
+  Engine::ParticleSystem& ring =
+      DeathBurst(*i_Scene.CreateGameObject("Ring", vfx), {1, {0.3f}, {0.f}, {1.6f}, "art/fx/ring.svg", 0.f});
+  ring.shapeRadius = 0.f;
+  ring.sizeOverLifetime = Engine::AnimationCurve::Linear(0.f, 0.3f, 1.f, 1.4f);
+  DeathBurst(*i_Scene.CreateGameObject("Sparks", vfx), {14, {0.2f, 0.4f}, {4.f, 8.f}, {0.14f, 0.26f}, "art/fx/spark.svg", 0.3f});
   vfx->AddComponent<DartDeathEffect>();
   return vfx;
 }

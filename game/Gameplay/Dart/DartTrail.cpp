@@ -3,6 +3,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Render/TrailRenderer.h"
 #include "game/Config/GameConfig.h"
+#include "game/Gameplay/Dart/DartLook.h"
 
 namespace Popfall {
 
@@ -12,6 +13,7 @@ Engine::TrailRenderer* DartTrail::TrailRenderer() const { return m_TrailRenderer
 
 void DartTrail::Awake() {
   m_TrailRenderer = GetGameObject().GetComponentInChildren<Engine::TrailRenderer>(true);
+  m_RestingColours = GameConfig::Instance().GamePlay.StandardDartTrail;
 }
 
 void DartTrail::OpenTrail() {
@@ -27,11 +29,22 @@ void DartTrail::CloseTrail() {
 }
 
 void DartTrail::ActivateBoost() {
+  m_IsBoosted = true;
   if (m_TrailRenderer) m_TrailRenderer->colorGradient = GameConfig::Instance().GamePlay.FastDartTrail;
 }
 
 void DartTrail::FinishBoost() {
-  if (m_TrailRenderer) m_TrailRenderer->colorGradient = GameConfig::Instance().GamePlay.StandardDartTrail;
+  m_IsBoosted = false;
+  if (m_TrailRenderer) m_TrailRenderer->colorGradient = m_RestingColours;
+}
+
+void DartTrail::SetLevel(int i_Level) {
+  const DartLook& look = DartLook::ForLevel(i_Level);
+  m_RestingColours = look.Trail(GameConfig::Instance().GamePlay.StandardDartTrail);
+  if (!m_TrailRenderer) return;
+  m_TrailRenderer->startWidth = look.trailWidth;
+  m_TrailRenderer->time = look.trailSeconds;
+  if (!m_IsBoosted) m_TrailRenderer->colorGradient = m_RestingColours;
 }
 
 }  // namespace Popfall

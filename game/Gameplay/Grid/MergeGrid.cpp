@@ -5,6 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Tween/Tweens.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
@@ -51,7 +52,10 @@ void MergeGrid::OnEnable() {
   m_Subscriptions.Add(GameManager::OnRoundStarted, [this] { OnMergeMenuClose(); });
 }
 
-void MergeGrid::OnDisable() { m_Subscriptions.Clear(); }
+void MergeGrid::OnDisable() {
+  m_Subscriptions.Clear();
+  StopFade();
+}
 
 Level* MergeGrid::OwnerLevel() const { return GetGameObject().GetComponentInParent<Popfall::Level>(); }
 
@@ -98,8 +102,31 @@ void MergeGrid::RemoveRow(MergeRow* i_Row) {
 }
 
 void MergeGrid::SetVisuals(bool i_Open) {
+  StopFade();
   for (const auto& sprite : m_Sprites)
     if (sprite) sprite->SetEnabled(i_Open);
+}
+
+void MergeGrid::FadeOut() {
+  StopFade();
+  m_AlphasBeforeFade.clear();
+  for (const auto& sprite : m_Sprites) m_AlphasBeforeFade.push_back(sprite ? sprite->color.a : 0.f);
+  m_FadeOut = Engine::Tweens::Float(1.f, 0.f, k_FadeOutSeconds, [this](float i_Share) { SetFade(i_Share); })
+                  .SetEase(Engine::Ease::InQuad)
+                  .SetTarget(&GetGameObject())
+                  .OnComplete([this] { SetVisuals(false); });
+}
+
+void MergeGrid::SetFade(float i_Share) {
+  for (std::size_t i = 0; i < m_Sprites.size() && i < m_AlphasBeforeFade.size(); ++i)
+    if (Engine::Renderer* sprite = m_Sprites[i].Get()) sprite->color.a = m_AlphasBeforeFade[i] * i_Share;
+}
+
+void MergeGrid::StopFade() {
+  if (m_AlphasBeforeFade.empty()) return;
+  m_FadeOut.Kill();
+  SetFade(1.f);
+  m_AlphasBeforeFade.clear();
 }
 
 void MergeGrid::OnMergeMenuOpen() {
@@ -113,7 +140,7 @@ void MergeGrid::OnMergeMenuOpen() {
   SetVisuals(true);
 }
 
-void MergeGrid::OnMergeMenuClose() { SetVisuals(false); }
+void MergeGrid::OnMergeMenuClose() { FadeOut(); }
 
 DartSaveData MergeGrid::BuildSaveData() const {
   DartSaveData data;

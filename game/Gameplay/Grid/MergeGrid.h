@@ -5,6 +5,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Ref.h"
+#include "engine/Tween/Tween.h"
 #include "game/Gameplay/Grid/DartSaveData.h"
 
 namespace Engine {
@@ -19,10 +20,11 @@ class MergeCell;
 class MergeRow;
 
 // The rack of darts of one level: which rows are in use, where the grid sits in the merge phase
-// and whether its sprites show.
+// and whether its sprites show. At a round's start it fades out as the darts jump from it.
 class MergeGrid : public Engine::Component {
  public:
   static constexpr const char* k_BackgroundName = "Background";
+  static constexpr float k_FadeOutSeconds = 0.35f;
 
   ~MergeGrid() override;
 
@@ -37,7 +39,9 @@ class MergeGrid : public Engine::Component {
   void ResetCells();
   void AddRow(MergeRow* i_Row);
   void RemoveRow(MergeRow* i_Row);
+  // Shows or hides the sprites at once (a fade still running stops).
   void SetVisuals(bool i_Open);
+  bool IsFadingOut() const { return m_FadeOut.IsActive(); }
   // The layout as saved under "DartData".
   DartSaveData BuildSaveData() const;
 
@@ -52,6 +56,10 @@ class MergeGrid : public Engine::Component {
   void OnMergeMenuOpen();
   void OnMergeMenuClose();
   void ResizeBackground();
+  void FadeOut();
+  // Every sprite's alpha at i_Share of what it had when the fade began.
+  void SetFade(float i_Share);
+  void StopFade();
   Popfall::Level* OwnerLevel() const;
 
   std::vector<Engine::Ref<MergeRow>> m_AllRows;
@@ -59,6 +67,8 @@ class MergeGrid : public Engine::Component {
   std::vector<Engine::Ref<MergeCell>> m_ActiveCells;
   std::vector<Engine::Ref<Engine::Renderer>> m_Sprites;
   Engine::Ref<Engine::SpriteRenderer> m_BackgroundSprite;
+  Engine::Tween m_FadeOut;
+  std::vector<float> m_AlphasBeforeFade;  // one per sprite, while a fade runs
   int m_MinRowCount = 1;
   Engine::SubscriptionSet m_Subscriptions;
 };

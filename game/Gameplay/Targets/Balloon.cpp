@@ -17,6 +17,7 @@
 #include "game/Gameplay/Targets/BalloonPop.h"
 #include "game/Gameplay/Targets/CurrentLevelBoard.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Gameplay/Targets/PopBurst.h"
 #include "game/Sound/GameSoundManager.h"
 #include "sdk/Menus/Sound/eHapticType.h"
 #include "game/Gameplay/Targets/EarnMessage.h"
@@ -26,6 +27,9 @@ namespace Popfall {
 namespace {
 // One physics step in this many checks the play area.
 constexpr int k_BoundsCheckOdds = 15;
+// How hard a layer's burst is next to the balloon's last, and how hard a big pop shakes the camera.
+constexpr float k_LayerPopShare = 0.6f;
+constexpr float k_BigPopImpact = 0.45f;
 }  // namespace
 
 void Balloon::SetRefs() {
@@ -42,8 +46,9 @@ void Balloon::SetRefs() {
   if (Engine::GameObject* pop = GetGameObject().FindDescendant("BalloonExplosion")) {
     m_BalloonPopParticle = pop->GetComponent<Engine::ParticleSystem>();
     m_BalloonPop = pop->GetComponent<BalloonPop>();
+    m_PopBurst = pop->GetComponent<PopBurst>();
   }
-  if (!m_Body || !m_BalloonPainter || !m_BalloonPopParticle || !m_BalloonPop)
+  if (!m_Body || !m_BalloonPainter || !m_BalloonPopParticle || !m_BalloonPop || !m_PopBurst)
     Engine::Log::Warn("Balloon '{}' lacks its body, painter or pop effect", GetName());
 }
 
@@ -56,6 +61,7 @@ void Balloon::ResetValues() {
     m_BalloonPop->GetGameObject().SetActive(true);
   }
   m_Health->ResetHealth();
+  m_HealthBeforeHit = m_Health->CurrentValue();
   m_GameBounds.reset();
   if (Level* level = CurrentLevelBoard("Balloon::ResetValues"))
     if (Engine::BoxCollider* area = level->LevelArea()) m_GameBounds = area->GetBounds();
@@ -77,12 +83,19 @@ BalloonData Balloon::GetValues() const {
 }
 
 void Balloon::SetPopColor(const Engine::Color& i_Color) {
+  m_PopColour = i_Color;
   if (m_BalloonPopParticle) m_BalloonPopParticle->startColor = Engine::MinMaxColor(i_Color);
 }
 
+float Balloon::PopStrength() const {
+  const float level = std::clamp(m_HealthBeforeHit, static_cast<float>(k_MinHealth), static_cast<float>(k_MaxHealth));
+  return (level - static_cast<float>(k_MinHealth)) / static_cast<float>(k_MaxHealth - k_MinHealth);
+}
+
 void Balloon::PlayPopParticle(bool i_MarkForDeath) {
-  if (!m_BalloonPopParticle || !m_BalloonPop) return;
-  m_BalloonPopParticle->Play();
+  if (!m_PopBurst || !m_BalloonPop) return;
+  // A layer coming off is a smaller moment than the balloon going.
+  m_PopBurst->Play(m_PopColour, i_MarkForDeath ? PopStrength() : PopStrength() * k_LayerPopShare);
   m_BalloonPop->OnCalled(i_MarkForDeath);
 }
 
@@ -95,11 +108,13 @@ void Balloon::OnHealthChanged(float i_ChangeAmount, float i_CurrentValue) {
   }
   if (m_BalloonPainter) m_BalloonPainter->ApplyFlash();
   Obstacle::OnHealthChanged(i_ChangeAmount, i_CurrentValue);
+  if (!m_Health->IsHealthDepleted()) m_HealthBeforeHit = m_Health->CurrentValue();
 }
 
 void Balloon::OnHealthBelowZero(int i_ExtraIncome) {
   if (m_BalloonPainter) SetPopColor(m_BalloonPainter->PreviousColor());
   PlayPopParticle(true);
+  if (m_HealthBeforeHit >= static_cast<float>(k_BigPopHealth)) BoardEvents::OnImpact.Raise(k_BigPopImpact);
   BoardEvents::OnMoneyEarned.Raise(m_Income + i_ExtraIncome);
   ShowEarnMessage(m_Income + i_ExtraIncome, GetTransform().Position());
   GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::MediumImpact);

@@ -22,6 +22,7 @@ namespace Popfall {
 
 class BalloonPainter;
 class BalloonPop;
+class PopBurst;
 
 // A pooled balloon: pays its income when popped, plays its pop effect, stays inert until a camera
 // sees it and is put back when pushed out of the play area.
@@ -29,6 +30,8 @@ class Balloon : public Obstacle {
  public:
   static constexpr int k_MinHealth = 1;
   static constexpr int k_MaxHealth = 11;
+  // Pops from this health up shake the camera.
+  static constexpr int k_BigPopHealth = 6;
 
   std::map<eObstacles, Engine::Ref<Engine::GameObject>> BalloonModels;
 
@@ -53,11 +56,16 @@ class Balloon : public Obstacle {
 
  private:
   void SetPopColor(const Engine::Color& i_Color);
+  // 0 for a balloon of health 1 .. 1 for the toughest, from the health it had before the hit.
+  float PopStrength() const;
 
   Engine::Ref<Engine::GameObject> m_ModelParent;
   Engine::Ref<BalloonPainter> m_BalloonPainter;
   Engine::Ref<Engine::ParticleSystem> m_BalloonPopParticle;
   Engine::Ref<BalloonPop> m_BalloonPop;
+  Engine::Ref<PopBurst> m_PopBurst;
+  Engine::Color m_PopColour = Engine::Color::White();
+  float m_HealthBeforeHit = 0.f;  // the health the last hit started from
   Engine::Ref<Engine::Rigidbody> m_Body;
   int m_Income = 0;
   std::optional<Engine::Bounds> m_GameBounds;

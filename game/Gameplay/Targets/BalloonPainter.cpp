@@ -21,9 +21,11 @@ void BalloonPainter::Awake() {
   m_BalloonHealth = GetGameObject().GetComponent<Health>();
   if (Engine::GameObject* flash = GetGameObject().FindDescendant("White Flash"))
     m_FlashSprite = flash->GetComponent<Engine::SpriteRenderer>();
-  // The first picture that is not the flash.
-  for (Engine::SpriteRenderer* sprite : GetGameObject().GetComponentsInChildren<Engine::SpriteRenderer>()) {
-    if (sprite == m_FlashSprite.Get()) continue;
+  if (Engine::GameObject* heart = GetGameObject().FindDescendant("HeartBalloon"))
+    m_HeartSprite = heart->GetComponent<Engine::SpriteRenderer>();
+  // The first picture that is neither the flash nor the heart (which may be hidden).
+  for (Engine::SpriteRenderer* sprite : GetGameObject().GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+    if (sprite == m_FlashSprite.Get() || sprite == m_HeartSprite.Get()) continue;
     m_SpriteRenderer = sprite;
     break;
   }
@@ -55,9 +57,14 @@ void BalloonPainter::UpdateColor(float /*i_ChangeAmount*/, float i_CurrentValue)
     return;
   }
   m_CurrentColor = entry->second.Color;
-  if (!m_SpriteRenderer) return;
-  m_SpriteRenderer->color = Engine::Color::White();
-  if (!entry->second.Sprite.empty()) m_SpriteRenderer->SetSprite(entry->second.Sprite);
+  Paint(m_SpriteRenderer.Get(), entry->second.Sprite);
+  Paint(m_HeartSprite.Get(), entry->second.HeartSprite);
+}
+
+void BalloonPainter::Paint(Engine::SpriteRenderer* i_Sprite, const std::string& i_Picture) {
+  if (!i_Sprite) return;
+  i_Sprite->color = Engine::Color::White();
+  if (!i_Picture.empty()) i_Sprite->SetSprite(i_Picture);
 }
 
 void BalloonPainter::ApplyFlash() {

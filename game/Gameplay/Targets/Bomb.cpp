@@ -1,5 +1,7 @@
 #include "game/Gameplay/Targets/Bomb.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
@@ -11,18 +13,30 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Tween/Tweens.h"
 #include "game/Config/GameConfig.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Targets/BalloonPop.h"
+#include "game/Gameplay/Targets/PopBurst.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "sdk/Menus/Sound/eHapticType.h"
 
 namespace Popfall {
+
+namespace {
+constexpr Engine::Color k_BlastColour{1.f, 0.55f, 0.15f, 1.f};
+constexpr Engine::Color k_HotColour{1.f, 0.35f, 0.25f, 1.f};
+constexpr float k_HotFlickerSeconds = 0.12f;
+}  // namespace
 
 void Bomb::Awake() {
   m_SpriteRenderer = GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
   m_Collider = GetGameObject().GetComponent<Engine::Collider>();
   m_Body = GetGameObject().GetComponent<Engine::Rigidbody>();
   if (Engine::GameObject* vfx = GetGameObject().FindDescendant("BombExplosion"))
+  {
     m_BombVFX = vfx->GetComponent<BalloonPop>();
-  if (!m_SpriteRenderer || !m_Collider || !m_Body || !m_BombVFX)
+    m_BlastBurst = vfx->GetComponent<PopBurst>();
+  }
+  if (!m_SpriteRenderer || !m_Collider || !m_Body || !m_BombVFX || !m_BlastBurst)
     Engine::Log::Warn("Bomb '{}' lacks its sprite, collider, body or explosion effect", GetName());
   m_Placement.Record(GetTransform());
   m_WaveOverlaps.reserve(k_WaveReserve);
@@ -34,7 +48,11 @@ void Bomb::ResetValues() {
   // The punch's completion does the explosion's work: it must not fire after a reset.
   m_ScaleTween.Kill();
   m_IsExploded = false;
-  if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(true);
+  if (m_SpriteRenderer) {
+    Engine::Tweens::Kill(&m_SpriteRenderer->GetGameObject());
+    m_SpriteRenderer->color = Engine::Color::White();
+    m_SpriteRenderer->SetEnabled(true);
+  }
   if (m_Collider) m_Collider->SetEnabled(true);
   m_Placement.Restore(GetTransform());
   if (m_Body) m_Body->SetKinematic(true);
@@ -51,6 +69,8 @@ void Bomb::Explode(int i_ExtraIncome) {
       Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
                                  gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
           .OnComplete([this] { OnPunchComplete(); });
+  HeatUp(gamePlay.PunchScaleDuration);
+  BoardEvents::OnImpact.Raise(k_TriggerImpact);
   // After the punch is set up: the wave waits for it before the bomb leaves.
   StartCoroutine(ExplosionWave(i_ExtraIncome));
 }
@@ -60,7 +80,21 @@ void Bomb::OnPunchComplete() {
   if (!m_BombVFX) return;
   m_BombVFX->GetGameObject().SetActive(true);
   m_BombVFX->OnCalled(true);
-  if (auto* particles = m_BombVFX->GetGameObject().GetComponent<Engine::ParticleSystem>()) particles->Play();
+  if (m_BlastBurst) m_BlastBurst->Play(k_BlastColour, 1.f);
+  BoardEvents::OnImpact.Raise(k_BlastImpact);
+  GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::HeavyImpact);
+}
+
+void Bomb::HeatUp(float i_Seconds) {
+  if (!m_SpriteRenderer) return;
+  // The shell glows hotter through its punch, so the trigger reads at once and the blast follows it.
+  Engine::SpriteRenderer* sprite = m_SpriteRenderer.Get();
+  Engine::Tweens::Kill(&sprite->GetGameObject());
+  sprite->color = k_HotColour;
+  Engine::Tweens::To([sprite] { return sprite->color; }, [sprite](Engine::Color i_Colour) { sprite->color = i_Colour; },
+                     Engine::Color::White(), k_HotFlickerSeconds)
+      .SetLoops(std::max(1, static_cast<int>(i_Seconds / k_HotFlickerSeconds)), Engine::eLoopType::Yoyo)
+      .SetTarget(&sprite->GetGameObject());
 }
 
 Engine::Coroutine Bomb::ExplosionWave(int i_ExtraIncome) {

@@ -19,6 +19,7 @@ class SpriteRenderer;
 namespace Popfall {
 
 class BalloonPop;
+class PopBurst;
 
 // Blows up the balloons around it in a wave that spreads outwards with distance.
 class Bomb : public Engine::Component {
@@ -28,6 +29,9 @@ class Bomb : public Engine::Component {
   static constexpr float k_WaveDamage = 10000.f;
   // Room kept for the objects one wave reaches, so exploding allocates nothing.
   static constexpr std::size_t k_WaveReserve = 64;
+  // How hard the trigger and the blast shake the camera (0..1).
+  static constexpr float k_TriggerImpact = 0.25f;
+  static constexpr float k_BlastImpact = 1.f;
 
   std::uint32_t m_CollisionLayers = 0;
 
@@ -43,12 +47,14 @@ class Bomb : public Engine::Component {
  private:
   Engine::Coroutine ExplosionWave(int i_ExtraIncome);
   void OnPunchComplete();
+  void HeatUp(float i_Seconds);
 
   bool m_IsExploded = false;
   Engine::Ref<Engine::SpriteRenderer> m_SpriteRenderer;
   Engine::Ref<Engine::Collider> m_Collider;
   Engine::Ref<Engine::Rigidbody> m_Body;
   Engine::Ref<BalloonPop> m_BombVFX;
+  Engine::Ref<PopBurst> m_BlastBurst;
   Engine::Tween m_ScaleTween;
   PlacementRecord m_Placement;
   // The wave's scratch: one wave at most runs at a time, as a reset stops it.

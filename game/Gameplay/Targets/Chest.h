@@ -19,6 +19,11 @@ class Chest : public Engine::Component {
   static constexpr float k_PunchElasticity = 1.f;
   static constexpr float k_OpenDelay = 0.2f;
   static constexpr float k_ClearDelay = 0.1f;
+  // The opening moment: the lid flies off, a glow swells behind the chest, coins burst out. It
+  // plays out within the level board's wait before the level is completed.
+  static constexpr float k_LidSeconds = 0.6f;
+  static constexpr float k_GlowSeconds = 0.35f;
+  static constexpr float k_OpenImpact = 0.6f;
 
   // Ignored once used.
   void OpenChest();
@@ -29,11 +34,16 @@ class Chest : public Engine::Component {
 
  private:
   Engine::Coroutine Opening();
+  void ThrowLid();
+  void SwellGlow();
+  void BurstCoins();
 
   bool m_IsUsed = false;
   Engine::Ref<Engine::GameObject> m_LockedChest;
   Engine::Ref<Engine::GameObject> m_UnlockedChest;
   Engine::Ref<Engine::GameObject> m_MoneyBurstVFX;
+  Engine::Ref<Engine::GameObject> m_Lid;
+  Engine::Ref<Engine::GameObject> m_Glow;
 };
 
 }  // namespace Popfall

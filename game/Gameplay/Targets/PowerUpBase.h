@@ -13,7 +13,11 @@ class SpriteRenderer;
 
 namespace Popfall {
 
-// A pick-up a dart triggers: it punches, then does its effect and hides until the next reset.
+class BalloonPop;
+class PopBurst;
+
+// A pick-up a dart triggers: a burst and a tap acknowledge it at once, it punches, then does its
+// effect and hides until the next reset.
 class PowerUpBase : public Engine::Component {
  public:
   // Ignored once used until the next reset.
@@ -37,6 +41,10 @@ class PowerUpBase : public Engine::Component {
 
  private:
   void OnPunchComplete();
+  void AcknowledgePickup();
+
+  Engine::Ref<PopBurst> m_PickupBurst;
+  Engine::Ref<BalloonPop> m_PickupPop;
 };
 
 }  // namespace Popfall

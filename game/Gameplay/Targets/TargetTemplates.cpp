@@ -15,7 +15,9 @@
 #include "game/Gameplay/Targets/BalloonPop.h"
 #include "game/Gameplay/Targets/Bomb.h"
 #include "game/Gameplay/Targets/Chest.h"
+#include "game/Gameplay/Targets/GiftReveal.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Gameplay/Targets/PopBurst.h"
 #include "game/Gameplay/Targets/PowerUpAddDart.h"
 #include "game/Gameplay/Targets/PowerUpExtraCurrency.h"
 #include "game/Gameplay/Targets/PowerUpFireDarts.h"
@@ -36,6 +38,7 @@ using Engine::Vector3;
 constexpr int k_TargetSortingOrder = 10;
 constexpr float k_BalloonRadius = 0.5f;
 const Vector2 k_BalloonSize{1.f, 1.25f};
+constexpr int k_ChestCoins = 60;
 
 int LayerOf(const char* i_Name) { return Engine::Layers::NameToLayer(i_Name); }
 
@@ -103,26 +106,40 @@ Engine::ParticleSystem& Burst(GameObject& i_Object, const BurstLook& i_Look) {
   return *particles;
 }
 
+struct PopLook {
+  BurstLook shards;
+  float ringSize;
+  float ringLifetime;
+  BurstLook sparks;
+};
+
+// A pop's shards on the object itself, its shock ring and sparks as children (see PopBurst): the
+// ring starts at the centre and grows as it fades, drawn over the shards.
+void PopEffect(Engine::Scene& i_Scene, GameObject& i_Object, const PopLook& i_Look) {
+  Burst(i_Object, i_Look.shards);
+  GameObject& ring = Child(i_Scene, i_Object, "Ring");
+  Engine::ParticleSystem& rim = Burst(ring, {1,
+                                             {i_Look.ringLifetime},
+                                             {0.f},
+                                             {i_Look.ringSize},
+                                             Color::White(),
+                                             "art/fx/ring.svg",
+                                             0.f,
+                                             Engine::ParticleShape::eSphere});
+  rim.shapeRadius = 0.f;
+  rim.sizeOverLifetime = Engine::AnimationCurve::Linear(0.f, 0.45f, 1.f, 1.6f);
+  rim.colorOverLifetime = Engine::Gradient({}, {{1.f, 0.f}, {0.f, 1.f}});
+  rim.sortingOrder = k_TargetSortingOrder + 3;
+  Burst(Child(i_Scene, i_Object, "Sparks"), i_Look.sparks).sortingOrder = k_TargetSortingOrder + 3;
+  i_Object.AddComponent<PopBurst>();
+}
+
 GameObject& Root(Engine::Scene& i_Scene, GameObject* i_Parent, const std::string& i_Name, const char* i_Layer,
                  const Vector3& i_Position) {
   GameObject* root = i_Scene.CreateGameObject(i_Name, i_Parent);
   root->SetLayer(LayerOf(i_Layer));
   root->GetTransform().SetLocalPosition(i_Position);
   return *root;
-}
-
-const char* PowerUpSprite(ePowerUpKind i_Kind) {
-  switch (i_Kind) {
-    case ePowerUpKind::AddDart:
-      return "art/powerup/add_dart.svg";
-    case ePowerUpKind::ExtraCurrency:
-      return "art/powerup/extra_currency.svg";
-    case ePowerUpKind::FireDarts:
-      return "art/powerup/fire_darts.svg";
-    case ePowerUpKind::RandomReward:
-      break;
-  }
-  return "art/powerup/random_reward.svg";
 }
 
 void AddPowerUpComponent(GameObject& i_Object, ePowerUpKind i_Kind) {
@@ -170,14 +187,25 @@ GameObject* BuildBalloon(Engine::Scene& i_Scene, GameObject* i_Parent) {
       Color{1.f, 1.f, 1.f, 0.f};
 
   GameObject& pop = Child(i_Scene, balloon, "BalloonExplosion");
-  Burst(pop, {18,
-              {0.25f, 0.45f},
-              {3.f, 6.f},
-              {0.12f, 0.28f},
+  PopEffect(i_Scene, pop,
+            {{PopBurst::k_MaxShards,
+              {0.45f, 0.8f},
+              {4.f, 7.f},
+              {0.28f, 0.5f},
+              Color::White(),
+              "art/fx/shard.svg",
+              1.4f,
+              Engine::ParticleShape::eSphere},
+             1.7f,
+             0.3f,
+             {PopBurst::k_MaxSparks,
+              {0.2f, 0.4f},
+              {4.f, 9.f},
+              {0.14f, 0.3f},
               Color::White(),
               "art/fx/spark.svg",
-              0.6f,
-              Engine::ParticleShape::eSphere});
+              0.4f,
+              Engine::ParticleShape::eSphere}});
   pop.AddComponent<BalloonPop>();
   return &balloon;
 }
@@ -190,14 +218,26 @@ GameObject* BuildBomb(Engine::Scene& i_Scene, GameObject* i_Parent, const Vector
   bomb.AddComponent<Bomb>()->m_CollisionLayers = Engine::LayerMask::GetMask({"Balloon"});
   SeenSprite(Child(i_Scene, bomb, "Model"), "art/bomb/bomb.svg", Vector2{1.2f, 1.2f});
   GameObject& explosion = Child(i_Scene, bomb, "BombExplosion");
-  Burst(explosion, {24,
-                    {0.3f, 0.6f},
-                    {5.f, 9.f},
-                    {0.3f, 0.6f},
-                    Engine::MinMaxColor(Color{1.f, 0.85f, 0.2f}, Color{1.f, 0.35f, 0.1f}),
-                    "art/fx/smoke.svg",
-                    0.f,
-                    Engine::ParticleShape::eSphere});
+  // Fire and smoke, a ring the size of the blast's reach, and hot sparks.
+  PopEffect(i_Scene, explosion,
+            {{PopBurst::k_MaxShards,
+              {0.45f, 0.8f},
+              {4.f, 8.f},
+              {0.7f, 1.3f},
+              Engine::MinMaxColor(Color{1.f, 0.85f, 0.2f}, Color{1.f, 0.35f, 0.1f}),
+              "art/fx/smoke.svg",
+              -0.3f,
+              Engine::ParticleShape::eSphere},
+             5.f,
+             0.4f,
+             {PopBurst::k_MaxSparks,
+              {0.35f, 0.7f},
+              {8.f, 14.f},
+              {0.25f, 0.45f},
+              Engine::MinMaxColor(Color{1.f, 0.95f, 0.6f}, Color{1.f, 0.6f, 0.15f}),
+              "art/fx/spark.svg",
+              0.8f,
+              Engine::ParticleShape::eSphere}});
   explosion.AddComponent<BalloonPop>();
   return &bomb;
 }
@@ -216,16 +256,33 @@ GameObject* BuildChest(Engine::Scene& i_Scene, GameObject* i_Parent, const Vecto
   GameObject& opened = Child(i_Scene, chest, "ChestOpened");
   SpriteRenderer::AddTo(opened, "art/chest/chest_open.svg", size, k_TargetSortingOrder);
   opened.SetActive(false);
-  // The cone opens along local +z: turned to throw the coins upwards.
+  // Thrown off and hidden again by the opening.
+  GameObject& lid = Child(i_Scene, chest, "Lid");
+  SpriteRenderer::AddTo(lid, "art/chest/chest_lid.svg", size, k_TargetSortingOrder + 1);
+  lid.SetActive(false);
+  GameObject& glow = Child(i_Scene, chest, "Glow");
+  SpriteRenderer::AddTo(glow, "art/fx/glow.svg", Vector2{5.f, 5.f}, k_TargetSortingOrder - 1);
+  glow.SetActive(false);
+  // The cone opens along local +z: turned to throw the coins upwards, in two waves.
   GameObject& burst = Child(i_Scene, chest, "MoneyBurst", Vector3{-90.f, 0.f, 0.f});
-  Burst(burst, {20,
-                {0.6f, 0.9f},
-                {6.f, 10.f},
-                {0.3f, 0.45f},
-                Engine::MinMaxColor(Color{1.f, 0.9f, 0.3f}, Color{1.f, 0.75f, 0.1f}),
-                "art/fx/coin.svg",
-                1.5f,
-                Engine::ParticleShape::eCone});
+  Engine::ParticleSystem& coins = Burst(burst, {k_ChestCoins,
+                                                {0.8f, 1.3f},
+                                                {7.f, 13.f},
+                                                {0.35f, 0.55f},
+                                                Engine::MinMaxColor(Color{1.f, 0.95f, 0.6f}, Color::White()),
+                                                "art/fx/coin.svg",
+                                                1.6f,
+                                                Engine::ParticleShape::eCone});
+  coins.duration = 0.3f;
+  coins.bursts = {Engine::ParticleBurst{0.f, k_ChestCoins * 3 / 5}, Engine::ParticleBurst{0.18f, k_ChestCoins * 2 / 5}};
+  Burst(Child(i_Scene, burst, "Sparkle"), {30,
+                                           {0.4f, 0.8f},
+                                           {3.f, 8.f},
+                                           {0.2f, 0.4f},
+                                           Engine::MinMaxColor(Color{1.f, 0.97f, 0.7f}, Color::White()),
+                                           "art/fx/spark.svg",
+                                           0.3f,
+                                           Engine::ParticleShape::eSphere});
   burst.SetActive(false);
   return &chest;
 }
@@ -240,8 +297,34 @@ GameObject* BuildPowerUp(Engine::Scene& i_Scene, GameObject* i_Parent, const Vec
   FloatingBody(powerUp, 1.f);
   Sphere(powerUp, 0.5f);
   AddPowerUpComponent(powerUp, i_Kind);
-  SeenSprite(Child(i_Scene, powerUp, "Model", Vector3{90.f, 0.f, 0.f}), PowerUpSprite(i_Kind),
+  SeenSprite(Child(i_Scene, powerUp, "Model", Vector3{90.f, 0.f, 0.f}), PowerUpPicture(i_Kind),
              Vector2{1.1f, 1.1f});
+  GameObject& pickup = Child(i_Scene, powerUp, "PickupBurst");
+  PopEffect(i_Scene, pickup,
+            {{PopBurst::k_MaxShards,
+              {0.35f, 0.6f},
+              {3.f, 6.f},
+              {0.15f, 0.3f},
+              Color::White(),
+              "art/fx/spark.svg",
+              0.f,
+              Engine::ParticleShape::eSphere},
+             2.2f,
+             0.35f,
+             {PopBurst::k_MaxSparks,
+              {0.3f, 0.5f},
+              {1.f, 3.f},
+              {0.2f, 0.35f},
+              Color::White(),
+              "art/fx/coin.svg",
+              -0.5f,
+              Engine::ParticleShape::eSphere}});
+  pickup.AddComponent<BalloonPop>();
+  if (i_Kind == ePowerUpKind::RandomReward) {
+    GameObject& reveal = Child(i_Scene, powerUp, "GiftReveal", Vector3{90.f, 0.f, 0.f});
+    SpriteRenderer::AddTo(reveal, PowerUpPicture(i_Kind), Vector2{1.1f, 1.1f}, k_TargetSortingOrder + 4);
+    reveal.AddComponent<GiftReveal>();
+  }
   return &powerUp;
 }
 

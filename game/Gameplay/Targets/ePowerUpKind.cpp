@@ -19,4 +19,18 @@ std::string_view PowerUpKindName(ePowerUpKind i_Kind) {
   return index < k_Names.size() ? k_Names[index] : std::string_view{};
 }
 
+const char* PowerUpPicture(ePowerUpKind i_Kind) {
+  switch (i_Kind) {
+    case ePowerUpKind::AddDart:
+      return "art/powerup/add_dart.svg";
+    case ePowerUpKind::ExtraCurrency:
+      return "art/powerup/extra_currency.svg";
+    case ePowerUpKind::FireDarts:
+      return "art/powerup/fire_darts.svg";
+    case ePowerUpKind::RandomReward:
+      break;
+  }
+  return "art/powerup/random_reward.svg";
+}
+
 }  // namespace Popfall

@@ -16,5 +16,7 @@ enum class ePowerUpKind {
 // "AddDart", "ExtraCurrency", "FireDarts", "RandomReward"; none for any other text.
 std::optional<ePowerUpKind> PowerUpKindFromName(std::string_view i_Name);
 std::string_view PowerUpKindName(ePowerUpKind i_Kind);
+// The kind's badge picture (an asset path).
+const char* PowerUpPicture(ePowerUpKind i_Kind);
 
 }  // namespace Popfall

@@ -6,6 +6,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
+#include "game/Gameplay/Grid/MergeGrid.h"
 #include "game/Gameplay/Grid/MergeRow.h"
 #include "tests/support/BoardScene.h"
 
@@ -138,21 +139,34 @@ TEST_F(LevelBoardTest, RowsGrowWithTheDartsAndNeverShrink) {
   EXPECT_EQ(Grid().ActiveCells().size(), 20u);
 }
 
-TEST_F(LevelBoardTest, MergePhaseLiftsTheGridToTheFirstBalloonBelowTheOriginAndShowsIt) {
+TEST_F(LevelBoardTest, MergePhaseLiftsTheGridToTheFirstBalloonBelowTheOriginAndShowsItThenTheRoundFadesItOut) {
   Load({.balloons = {{Vector3{0.f, -7.f, 0.f}, 2.f}, {Vector3{3.f, -2.f, 0.f}, 1.f}}});
   const float height = Board().GetLevelHeight();
   EXPECT_GT(height, -7.f) << "the top of the balloon straight below the origin";
   EXPECT_LT(height, -6.f);
   EXPECT_NEAR(Grid().GetTransform().Position().y,
               Board().GetLevelHeight() + static_cast<float>(Tuning().MergeGridCameraOffset), 1e-4f);
-  Flow().StartGame();
-  Flow().StartRound();
+  std::vector<Engine::SpriteRenderer*> cells;
   for (const auto& row : Grid().ActiveRows())
     for (const auto& cell : row->Cells())
-      EXPECT_FALSE(cell->GetGameObject()
-                       .FindDescendant(MergeCell::k_BackgroundName)
-                       ->GetComponent<Engine::SpriteRenderer>()
-                       ->IsEnabled());
+      cells.push_back(
+          cell->GetGameObject().FindDescendant(MergeCell::k_BackgroundName)->GetComponent<Engine::SpriteRenderer>());
+  ASSERT_FALSE(cells.empty());
+  const float shown = cells.front()->color.a;
+  Flow().StartGame();
+  Flow().StartRound();
+  RunSeconds(MergeGrid::k_FadeOutSeconds / 2.f);
+  EXPECT_TRUE(Grid().IsFadingOut());
+  for (const Engine::SpriteRenderer* cell : cells) {
+    EXPECT_TRUE(cell->IsEnabled()) << "still fading";
+    EXPECT_GT(cell->color.a, 0.f);
+    EXPECT_LT(cell->color.a, shown);
+  }
+  RunSeconds(MergeGrid::k_FadeOutSeconds);
+  for (const Engine::SpriteRenderer* cell : cells) {
+    EXPECT_FALSE(cell->IsEnabled());
+    EXPECT_EQ(cell->color.a, shown) << "ready to show again";
+  }
 }
 
 TEST_F(LevelBoardTest, TheFirstOfEqualDeepestDartsIsTheDeepest) {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Tween/Tweens.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
+#include "game/Camera/CameraManager.h"
+#include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Input/IdleClickManager.h"
 #include "tests/support/ControlWorld.h"
 
@@ -171,6 +179,50 @@ TEST(CameraManagerTest, PinchZoomWaitsForTheGameToStart) {
                   fov + 0.5f * GameConfig::Instance().Camera.ZoomPerspective.Sensitivity);
   InputManager::OnTouchZoomDelta.Raise(100.f);
   EXPECT_FLOAT_EQ(camera->fieldOfView, GameConfig::Instance().Camera.ZoomPerspective.Limits.y);
+}
+
+struct ShakeTrace {
+  std::vector<float> rig;                    // the rig's height, frame by frame
+  std::vector<Engine::Vector3> cameraLocal;  // the camera's place on the rig
+};
+
+ShakeTrace FollowWithImpact(std::optional<float> i_Impact, int i_Frames) {
+  CameraRound round;
+  round.PlaceDarts(-10.f, -20.f);
+  round.m_World.RunFrames(5);
+  if (i_Impact) BoardEvents::OnImpact.Raise(*i_Impact);
+  ShakeTrace trace;
+  Engine::Transform& camera = CameraManager::Instance().MainCamera()->GetTransform();
+  for (int i = 0; i < i_Frames; ++i) {
+    round.m_World.RunFrames(1);
+    trace.rig.push_back(round.RigHeight());
+    trace.cameraLocal.push_back(camera.LocalPosition());
+  }
+  return trace;
+}
+
+TEST(CameraManagerTest, AnImpactShakesTheCameraOnTopOfTheFollowTheSameWayEveryTimeAndSettlesBack) {
+  CameraVariablesEditor config;
+  {
+    CameraRound shipped;  // the shipped tuning
+    config = GameConfig::Instance().Camera;
+  }
+  ASSERT_GT(config.ShakeAmplitude, 0.f);
+  const int frames = static_cast<int>(config.ShakeSeconds * 60.f) + 5;
+  const ShakeTrace calm = FollowWithImpact(std::nullopt, frames);
+  const ShakeTrace shaken = FollowWithImpact(1.f, frames);
+  const ShakeTrace again = FollowWithImpact(1.f, frames);
+  EXPECT_EQ(shaken.rig, calm.rig) << "the follow is untouched";
+  EXPECT_EQ(shaken.cameraLocal, again.cameraLocal) << "deterministic";
+  float largest = 0.f;
+  for (const Engine::Vector3& local : shaken.cameraLocal) {
+    const Engine::Vector3 offset = local - calm.cameraLocal.front();
+    EXPECT_EQ(offset.z, 0.f) << "in the view plane";
+    largest = std::max(largest, std::max(std::abs(offset.x), std::abs(offset.y)));
+  }
+  EXPECT_GT(largest, 0.3f * config.ShakeAmplitude);
+  EXPECT_LE(largest, config.ShakeAmplitude);
+  EXPECT_EQ(shaken.cameraLocal.back(), calm.cameraLocal.back()) << "back exactly at rest";
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Tween/Tweens.h"
+#include "game/Gameplay/Dart/DartLook.h"
+#include "game/Gameplay/Grid/MergeCell.h"
 #include "game/Gameplay/Targets/Bomb.h"
 #include "game/Gameplay/Targets/PowerUpAddDart.h"
 #include "tests/support/BoardScene.h"
@@ -113,7 +120,7 @@ TEST_F(DartTest, ABounceReplacesTheVelocityByTheHitPointsReflectionScaledPerAxis
   StartRound();
   RunFrames(2);
   DartController& dart = DartAt(0);
-  Engine::GameObject& wall = MakeObstacle("Wall");
+  Engine::GameObject& wall = MakeObstacle("Default");
   struct Case {
     const char* name;
     Vector3 hitOffset;  // from the dart's model
@@ -136,6 +143,63 @@ TEST_F(DartTest, ABounceReplacesTheVelocityByTheHitPointsReflectionScaledPerAxis
     EXPECT_NEAR(velocity.y, c.velocity.y, 1e-4f);
     EXPECT_EQ(velocity.z, 0.f);
     RunSeconds(Tuning().HitCooldown + 0.05);  // the wall counts again
+  }
+}
+
+TEST_F(DartTest, AWallIsLeftToThePhysicsContactWithoutAStopOrAnUpwardKick) {
+  Tuning().MinYUpForce = 3.f;
+  Load();
+  StartRound();
+  RunFrames(2);
+  DartController& dart = DartAt(0);
+  Engine::Tweens::Kill(&dart.GetGameObject());
+  const Vector3 falling{0.5f, -4.f, 0.f};
+  dart.Body()->SetVelocity(falling);
+  dart.OnCollision(&MakeObstacle("Wall"), dart.MeshNode()->Position() - k_Up * 0.5f, k_Up, false);
+  EXPECT_EQ(dart.Body()->GetVelocity(), falling) << "no stop and no upward kick";
+}
+
+TEST_F(DartTest, EveryLevelRestsCentredInsideItsCellAndGrowsToItsFlightSizeAtLaunch) {
+  Load();
+  for (int level = 1; level <= 5; ++level) ASSERT_NE(Board().AddDart(level, &ActiveCell(level - 1)), nullptr);
+  RunSeconds(0.5);  // the spawn's bounce
+  float restingWidth = 0.f;
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    MergeCell& cell = ActiveCell(level - 1);
+    auto* dart = dynamic_cast<DartController*>(cell.CellOccupier());
+    ASSERT_NE(dart, nullptr);
+    auto* picture = dart->GetGameObject().FindDescendant(DartController::k_MeshName)->GetComponent<Engine::SpriteRenderer>();
+    Vector3 min{0.f}, max{0.f};
+    ASSERT_TRUE(picture->GetWorldBox(min, max));
+    const Engine::Bounds box = cell.GetGameObject().GetComponent<Engine::BoxCollider>()->GetBounds();
+    EXPECT_GE(min.x, box.Min().x);
+    EXPECT_GE(min.y, box.Min().y);
+    EXPECT_LE(max.x, box.Max().x);
+    EXPECT_LE(max.y, box.Max().y);
+    EXPECT_NEAR((min.x + max.x) / 2.f, box.center.x, 0.05f) << "centred";
+    EXPECT_NEAR((min.y + max.y) / 2.f, box.center.y, 0.05f) << "centred";
+    EXPECT_GT(max.x - min.x, restingWidth) << "a higher level is a bigger dart";
+    restingWidth = max.x - min.x;
+  }
+  StartRound();
+  RunSeconds(Tuning().DartFlightAnimationTime);
+  for (const auto& dart : Board().Darts()) {
+    Engine::GameObject* mesh = dart->GetGameObject().FindDescendant(DartController::k_MeshName);
+    EXPECT_FLOAT_EQ(mesh->GetTransform().LocalScale().x, DartLook::ForLevel(dart->Level()).scale);
+  }
+}
+
+TEST_F(DartTest, FromTheFirstLaunchFrameTheDartFacesTheCameraAndPointsUpTheJump) {
+  Load();
+  StartRound();
+  for (int frame = 1; frame <= 3; ++frame) {
+    RunFrames(1);
+    for (const auto& dart : Board().Darts()) {
+      const Engine::Transform& picture = dart->GetGameObject().FindDescendant(DartController::k_MeshName)->GetTransform();
+      EXPECT_GT(std::abs(picture.Forward().z), 0.99f) << "frame " << frame << ": face on, not edge on";
+      EXPECT_GT(picture.Right().y, 0.5f) << "frame " << frame << ": the tip leads up the jump";
+    }
   }
 }
 

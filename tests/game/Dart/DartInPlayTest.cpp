@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/Core/Time.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Layers.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Tween/Tweens.h"
 #include "game/GameFlow/GameManager.h"
@@ -102,6 +105,46 @@ TEST(DartInPlayTest, ADartOnTheChestWinsTheLevelTheTriggerTimeOfRealSecondsLater
   EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Finished);
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), levelBefore + 1);
   EXPECT_TRUE(drop.m_World.Board().Darts().empty());
+}
+
+// A dart dropped onto the middle of a wall sloping at i_Degrees: how far it climbed back above its
+// lowest point while on the wall, whether it slid off the wall's lower end in the time, and which way.
+struct Slide {
+  float rebound = 0.f;
+  bool slidOff = false;
+  float sideways = 0.f;
+};
+
+Slide DropOntoAWall(float i_Degrees, double i_Seconds) {
+  DroppedDart drop(ControlLevel{}, 0.f);
+  Engine::GameObject* wall = drop.m_World.Game().Scene().CreateGameObject("Sloping wall");
+  wall->SetLayer(Engine::LayerMask::NameToLayer("Wall"));
+  wall->GetTransform().SetPosition(k_Target);
+  wall->GetTransform().SetLocalEulerAngles(Vector3{0.f, 0.f, i_Degrees});
+  wall->AddComponent<Engine::BoxCollider>()->SetSize(Vector3{8.f, 0.5f, 1.f});
+  const Vector3 start = drop.m_Dart->GetTransform().Position();
+  const float lowerEnd = k_Target.y - 4.f * std::sin(std::abs(i_Degrees) * 3.14159265f / 180.f);
+  Slide slide;
+  float lowest = start.y;
+  for (int i = 0; i < static_cast<int>(i_Seconds * 60.0) && !slide.slidOff; ++i) {
+    drop.m_World.RunFrames(1);
+    const Vector3 at = drop.m_Dart->GetTransform().Position();
+    lowest = std::min(lowest, at.y);
+    slide.rebound = std::max(slide.rebound, at.y - lowest);
+    slide.slidOff = at.y < lowerEnd - 0.5f;
+    slide.sideways = at.x - start.x;
+  }
+  return slide;
+}
+
+TEST(DartInPlayTest, ADartOnAWallSteeperThanTheSlopeRuleSlidesOffWithoutBeingKickedUp) {
+  for (const float degrees : {35.f, -35.f, 50.f}) {
+    SCOPED_TRACE(::testing::Message() << degrees << " degrees");
+    const Slide slide = DropOntoAWall(degrees, 2.0);
+    EXPECT_LT(slide.rebound, 0.2f) << "it stays on the wall";
+    EXPECT_TRUE(slide.slidOff) << "it went down past the wall's end";
+    EXPECT_LT(slide.sideways * degrees, 0.f) << "downhill";
+  }
 }
 
 }  // namespace

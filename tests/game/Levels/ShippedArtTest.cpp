@@ -60,6 +60,9 @@ TEST(ShippedArt, EveryNamedPictureExistsAndDraws) {
                                  "art/wall/border.svg",
                                  "art/bg/background.svg",
                                  "art/fx/spark.svg",
+                                 "art/fx/ring.svg",
+                                 "art/fx/shard.svg",
+                                 "art/dart/glow.svg",
                                  "art/fx/coin.svg",
                                  "art/fx/confetti.svg",
                                  "art/fx/smoke.svg"};
@@ -77,6 +80,7 @@ TEST(ShippedArt, TheTuningNamesAPictureForEveryHealthAndEveryDartLevel) {
     ASSERT_NE(entry, gamePlay.ObstacleDataDictionary.end()) << "health " << health;
     EXPECT_EQ(entry->second.HealthAmount, health);
     ExpectDrawable(k_Assets / entry->second.Sprite);
+    ExpectDrawable(k_Assets / entry->second.HeartSprite);
   }
   for (int level = 1; level <= gamePlay.MaxDartLevel; ++level) {
     const auto entry = gamePlay.DartVisualDataDictionary.find(level - 1);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Core/Transform.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/BalloonPainter.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Gameplay/Targets/eObstacles.h"
 #include "game/Gameplay/Targets/WakeBodyWhenSeen.h"
 #include "tests/game/Targets/TargetsWorld.h"
 
@@ -97,6 +102,51 @@ TEST_F(BalloonTest, AHitFlashesAndRecolours) {
   EXPECT_EQ(flash->color, Engine::Color::White());
   RunSeconds(0.25);
   EXPECT_EQ(flash->color, (Engine::Color{1.f, 1.f, 1.f, 0.f}));
+}
+
+TEST_F(BalloonTest, ATougherBalloonBurstsHarderAndOnlyABigPopShakesTheCamera) {
+  AddBalloon({-3.f, -2.f, 0.f}, 1.f);
+  AddBalloon({3.f, -2.f, 0.f}, static_cast<float>(Balloon::k_BigPopHealth + 2));
+  Start();
+  std::vector<float> impacts;
+  Engine::SubscriptionSet subscriptions;
+  subscriptions.Add(BoardEvents::OnImpact, [&](float i_Strength) { impacts.push_back(i_Strength); });
+  struct Burst {
+    int shards, sparks;
+    float ring;
+  };
+  std::vector<Burst> bursts;
+  for (const auto& balloon : std::vector(Board().Balloons().begin(), Board().Balloons().end())) {
+    Engine::GameObject* effect = balloon->GetGameObject().FindDescendant("BalloonExplosion");
+    balloon->GetHealth().DecreaseHealth(1000.f, 0);
+    RunFrames(1);
+    Engine::ParticleSystem& ring = Particles(*effect->FindDescendant("Ring"));
+    EXPECT_TRUE(ring.IsPlaying());
+    bursts.push_back({Particles(*effect).ParticleCount(), Particles(*effect->FindDescendant("Sparks")).ParticleCount(),
+                      ring.startSize.max});
+  }
+  ASSERT_EQ(bursts.size(), 2u);
+  EXPECT_GT(bursts[1].shards, bursts[0].shards);
+  EXPECT_GT(bursts[1].sparks, bursts[0].sparks);
+  EXPECT_GT(bursts[1].ring, bursts[0].ring);
+  ASSERT_EQ(impacts.size(), 1u) << "the tough one only";
+  EXPECT_GT(impacts[0], 0.f);
+}
+
+TEST_F(BalloonTest, AHeartBalloonTakesThePictureOfItsHealthToo) {
+  auto& table = GameConfig::Instance().GamePlay.ObstacleDataDictionary;
+  for (auto& [key, data] : table) data.HeartSprite = "heart_" + std::to_string(data.HealthAmount) + ".svg";
+  AddBalloon({0.f, -2.f, 0.f}, 3.f);
+  Start();
+  Balloon& balloon = Only();
+  balloon.setObstacleModel(static_cast<int>(eObstacles::HeartBalloon));
+  auto* heart = balloon.GetGameObject().FindDescendant("HeartBalloon")->GetComponent<Engine::SpriteRenderer>();
+  ASSERT_TRUE(heart->GetGameObject().ActiveInHierarchy());
+  EXPECT_EQ(heart->Sprite(), "heart_3.svg");
+
+  balloon.GetHealth().DecreaseHealth(1.f, 0);
+  EXPECT_EQ(heart->Sprite(), "heart_2.svg");
+  EXPECT_EQ(heart->color, Engine::Color::White()) << "the picture carries the colour";
 }
 
 TEST_F(BalloonTest, StaysInertUntilSeenAndComesBackWhenPushedOutOfThePlayArea) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Core/Transform.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/Bomb.h"
 #include "game/Gameplay/Targets/Health.h"
@@ -102,9 +104,15 @@ TEST_F(BombTest, TheBombStaysInSightThroughItsPunchWhichEndsInTheExplosionUnless
   Engine::GameObject* effect0 = BombAt(0).GetGameObject().FindDescendant("BombExplosion");
   Engine::GameObject* effect1 = BombAt(1).GetGameObject().FindDescendant("BombExplosion");
   const Engine::Vector3 placed = BombAt(1).GetTransform().LocalPosition();
+  std::vector<float> impacts;
+  Engine::SubscriptionSet subscriptions;
+  subscriptions.Add(BoardEvents::OnImpact, [&](float i_Strength) { impacts.push_back(i_Strength); });
 
   BombAt(0).Explode(0);
   BombAt(1).Explode(0);
+  EXPECT_EQ(impacts, (std::vector<float>{Bomb::k_TriggerImpact, Bomb::k_TriggerImpact})) << "felt at once";
+  RunFrames(1);
+  EXPECT_NE(sprite(BombAt(0))->color, Engine::Color::White()) << "glowing hot through its punch";
   RunSeconds(0.5);
   // The wave is long over; the bomb still swells where it was, its blast yet to come.
   EXPECT_TRUE(BombAt(0).GetGameObject().ActiveInHierarchy());
@@ -116,9 +124,13 @@ TEST_F(BombTest, TheBombStaysInSightThroughItsPunchWhichEndsInTheExplosionUnless
   EXPECT_TRUE(BombAt(1).GetGameObject().ActiveSelf());
   EXPECT_EQ(BombAt(1).GetTransform().LocalPosition(), placed);
 
+  EXPECT_EQ(sprite(BombAt(1))->color, Engine::Color::White()) << "cooled by the reset";
   RunSeconds(1.0);
   EXPECT_FALSE(sprite(BombAt(0))->IsEnabled());
   EXPECT_TRUE(effect0->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+  EXPECT_TRUE(effect0->FindDescendant("Ring")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+  EXPECT_EQ(impacts.back(), Bomb::k_BlastImpact);
+  EXPECT_EQ(impacts.size(), 3u) << "one blast: the reset bomb never blows";
   EXPECT_EQ(effect0->GetTransform().Parent(), nullptr);
   EXPECT_FALSE(BombAt(0).GetGameObject().ActiveSelf()) << "gone once its blast took over";
   EXPECT_TRUE(sprite(BombAt(1))->IsEnabled()) << "the killed punch must not complete";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Core/Transform.h"
+#include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Targets/Balloon.h"
 #include "game/Gameplay/Targets/Bomb.h"
 #include "game/Gameplay/Targets/Chest.h"
@@ -26,6 +28,13 @@ TEST_F(ChestTest, OpeningPaysTheRewardWinsAndClearsTheBoardWithoutPayingForBallo
   Engine::GameObject& opened = *chest->GetGameObject().FindDescendant("ChestOpened");
   EXPECT_TRUE(closed.ActiveSelf());
   EXPECT_FALSE(opened.ActiveSelf());
+  Engine::GameObject& lid = *chest->GetGameObject().FindDescendant("Lid");
+  Engine::GameObject& glow = *chest->GetGameObject().FindDescendant("Glow");
+  EXPECT_FALSE(lid.ActiveSelf());
+  EXPECT_FALSE(glow.ActiveSelf());
+  int impacts = 0;
+  Engine::SubscriptionSet subscriptions;
+  subscriptions.Add(BoardEvents::OnImpact, [&](float) { ++impacts; });
   const int before = Money();
 
   chest->OpenChest();
@@ -34,6 +43,10 @@ TEST_F(ChestTest, OpeningPaysTheRewardWinsAndClearsTheBoardWithoutPayingForBallo
   EXPECT_FALSE(closed.ActiveSelf());
   EXPECT_TRUE(opened.ActiveSelf());
   EXPECT_TRUE(chest->GetGameObject().FindDescendant("MoneyBurst")->ActiveSelf());
+  EXPECT_TRUE(lid.ActiveSelf()) << "thrown off";
+  EXPECT_GT(lid.GetTransform().LocalPosition().y, 0.f);
+  EXPECT_TRUE(glow.ActiveSelf());
+  EXPECT_EQ(impacts, 1);
   EXPECT_TRUE(Board().IsChestOpen());
   EXPECT_EQ(Money(), before + 500);
   EXPECT_EQ(Board().Balloons().size(), 2u);
@@ -44,6 +57,9 @@ TEST_F(ChestTest, OpeningPaysTheRewardWinsAndClearsTheBoardWithoutPayingForBallo
   EXPECT_FALSE(Board().Bombs().at(0)->GetGameObject().ActiveSelf());
   EXPECT_FALSE(Board().PowerUps().at(0)->GetGameObject().ActiveSelf());
   EXPECT_EQ(Money(), before + 500);
+  RunSeconds(Chest::k_LidSeconds);
+  EXPECT_FALSE(lid.ActiveSelf()) << "gone where it landed";
+  EXPECT_TRUE(glow.ActiveSelf()) << "glows while the chest stays open";
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include "engine/Core/Transform.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Render/ParticleSystem.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "game/Gameplay/Dart/DartController.h"
+#include "game/Gameplay/Targets/GiftReveal.h"
 #include "game/Gameplay/Targets/PowerUpAddDart.h"
 #include "game/Gameplay/Targets/PowerUpBase.h"
 #include "tests/game/Targets/TargetsWorld.h"
@@ -29,7 +32,10 @@ TEST_F(PowerUpTest, APickUpWorksOnceAfterItsPunchUnlessAResetKillsThePunch) {
   Place(ePowerUpKind::ExtraCurrency, {0.f, -8.f, 0.f});
   Start();
   const int before = Money();
+  Engine::GameObject* ring = At(0).GetGameObject().FindDescendant("PickupBurst")->FindDescendant("Ring");
   At(0).ApplyPowerUp();
+  RunFrames(1);
+  EXPECT_TRUE(ring->GetComponent<Engine::ParticleSystem>()->IsPlaying()) << "acknowledged at once";
   At(0).ApplyPowerUp();
   At(1).ApplyPowerUp();
   RunSeconds(0.5);
@@ -91,14 +97,18 @@ TEST_F(PowerUpTest, ARandomRewardGivesOneOfTheOtherKindsEffectsAtItsOwnPlaceAndF
     for (const auto& dart : Board().Darts()) dart->FinishBoost();
     const int money = Money();
     const std::size_t darts = Board().Darts().size();
+    auto* reveal = powerUp.GetGameObject().FindDescendant("GiftReveal")->GetComponent<Engine::SpriteRenderer>();
     powerUp.ApplyPowerUp();
     RunSeconds(1.3);
+    ASSERT_TRUE(reveal->IsEnabled()) << "the gift shows what it gave";
 
     const bool paid = Money() == money + 300;
     const bool added = Board().Darts().size() == darts + 1;
     const bool fired = std::all_of(Board().Darts().begin(), Board().Darts().end(),
                                    [](const auto& i_Dart) { return i_Dart->IsOnBoost(); });
     EXPECT_EQ(paid + added + fired, 1) << "one effect, once";
+    const ePowerUpKind gift = paid ? ePowerUpKind::ExtraCurrency : fired ? ePowerUpKind::FireDarts : ePowerUpKind::AddDart;
+    EXPECT_EQ(reveal->Sprite(), PowerUpPicture(gift));
     if (paid) seen.insert("coins");
     if (fired) seen.insert("fire");
     if (added) {
@@ -111,6 +121,12 @@ TEST_F(PowerUpTest, ARandomRewardGivesOneOfTheOtherKindsEffectsAtItsOwnPlaceAndF
     holdDarts();
   }
   EXPECT_EQ(seen, (std::set<std::string>{"coins", "dart", "fire"}));
+  RunSeconds(GiftReveal::k_Seconds);
+  for (int i = 0; i < k_Count; ++i) {
+    Engine::GameObject* reveal = At(static_cast<std::size_t>(i)).GetGameObject().FindDescendant("GiftReveal");
+    ASSERT_NE(reveal, nullptr) << "back under its gift";
+    EXPECT_FALSE(reveal->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
+  }
 }
 
 }  // namespace

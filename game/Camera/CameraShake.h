@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/MathTypes.h"
+
+namespace Popfall {
+
+// Shakes the camera it sits on after a big pop, a blast or the chest: an offset in the view
+// plane on top of the rig's follow, which it never touches. The offset is a fixed pattern of
+// sines fading out (no random numbers), so runs stay deterministic. A stronger impact while one
+// fades restarts it; a weaker one is lost in it.
+class CameraShake : public Engine::Component {
+ public:
+  // i_Strength in 0..1 (clamped).
+  void Shake(float i_Strength);
+  Engine::Vector3 Offset() const { return m_Offset; }
+  bool IsShaking() const { return m_Strength > 0.f; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  void Apply(const Engine::Vector3& i_Offset);
+
+  Engine::Vector3 m_RestPosition{0.f};  // local, without shake
+  Engine::Vector3 m_Offset{0.f};
+  float m_Strength = 0.f;
+  float m_Elapsed = 0.f;
+  Engine::SubscriptionSet m_Subscriptions;
+};
+
+}  // namespace Popfall

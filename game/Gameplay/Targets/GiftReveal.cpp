@@ -1,0 +1,62 @@
+#include "game/Gameplay/Targets/GiftReveal.h"
+
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Tween/Tweens.h"
+
+namespace Popfall {
+
+namespace {
+constexpr float k_GiftPopSeconds = 0.3f;
+constexpr float k_GiftFadeDelay = 0.55f;
+constexpr float k_GiftPeakScale = 1.25f;
+}  // namespace
+
+void GiftReveal::Awake() {
+  Engine::Transform* parent = GetTransform().Parent();
+  if (parent) m_Parent = &parent->GetGameObject();
+  m_OriginalLocalPos = GetTransform().LocalPosition();
+  m_OriginalLocalRotation = GetTransform().LocalRotation();
+  m_Sprite = GetGameObject().GetComponent<Engine::SpriteRenderer>();
+  if (!m_Sprite) {
+    Engine::Log::Warn("GiftReveal '{}' has no sprite", GetName());
+    return;
+  }
+  m_Sprite->SetEnabled(false);
+}
+
+void GiftReveal::Show(std::string_view i_Picture) {
+  if (!m_Sprite) return;
+  Engine::GameObject& self = GetGameObject();
+  Engine::Tweens::Kill(&self);
+  Engine::Transform& transform = GetTransform();
+  transform.SetParent(nullptr, true);
+  transform.SetLocalScale(Engine::Vector3{0.f});
+  m_IsShowing = true;
+  Engine::SpriteRenderer* sprite = m_Sprite.Get();
+  sprite->SetEnabled(true);
+  sprite->SetSprite(i_Picture);
+  sprite->color = Engine::Color::White();
+  Engine::Tweens::Scale(transform, Engine::Vector3{k_GiftPeakScale}, k_GiftPopSeconds).SetEase(Engine::Ease::OutBack);
+  Engine::Tweens::MoveLocal(transform, transform.LocalPosition() + Engine::Vector3{0.f, k_Rise, 0.f}, k_Seconds)
+      .SetEase(Engine::Ease::OutQuad)
+      .OnComplete([this] { Finish(); });
+  Engine::Tweens::To([sprite] { return sprite->color; }, [sprite](Engine::Color i_Colour) { sprite->color = i_Colour; },
+                     Engine::Color::White().WithAlpha(0.f), k_Seconds - k_GiftFadeDelay)
+      .SetDelay(k_GiftFadeDelay)
+      .SetTarget(&self);
+}
+
+void GiftReveal::Finish() {
+  m_IsShowing = false;
+  Engine::Transform& transform = GetTransform();
+  if (m_Parent) transform.SetParent(&m_Parent->GetTransform(), false);
+  transform.SetLocalPosition(m_OriginalLocalPos);
+  transform.SetLocalRotation(m_OriginalLocalRotation);
+  transform.SetLocalScale(Engine::Vector3{1.f});
+  if (m_Sprite) m_Sprite->SetEnabled(false);
+}
+
+}  // namespace Popfall
