@@ -57,8 +57,8 @@ LATE_LANE_HEALTH_STEP = 6.0
 # (tools/playtest.sh) come out on a steady rise. Levels that add no band of their own, or that
 # bring a helpful power-up, play easier than their numbers say.
 LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.75, 6: 0.9, 7: 0.81, 8: 1.02, 9: 1.09,
-                    10: 0.89, 11: 0.75, 12: 0.92, 13: 0.95, 14: 0.92, 15: 0.96, 16: 0.9, 17: 1.1,
-                    18: 0.9, 19: 1.1, 20: 1.06, 21: 1.08, 22: 0.92, 23: 0.95, 24: 0.93}
+                    10: 0.95, 11: 0.75, 12: 0.92, 13: 0.95, 14: 0.92, 15: 0.96, 16: 0.9, 17: 1.1,
+                    18: 0.8, 19: 1.1, 20: 1.06, 21: 1.08, 22: 0.92, 23: 1.0, 24: 1.0}
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
 # Levels 2 to 5 bring one kind each; FireDarts, the strongest, last.
 INTRODUCED_POWER_UPS = ["AddDart", "ExtraCurrency", "RandomReward", "FireDarts"]
