@@ -20,10 +20,9 @@ class Level;
 
 // A built-in player for --autoplay. Touches go only through the engine's virtual pointer, at
 // screen points of the main camera: it merges equal darts by dragging one onto the other, and
-// during a round steers the darts towards the nearest balloon below them and then the chest by
-// dragging through the HUD's input area. It buys and starts rounds by tapping the welcome
-// screen's buttons where they are drawn. Every decision comes from the game state and the seeded
-// Random.
+// during a round steers the darts where its Steering says by dragging through the HUD's input
+// area. It buys and starts rounds by tapping the welcome screen's buttons where they are drawn.
+// Every decision comes from the game state and the seeded Random.
 class Autoplayer : public Engine::Component {
  public:
   static constexpr int k_PressFrames = 2;          // held still so the dart is picked up
@@ -41,7 +40,6 @@ class Autoplayer : public Engine::Component {
   int PopulationBought() const { return m_PopulationBought; }
   int MergesBought() const { return m_MergesBought; }
   int RoundsStarted() const { return m_RoundsStarted; }
-  const Steering& GetSteering() const { return m_Steering; }
 
   void Awake() override;
   void OnEnable() override;

@@ -97,8 +97,9 @@ void Steering::UpdateStall(const Level& i_Board, const Engine::Vector3& i_Dart, 
 // The nearest balloon below the dart that no wall hides, pulled towards the chest's column and
 // the round's lean.
 std::optional<Engine::Vector3> Steering::ReachableBalloon(const Level& i_Board, const Engine::Vector3& i_Dart,
-                                                          float i_ChestX) const {
-  std::vector<std::pair<float, Engine::Vector3>> candidates;
+                                                          float i_ChestX) {
+  std::vector<std::pair<float, Engine::Vector3>>& candidates = m_Candidates;
+  candidates.clear();
   for (const auto& balloon : i_Board.Balloons()) {
     if (!balloon) continue;
     const Engine::Vector3 p = balloon->GetTransform().Position();

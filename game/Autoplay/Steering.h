@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/Core/MathTypes.h"
 #include "engine/Math/Random.h"
@@ -32,13 +34,12 @@ class Steering {
   Engine::Vector3 Target(const Level& i_Board, const Engine::Vector3& i_Dart, double i_Now);
 
   bool IsEscaping() const { return m_EscapeX.has_value(); }
-  float Lean() const { return m_Lean; }
   int Escapes() const { return m_Escapes; }
 
  private:
   void UpdateStall(const Level& i_Board, const Engine::Vector3& i_Dart, double i_Now);
   std::optional<Engine::Vector3> ReachableBalloon(const Level& i_Board, const Engine::Vector3& i_Dart,
-                                                  float i_ChestX) const;
+                                                  float i_ChestX);
   // The lane (an x) with the longest free drop that the dart can move across to, preferring
   // near ones; none leaves i_Avoid closer than i_AvoidRadius.
   std::optional<float> FreeLane(const Level& i_Board, const Engine::Vector3& i_Dart, float i_Avoid,
@@ -52,6 +53,7 @@ class Steering {
   double m_StallSince = 0.0;
   std::optional<float> m_EscapeX;
   int m_Escapes = 0;
+  std::vector<std::pair<float, Engine::Vector3>> m_Candidates;  // kept, so steering allocates once
 };
 
 }  // namespace Popfall
