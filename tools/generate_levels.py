@@ -24,7 +24,7 @@ import os
 import random
 import sys
 
-LEVEL_COUNT = 15
+LEVEL_COUNT = 24
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "levels")
 
 HALF_WIDTH = 5.0          # inner half width of the column
@@ -40,15 +40,28 @@ WIDE_ROW = [-3.6, -1.8, 0.0, 1.8, 3.6]
 NARROW_ROW = [-2.7, -0.9, 0.9, 2.7]
 LEDGE_WIDTH = 2.0
 LEDGE_THICKNESS = 0.5
-LEDGE_ANGLE = 35.0       # steeper than the friction angle: a dart slides off instead of resting
+# Walls flatter than this hold darts at rest for ever; the level loader refuses them (docs/LEVELS.md).
+MIN_WALL_SLOPE = 35.0
+RESTING_FACE_LENGTH = 1.0  # a face shorter than this (a wall's end) holds no dart
+LEDGE_ANGLE = 38.0       # a little steeper than the rule, so rounding never brings it under
 FUNNEL_WIDTH = 3.0
 FUNNEL_ANGLE = 40.0
 FUNNEL_ABOVE_CHEST = 3.5
 LANE_HALF_WIDTH = 1.0    # a dart with a balloon this close to its lane meets it
+LANES = [-4.0 + 0.5 * k for k in range(17)]
 LAYOUT_DRAWS = 40
 DEPTH_RAMP = 1.0         # the deepest band is this much tougher than the top one, before fitting
 MIN_HEALTH, MAX_HEALTH = 1, 11
+LATE_LANE_HEALTH_STEP = 6.0
+# Per-level corrections of the curve, measured: the median rounds of eight autoplay seeds
+# (tools/playtest.sh) come out on a steady rise. Levels that add no band of their own, or that
+# bring a helpful power-up, play easier than their numbers say.
+LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.75, 6: 0.9, 7: 0.81, 8: 1.02, 9: 1.09,
+                    10: 0.95, 11: 0.75, 12: 0.92, 13: 0.95, 14: 0.92, 15: 0.96, 16: 0.9, 17: 1.1,
+                    18: 0.8, 19: 1.1, 20: 1.06, 21: 1.08, 22: 0.92, 23: 1.0, 24: 1.0}
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
+# Levels 2 to 5 bring one kind each; FireDarts, the strongest, last.
+INTRODUCED_POWER_UPS = ["AddDart", "ExtraCurrency", "RandomReward", "FireDarts"]
 
 
 def r2(value):
@@ -65,17 +78,37 @@ def box(cx, cy, w, h, angle=0.0, depth=1.0):
 class Params:
     """How hard level i (1-based) is."""
 
-    def __init__(self, i):
+    def __init__(self, i, target_health=None):
         self.bands = min(8, 3 + (i - 1) // 2)
-        self.rows = min(4, 2 + (i - 1) // 3)            # rows per band
-        self.gap = 8.0 + 0.45 * i                       # open fall between bands
+        self.rows = min(6, 2 + (i - 1) // 4)            # rows per band
+        self.gap = 8.0 + 0.3 * i                        # open fall between bands
         self.balloons = 14 + int(6.5 * (i - 1))
         # Mean health a dart meets falling down one lane: what the darts bought by then can pierce.
-        self.lane_health = 8.0 + 7.0 * (i - 1) + 0.45 * (i - 1) ** 2
+        # Quicker at first, while every round buys a good share of the board's power; linear
+        # once the board nears its strongest, so no late level is a wall no round gets through.
+        self.lane_health = target_health or lane_health_target(i)
         self.hearts = 0 if i < 2 else 1 + i // 5
         self.bombs = 0 if i < 3 else 1 + (i - 3) // 4
         self.ledges = 0 if i < 4 else min(self.bands - 1, (i - 2) // 2)
-        self.power_ups = [POWER_UP_KINDS[i - 2]] if 2 <= i <= 5 else ([] if i < 2 else [None] * (2 + i // 10))
+        self.power_ups = [INTRODUCED_POWER_UPS[i - 2]] if 2 <= i <= 5 else ([] if i < 2 else later_power_ups(i))
+
+
+def later_power_ups(i):
+    """From level 6 on: one FireDarts in every level (a level without one plays far harder than
+    its numbers say), then the other kinds in turn."""
+    others = [kind for kind in POWER_UP_KINDS if kind != "FireDarts"]
+    return ["FireDarts"] + [others[(i + n) % len(others)] for n in range(1 + i // 10)]
+
+
+def lane_health_target(i):
+    """The curve's number for level i, trimmed; never far under the level before's (the level
+    as a whole still grows: more balloons, more total health, deeper)."""
+    early = 8.0 + 7.0 * (min(i, 12) - 1) + 0.45 * (min(i, 12) - 1) ** 2
+    trimmed = (early + LATE_LANE_HEALTH_STEP * max(0, i - 12)) * LANE_HEALTH_TRIM.get(i, 1.0)
+    if i == 1:
+        return trimmed
+    before = lane_health_target(i - 1)
+    return min(max(trimmed, 0.92 * before), 1.5 * before + 15.0)
 
 
 def band_slots(params, band, top):
@@ -138,8 +171,8 @@ def ledge(side, y):
     return border_wall(side, inner_x, y - LEDGE_WIDTH / 2 * math.sin(a), LEDGE_ANGLE)
 
 
-def make_level(i, rng):
-    params = Params(i)
+def make_level(i, rng, target_health=None):
+    params = Params(i, target_health)
     bombs, power_ups, walls = [], [], []
     band_tops, must, optional = [], [], []
     top = FIRST_ROW
@@ -178,7 +211,6 @@ def make_level(i, rng):
     # Power-ups float in the middle of the gaps.
     gaps = [t + params.gap / 2 for t in band_tops[1:]] or [band_tops[0] - params.gap]
     for n, kind in enumerate(params.power_ups):
-        kind = kind or rng.choice(POWER_UP_KINDS)
         y = gaps[n % len(gaps)] - (n // len(gaps)) * 1.5
         power_ups.append({"Position": [r2(rng.uniform(-2.5, 2.5)), r2(y), 0], "Kind": kind})
 
@@ -212,18 +244,61 @@ def make_level(i, rng):
 
 def lane_health(level):
     """Health a dart meets falling straight down each lane across the column."""
-    lanes = [-4.0 + 0.5 * k for k in range(17)]
-    return [sum(b["Health"] for b in level["Balloons"] if abs(b["Position"][0] - x) < LANE_HALF_WIDTH) for x in lanes]
+    return [sum(b["Health"] for b in level["Balloons"] if abs(b["Position"][0] - x) < LANE_HALF_WIDTH) for x in LANES]
 
 
-def best_level(i):
+def best_level(i, target_health=None):
     """Of several draws, the one whose lanes are the most even: no lane is a free ride and none a
-    wall, so how hard a level plays depends little on where the darts happen to fall."""
+    wall, so how hard a level plays depends little on where the darts happen to fall. The draw is
+    chosen by its balloons alone, before their healths are fitted, so a level keeps its layout
+    when its curve number is tuned."""
     def unevenness(level):
-        lanes = lane_health(level)
-        return max(lanes) - min(lanes)
-    draws = [make_level(i, random.Random(7919 * i + k)) for k in range(LAYOUT_DRAWS)]
+        counts = [sum(1 for b in level["Balloons"] if abs(b["Position"][0] - x) < LANE_HALF_WIDTH) for x in LANES]
+        return max(counts) - min(counts), -min(counts)
+    draws = [make_level(i, random.Random(7919 * i + k), target_health) for k in range(LAYOUT_DRAWS)]
     return min(draws, key=unevenness)
+
+
+def total_health(level):
+    return sum(b["Health"] for b in level["Balloons"])
+
+
+def growing_levels():
+    """The levels in order, each level's health nudged up where its trim would leave it with
+    less in total than the level before."""
+    levels = []
+    for i in range(1, LEVEL_COUNT + 1):
+        target = Params(i).lane_health
+        level = best_level(i, target)
+        while levels and total_health(level) <= total_health(levels[-1]):
+            target *= 1.03
+            level = best_level(i, target)
+        levels.append(level)
+    return levels
+
+
+def flattest_slope(wall):
+    """The flattest slope from horizontal of a wall's faces long enough for a dart to lie on, as
+    the level loader measures it."""
+    def fold(angle):
+        turned = math.fmod(abs(angle), 180.0)
+        return min(turned, 180.0 - turned)
+    angle = wall.get("Angle", 0.0)
+    slopes = [90.0]
+    if wall["Size"][0] >= RESTING_FACE_LENGTH:
+        slopes.append(fold(angle))
+    if wall["Size"][1] >= RESTING_FACE_LENGTH:
+        slopes.append(fold(angle + 90.0))
+    return min(slopes)
+
+
+def check_slopes(levels):
+    """Every wall keeps to the slope rule, so the loader takes every level."""
+    for level in levels:
+        for n, wall in enumerate(level["Walls"]):
+            if flattest_slope(wall) < MIN_WALL_SLOPE:
+                raise SystemExit(f"{level['Name']}: Walls[{n}] slopes at {flattest_slope(wall):.1f} degrees, "
+                                 f"flatter than {MIN_WALL_SLOPE}")
 
 
 def check_growth(levels):
@@ -252,8 +327,9 @@ def to_text(level):
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
-    levels = [best_level(i) for i in range(1, LEVEL_COUNT + 1)]
+    levels = growing_levels()
     check_growth(levels)
+    check_slopes(levels)
     os.makedirs(out_dir, exist_ok=True)
     for i, level in enumerate(levels, start=1):
         with open(os.path.join(out_dir, f"level_{i:02d}.json"), "w", encoding="utf-8", newline="\n") as out:

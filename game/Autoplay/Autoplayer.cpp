@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 #include <cmath>
-#include <limits>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
@@ -24,8 +23,6 @@
 #include "game/Gameplay/Dart/DartController.h"
 #include "game/Gameplay/Grid/MergeCell.h"
 #include "game/Gameplay/Grid/MergeGrid.h"
-#include "game/Gameplay/Targets/Balloon.h"
-#include "game/Gameplay/Targets/Chest.h"
 #include "game/Input/InputManager.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
@@ -39,9 +36,6 @@ namespace {
 constexpr float k_CellReach = 0.05f;  // a dart this close to its cell has landed
 constexpr float k_SteerSpeedPerUnit = 1.5f;
 constexpr float k_MaxSteerSpeed = 6.f;  // units per second sideways
-constexpr float k_StallProgress = 0.5f;
-constexpr float k_StallHalfWidth = 4.f;  // random aim across the column when stuck
-constexpr float k_ChestColumnWeight = 0.5f;
 
 bool IsInItsCell(const DartController& i_Dart) {
   const MergeCell* cell = i_Dart.Cell();
@@ -51,6 +45,9 @@ bool IsInItsCell(const DartController& i_Dart) {
 }
 
 }  // namespace
+
+// The steering's own generator comes from the run's seed, so each seed plays its own game.
+void Autoplayer::Awake() { m_Steering = Steering(Engine::Random::Global().NextUInt()); }
 
 void Autoplayer::OnEnable() { m_Gestures.clear(); }
 
@@ -142,9 +139,7 @@ bool Autoplayer::TryBuy() {
 bool Autoplayer::TryStartRound() {
   if (!TapButton("Tap To Start Button")) return false;
   ++m_RoundsStarted;
-  m_StallDeepest = std::numeric_limits<float>::infinity();
-  m_StallSince = Engine::Time::TimeSinceStart();
-  m_StallTargetX.reset();
+  m_Steering.StartRound(Engine::Time::TimeSinceStart());
   return true;
 }
 
@@ -196,8 +191,7 @@ void Autoplayer::PlayRound(Level& i_Board) {
     return;
   }
   const Engine::Vector3 dart = deepest->Position();
-  UpdateStall(dart);
-  const float error = SteeringTarget(i_Board, dart).x - dart.x;
+  const float error = m_Steering.Target(i_Board, dart, Engine::Time::TimeSinceStart()).x - dart.x;
   const Engine::Rigidbody* body = deepest->GetGameObject().GetComponentInParent<Engine::Rigidbody>();
   const float mass = body ? body->GetMass() : 1.f;
   const float velocity = body ? body->GetVelocity().x : 0.f;
@@ -215,44 +209,6 @@ void Autoplayer::PlayRound(Level& i_Board) {
     return;
   }
   pointer->MoveTo(next);
-}
-
-// The nearest balloon below the dart, pulled towards the chest's column; the chest once it is
-// near, or when nothing is left in the way.
-Engine::Vector3 Autoplayer::SteeringTarget(const Level& i_Board, const Engine::Vector3& i_Dart) {
-  const Chest* chest = i_Board.GetGameObject().GetComponentInChildren<Chest>();
-  const Engine::Vector3 chestPoint = chest ? chest->GetTransform().Position() : Engine::Vector3(0.f);
-  if (m_StallTargetX) return {*m_StallTargetX, i_Dart.y, 0.f};
-  if (chest && i_Dart.y - chestPoint.y < k_ChestRange) return chestPoint;
-  const Balloon* nearest = nullptr;
-  float nearestScore = 0.f;
-  for (const auto& balloon : i_Board.Balloons()) {
-    if (!balloon) continue;
-    const Engine::Vector3 p = balloon->GetTransform().Position();
-    if (p.y >= i_Dart.y) continue;
-    const Engine::Vector3 d = p - i_Dart;
-    const float score =
-        std::sqrt(d.x * d.x + d.y * d.y) + k_ChestColumnWeight * std::fabs(p.x - chestPoint.x);
-    if (!nearest || score < nearestScore) {
-      nearest = balloon.Get();
-      nearestScore = score;
-    }
-  }
-  if (nearest) return nearest->GetTransform().Position();
-  return chest ? chestPoint : i_Dart;
-}
-
-// A dart that has not got deeper for a while is aimed at a random spot across the column.
-void Autoplayer::UpdateStall(const Engine::Vector3& i_Dart) {
-  const double now = Engine::Time::TimeSinceStart();
-  if (i_Dart.y < m_StallDeepest - k_StallProgress) {
-    m_StallDeepest = i_Dart.y;
-    m_StallSince = now;
-    m_StallTargetX.reset();
-  } else if (now - m_StallSince > k_StallSeconds) {
-    m_StallTargetX = Engine::Random::Global().Range(-k_StallHalfWidth, k_StallHalfWidth);
-    m_StallSince = now;
-  }
 }
 
 void Autoplayer::QueueDrag(const Engine::Vector3& i_From, const Engine::Vector3& i_To) {

@@ -6,6 +6,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/Ref.h"
+#include "game/Autoplay/Steering.h"
 
 namespace Engine {
 class GameObject;
@@ -19,10 +20,9 @@ class Level;
 
 // A built-in player for --autoplay. Touches go only through the engine's virtual pointer, at
 // screen points of the main camera: it merges equal darts by dragging one onto the other, and
-// during a round steers the darts towards the nearest balloon below them and then the chest by
-// dragging through the HUD's input area. It buys and starts rounds by tapping the welcome
-// screen's buttons where they are drawn. Every decision comes from the game state and the seeded
-// Random.
+// during a round steers the darts where its Steering says by dragging through the HUD's input
+// area. It buys and starts rounds by tapping the welcome screen's buttons where they are drawn.
+// Every decision comes from the game state and the seeded Random.
 class Autoplayer : public Engine::Component {
  public:
   static constexpr int k_PressFrames = 2;          // held still so the dart is picked up
@@ -33,8 +33,6 @@ class Autoplayer : public Engine::Component {
   static constexpr int k_TapFrames = 2;            // a button held down before its release
   static constexpr float k_ScreenMargin = 24.f;    // pixels kept from the screen edge
   static constexpr float k_MaxSteerPixels = 18.f;  // per frame
-  static constexpr float k_ChestRange = 14.f;      // vertical reach below which the chest is aimed at
-  static constexpr double k_StallSeconds = 3.0;    // no progress downwards: aim somewhere new
 
   // Decisions taken so far, for tests and logs.
   int MergesStarted() const { return m_MergesStarted; }
@@ -43,6 +41,7 @@ class Autoplayer : public Engine::Component {
   int MergesBought() const { return m_MergesBought; }
   int RoundsStarted() const { return m_RoundsStarted; }
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -67,8 +66,6 @@ class Autoplayer : public Engine::Component {
   bool TapIfUncovered(Engine::GameObject& i_Target);
   bool TryClosePromotion();
   bool IsBoardSettled(const Level& i_Board) const;
-  Engine::Vector3 SteeringTarget(const Level& i_Board, const Engine::Vector3& i_Dart);
-  void UpdateStall(const Engine::Vector3& i_Dart);
   void QueueDrag(const Engine::Vector3& i_From, const Engine::Vector3& i_To);
   void QueueWait(int i_Frames);
   // Runs the next queued gesture step; false when nothing is queued.
@@ -77,9 +74,7 @@ class Autoplayer : public Engine::Component {
   void ReleaseIfDown();
 
   std::deque<Gesture> m_Gestures;
-  float m_StallDeepest = 0.f;
-  double m_StallSince = 0.0;
-  std::optional<float> m_StallTargetX;
+  Steering m_Steering;
   int m_MergesStarted = 0;
   int m_DartsBought = 0;
   int m_PopulationBought = 0;

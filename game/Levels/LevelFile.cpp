@@ -1,10 +1,21 @@
 #include "game/Levels/LevelFile.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "engine/Data/ConfigReader.h"
 
 namespace Popfall {
 
 namespace {
+
+// A line's slope from horizontal, folded into 0..90 degrees whichever way it points.
+float LevelFileSlope(float i_Degrees) {
+  const float turned = std::fmod(std::fabs(i_Degrees), 180.f);
+  return std::min(turned, 180.f - turned);
+}
 
 // Reads one level document, keeping the first error. Messages follow the configuration
 // reader's form: "<file>: field '<path>' must be ...".
@@ -85,6 +96,15 @@ class LevelParser {
   std::string m_Error;
 };
 
+// Walls (not the borders, which stand upright) keep to the slope rule.
+void CheckWallSlope(LevelParser& io_Parser, const LevelBox& i_Wall, const std::string& i_Path) {
+  const float slope = i_Wall.FlattestRestingSlope();
+  if (io_Parser.Ok() && slope < LevelFile::k_MinWallSlope)
+    io_Parser.Fail(i_Path, fmt::format("slopes at {:.1f} degrees from horizontal, flatter than the {:g} "
+                                       "degrees darts slide off: steepen it or shorten it",
+                                       slope, LevelFile::k_MinWallSlope));
+}
+
 void ReadBalloon(LevelParser& io_Parser, Engine::ConfigReader& i_Reader, const std::string& i_Path,
                  LevelBalloon& o_Balloon) {
   io_Parser.Required(i_Reader, i_Path, "Position", o_Balloon.Position);
@@ -109,6 +129,14 @@ void ReadPowerUp(LevelParser& io_Parser, Engine::ConfigReader& i_Reader, const s
 
 }  // namespace
 
+float LevelBox::FlattestRestingSlope() const {
+  float flattest = 90.f;
+  // The faces along the box's x side lie at Angle, those along its y side a right angle further.
+  if (Size.x >= LevelFile::k_RestingFaceLength) flattest = std::min(flattest, LevelFileSlope(Angle));
+  if (Size.y >= LevelFile::k_RestingFaceLength) flattest = std::min(flattest, LevelFileSlope(Angle + 90.f));
+  return flattest;
+}
+
 std::optional<LevelFile> LevelFile::Parse(const Engine::Json& i_Json, std::string_view i_File,
                                           std::string& o_Error) {
   if (!i_Json.is_object()) {
@@ -127,7 +155,11 @@ std::optional<LevelFile> LevelFile::Parse(const Engine::Json& i_Json, std::strin
   const auto box = [&](Engine::ConfigReader& i_Reader, const std::string& i_Path, LevelBox& o_Box) {
     parser.Box(i_Reader, i_Path, o_Box);
   };
-  parser.List(i_Json, "Walls", false, level.Walls, box);
+  parser.List(i_Json, "Walls", false, level.Walls,
+              [&](Engine::ConfigReader& i_Reader, const std::string& i_Path, LevelBox& o_Box) {
+                parser.Box(i_Reader, i_Path, o_Box);
+                CheckWallSlope(parser, o_Box, i_Path);
+              });
   parser.List(i_Json, "Borders", false, level.Borders, box);
   parser.List(i_Json, "Balloons", true, level.Balloons,
               [&](Engine::ConfigReader& i_Reader, const std::string& i_Path, LevelBalloon& o_Balloon) {

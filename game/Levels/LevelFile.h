@@ -16,6 +16,10 @@ struct LevelBox {
   Engine::Vector3 Center{0.f};
   Engine::Vector3 Size{1.f};
   float Angle = 0.f;
+
+  // The flattest slope, in degrees from horizontal (0..90), of the faces long enough for a dart
+  // to lie on; 90 when no face is that long.
+  float FlattestRestingSlope() const;
 };
 
 struct LevelBalloon {
@@ -33,6 +37,11 @@ struct LevelPowerUp {
 struct LevelFile {
   static constexpr int k_MinHealth = 1;
   static constexpr int k_MaxHealth = 11;
+  // Darts slide off walls at least this steep; flatter ones hold them at rest for ever
+  // (docs/LEVELS.md).
+  static constexpr float k_MinWallSlope = 35.f;
+  // A face shorter than this (a wall's end) is too small for a dart to rest on.
+  static constexpr float k_RestingFaceLength = 1.f;
 
   std::string Name;
   LevelBox PlayArea;

@@ -56,6 +56,10 @@ TEST_F(EconomyTest, StartMoneyComesOnceAndOnlyBeforeTheFirstDartIsBought) {
 
 TEST_F(EconomyTest, DartPricesGrowBy50UpToTheCapAndPurchasesCountUp) {
   Tuning().MaxPopulation = 100;
+  // The formula's defaults, whatever the shipped tuning says.
+  Tuning().DartBasePrice = 100;
+  Tuning().DartUpgradeCost = 50;
+  Tuning().MaxDartPrice = 1500;
   Load({.balloons = {}, .gridRows = 9});
   SetMoney(std::numeric_limits<int>::max());
   std::vector<int> prices;

@@ -23,7 +23,7 @@ Json SmallLevel() {
     "Name": "Level 1",
     "PlayArea": {"Center": [0, -10, 0], "Size": [12, 60, 4]},
     "CameraMinimumHeight": -20,
-    "Walls": [{"Center": [-4, -5, 0], "Size": [2, 0.5, 1], "Angle": -20}],
+    "Walls": [{"Center": [-4, -5, 0], "Size": [2, 0.5, 1], "Angle": -40}],
     "Borders": [{"Center": [-5.25, -10, 0], "Size": [0.5, 60, 1]}],
     "Balloons": [{"Position": [0, 0, 0], "Health": 3}, {"Position": [1.8, 0, 0], "Health": 11, "Heart": true}],
     "Bombs": [{"Position": [0, -4, 0]}],
@@ -40,7 +40,7 @@ TEST(LevelFile, ReadsEveryPartOfALevel) {
   EXPECT_EQ(level->PlayArea.Size, Engine::Vector3(12.f, 60.f, 4.f));
   EXPECT_FLOAT_EQ(level->CameraMinimumHeight, -20.f);
   ASSERT_EQ(level->Walls.size(), 1u);
-  EXPECT_FLOAT_EQ(level->Walls[0].Angle, -20.f);
+  EXPECT_FLOAT_EQ(level->Walls[0].Angle, -40.f);
   ASSERT_EQ(level->Borders.size(), 1u);
   EXPECT_FLOAT_EQ(level->Borders[0].Angle, 0.f);
   ASSERT_EQ(level->Balloons.size(), 2u);
@@ -87,6 +87,19 @@ TEST(LevelFile, ABrokenFileNamesTheFileAndTheField) {
        "'PlayArea.Size' must be a vector"},
       {[](Json& j) { j["Walls"][0]["Angle"] = "steep"; }, "'Walls[0].Angle' must be a number"},
       {[](Json& j) { j["Borders"] = Json::object(); }, "'Borders' must be a list"},
+      // Walls flatter than darts slide off, whichever way the box is turned or drawn.
+      {[](Json& j) { j["Walls"][0]["Angle"] = -20; }, "'Walls[0]' slopes at 20.0 degrees from horizontal"},
+      {[](Json& j) { j["Walls"][0]["Angle"] = 165; }, "'Walls[0]' slopes at 15.0 degrees"},
+      {[](Json& j) { j["Walls"][0].erase("Angle"); }, "'Walls[0]' slopes at 0.0 degrees"},
+      {[](Json& j) {
+         j["Walls"][0]["Size"] = Json::array({0.5, 3, 1});
+         j["Walls"][0]["Angle"] = 70;
+       },
+       "'Walls[0]' slopes at 20.0 degrees"},
+      {[](Json& j) {
+         j["Walls"].push_back({{"Center", {2, -9, 0}}, {"Size", {2, 2, 1}}, {"Angle", 80}});
+       },
+       "'Walls[1]' slopes at 10.0 degrees"},
       {[](Json& j) { j.erase("Balloons"); }, "'Balloons' is missing"},
       {[](Json& j) { j["Balloons"][1] = 5; }, "'Balloons[1]' must be an object"},
       {[](Json& j) { j["Balloons"][1]["Health"] = 12; },
@@ -108,6 +121,26 @@ TEST(LevelFile, ABrokenFileNamesTheFileAndTheField) {
     EXPECT_FALSE(LevelFile::Parse(json, "levels/broken.json", error)) << c.field;
     EXPECT_EQ(error.rfind("levels/broken.json: field ", 0), 0u) << error;
     EXPECT_NE(error.find(c.field), std::string::npos) << error;
+  }
+}
+
+TEST(LevelFile, WallsAtTheSlopeRuleOrSteeperAndUprightPostsPass) {
+  struct Case {
+    Json size;
+    float angle;
+  };
+  const std::vector<Case> cases{
+      {Json::array({2, 0.5, 1}), LevelFile::k_MinWallSlope},
+      {Json::array({2, 0.5, 1}), -145.f},
+      {Json::array({0.5, 3, 1}), 0.f},  // an upright post: its top is narrower than a dart
+      {Json::array({2, 2, 1}), 45.f},
+  };
+  for (const Case& c : cases) {
+    Json json = SmallLevel();
+    json["Walls"][0]["Size"] = c.size;
+    json["Walls"][0]["Angle"] = c.angle;
+    std::string error;
+    EXPECT_TRUE(LevelFile::Parse(json, "levels/small.json", error)) << error;
   }
 }
 

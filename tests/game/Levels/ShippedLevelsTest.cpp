@@ -61,9 +61,9 @@ Measures Measure(const LevelFile& i_Level) {
   return m;
 }
 
-TEST(ShippedLevels, AtLeastFifteenLevelsAllWithFiles) {
+TEST(ShippedLevels, AtLeastTwentyFourLevelsAllWithFiles) {
   const std::vector<const LevelFile*> levels = ShippedLevels();
-  EXPECT_GE(levels.size(), 15u);
+  EXPECT_GE(levels.size(), 24u);
   for (const LevelFile* level : levels) EXPECT_NE(level, nullptr);
 }
 
@@ -98,7 +98,7 @@ TEST(ShippedLevels, TheChestIsAtTheBottomInsideThePlayAreaAndInCameraReach) {
     EXPECT_GE(level->CameraMinimumHeight, chest) << level->Name;
     EXPECT_LE(level->CameraMinimumHeight, chest + 10.f) << level->Name;
     EXPECT_GE(area.Size.y, 60.f) << level->Name;
-    EXPECT_LE(area.Size.y, 240.f) << level->Name;
+    EXPECT_LE(area.Size.y, 260.f) << level->Name;
   }
 }
 

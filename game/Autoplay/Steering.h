@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/Core/MathTypes.h"
+#include "engine/Math/Random.h"
+
+namespace Popfall {
+
+class Level;
+
+// Where the autoplayer steers the deepest dart during a round, as a person would: at the nearest
+// balloon it can reach (no wall between them), else down the freest lane it can get to, then at
+// the chest. A dart that stops getting deeper is steered away to another lane. Each round leans
+// to a lane of its own, drawn from the seeded generator, so different seeds play differently.
+class Steering {
+ public:
+  static constexpr double k_StallSeconds = 2.5;    // no progress downwards: steer elsewhere
+  static constexpr float k_StallProgress = 0.5f;   // what counts as getting deeper
+  static constexpr float k_ChestRange = 14.f;      // vertical reach below which the chest is aimed at
+  static constexpr float k_LookBelow = 18.f;       // balloons further down are not aimed at yet
+  static constexpr float k_LaneStep = 0.5f;
+  static constexpr float k_LaneMargin = 0.8f;      // lanes stay this far inside the play area
+  static constexpr float k_LeanReach = 2.5f;       // how far a round's lane lean reaches
+
+  explicit Steering(std::uint32_t i_Seed = Engine::Random::k_DefaultSeed) : m_Random(i_Seed) {}
+
+  // A new round: forgets the last one's stall and draws its lean.
+  void StartRound(double i_Now);
+  // The point to steer the dart at i_Dart towards.
+  Engine::Vector3 Target(const Level& i_Board, const Engine::Vector3& i_Dart, double i_Now);
+
+  bool IsEscaping() const { return m_EscapeX.has_value(); }
+  int Escapes() const { return m_Escapes; }
+
+ private:
+  void UpdateStall(const Level& i_Board, const Engine::Vector3& i_Dart, double i_Now);
+  std::optional<Engine::Vector3> ReachableBalloon(const Level& i_Board, const Engine::Vector3& i_Dart,
+                                                  float i_ChestX);
+  // The lane (an x) with the longest free drop that the dart can move across to, preferring
+  // near ones; none leaves i_Avoid closer than i_AvoidRadius.
+  std::optional<float> FreeLane(const Level& i_Board, const Engine::Vector3& i_Dart, float i_Avoid,
+                                float i_AvoidRadius);
+  // The play area's inner span across, as (left, right).
+  static std::pair<float, float> Span(const Level& i_Board);
+
+  Engine::Random m_Random;
+  float m_Lean = 0.f;
+  float m_StallDeepest = 0.f;
+  double m_StallSince = 0.0;
+  std::optional<float> m_EscapeX;
+  int m_Escapes = 0;
+  std::vector<std::pair<float, Engine::Vector3>> m_Candidates;  // kept, so steering allocates once
+};
+
+}  // namespace Popfall
