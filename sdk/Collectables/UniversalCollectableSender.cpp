@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 
 namespace BrindleSDKSlim {
@@ -15,11 +14,8 @@ void UniversalCollectableSender::Send(eCollectableType i_CollectableType, int i_
   m_AnimType = i_AnimType;
   m_IsOverrideTarget = false;
   m_IsOverrideAnimData = false;
-  if (m_RectTransform) {
-    const Engine::Canvas* canvas = m_RectTransform->GetCanvas();
-    const float scale = canvas && canvas->ScaleFactor() > 0.f ? canvas->ScaleFactor() : 1.f;
-    m_RectTransform->SetAnchoredPosition(i_ScreenPosition / scale);
-  }
+  // The screen point in the canvas's units, whatever the sender's anchors.
+  if (m_RectTransform) m_RectTransform->SetScreenPosition(i_ScreenPosition);
   SendFrom(m_RectTransform.Get(), std::move(i_CompleteCallback));
 }
 

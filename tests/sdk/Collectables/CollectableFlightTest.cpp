@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Core/Event.h"
 #include "engine/UI/RectTransform.h"
 #include "sdk/Collectables/CollectableSender.h"
+#include "sdk/Collectables/UniversalCollectableSender.h"
 #include "sdk/Pools/PoolManagerBase.h"
 #include "tests/sdk/Collectables/FlightScene.h"
 
@@ -207,6 +209,82 @@ TEST(CollectableFlight, TheShownAmountCountsDownAsTokensLeaveBeforeAnyLands) {
   EXPECT_EQ(scene.SenderText().GetText(), "0");
   EXPECT_EQ(scene.Coins(), 0);
   scene.RunSeconds(1.0);
+  EXPECT_EQ(scene.Coins(), 90);
+}
+
+TEST(CoinFlight, TheOlderSenderFliesAnExactCountOfCoinsToTheHudCounter) {
+  struct Case {
+    int coinsNumber, amount;
+    std::vector<int> money;  // after each landing
+  };
+  for (const Case& c : {Case{4, 90, {22, 44, 66, 90}}, Case{0, 90, {90}}}) {
+    SCOPED_TRACE(c.coinsNumber);
+    FlightScene::Options options;
+    options.coins = true;
+    FlightScene scene(options);
+    scene.Config().HUD.EarnObject.EarnObjectUIAnimData[eCoinSenderType::Default].LinearMode.CoinsNumber = c.coinsNumber;
+    std::vector<int> money;
+    Engine::SubscriptionSet changes;
+    changes.Add(StorageManagerBase::OnCoinsAmountChanged, [&](int i_Money) { money.push_back(i_Money); });
+    int completions = 0;
+    scene.OldCoinSender().SetCoins(c.amount);
+    EXPECT_EQ(scene.CoinText().GetText(), "90");
+    scene.OldCoinSender().SendCoins([&] { ++completions; });
+    scene.RunSeconds(2.0);
+    EXPECT_EQ(money, c.money);
+    EXPECT_EQ(scene.Money(), 90);
+    EXPECT_EQ(completions, 1);
+  }
+}
+
+TEST(CollectableFlight, TheManagerFliesARewardFromAScreenPointThroughTheHudsSender) {
+  FlightScene::Options options;
+  options.extra = [](Engine::Scene& i_Scene, Engine::GameObject&) {
+    Engine::GameObject* hud = i_Scene.Find("HUD");
+    FlightScene::MakeRect(i_Scene, "Collectable Sender", hud, {0.f, 0.f}, {40.f, 40.f})
+        ->AddComponent<UniversalCollectableSender>();
+  };
+  FlightScene scene(options);
+  scene.SendSettings().LinearAnimMode.SendAmount = 3;
+  UniversalCollectableSender* sender = CollectableManager::Instance().CollectableSender();
+  ASSERT_NE(sender, nullptr);
+  int completions = 0;
+  CollectableManager::Instance().SendCollectables(eCollectableType::Coin, 75, eCollectableSendAnimType::Default,
+                                                  Engine::Vector3(200.f, 150.f, 0.f), true, [&] { ++completions; });
+  EXPECT_NEAR(glm::distance(sender->RectTransform()->ScreenPosition(), Engine::Vector2(200.f, 150.f)), 0.f, 0.5f);
+  scene.RunSeconds(2.0);
+  EXPECT_EQ(scene.Coins(), 75);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST(CounterReceiveBurst, IconsAreThrownWithinTheAngleLimitsAndTurnedWithinTheirOffset) {
+  FlightScene scene;
+  ReceiveAnimData& receive = scene.Config().HUD.AnimationData.ReceiveAnim[eCollectableReceiveAnimType::Default];
+  receive.ShowMode = ReceiveAnimData::eShowMode::OnIncreaseAmount;
+  ReceiveAnimData::BurstAnimData& burst = receive.IncreaseAnimMode;
+  burst.ItemCost = 10;
+  burst.MaxAmount = 15;
+  burst.IsLimitAngle = true;
+  burst.AngleLimitMin = 80.f;  // upwards only
+  burst.AngleLimitMax = 100.f;
+  burst.RadiusThickness = 0.f;
+  burst.IsRotate = true;
+  burst.RotateOffsetMax = 30.f;
+  StorageManagerBase::Instance().AddCollectable(eCollectableType::Coin, 90);
+  scene.World().RunFrames(3);
+  auto& icons = PoolManagerBase::Instance().ActiveObjects[ePoolType::CollectableUI];
+  ASSERT_EQ(icons.size(), 9u);
+  const Engine::Vector2 origin = scene.Counter()->MoveTarget()->ScreenPosition();
+  for (const auto& icon : icons) {
+    const Engine::Vector2 moved = icon->GetComponent<Engine::RectTransform>()->ScreenPosition() - origin;
+    const float degrees = glm::degrees(std::atan2(moved.y, moved.x));
+    EXPECT_GE(degrees, 79.9f);
+    EXPECT_LE(degrees, 100.1f);
+    const Engine::Quaternion turn = icon->GetTransform().LocalRotation();
+    EXPECT_LE(std::abs(glm::degrees(2.f * std::atan2(turn.z, turn.w))), 30.1f);
+  }
+  scene.RunSeconds(1.0);
+  EXPECT_EQ(scene.TokensInFlight(), 0);  // back in the pool, adding nothing
   EXPECT_EQ(scene.Coins(), 90);
 }
 
