@@ -52,9 +52,9 @@ Engine::Text& ClaimLabel(Engine::RectTransform& i_Rect, const std::string& i_Tex
 void AddClaimDial(Engine::Scene& i_Scene, Engine::GameObject& i_Widget, const ClaimMoneyLook& i_Look) {
   Engine::RectTransform& dial = ClaimRect(i_Scene, "Dial", i_Widget, {0.f, 60.f}, {260.f, 156.f});
   ClaimPicture(dial, i_Look.dial);
-  // The needle's pivot sits on the dial's turning point.
-  const Engine::Vector2 pivot(0.f, 156.f * (110.f / 120.f - 0.5f));
-  Engine::RectTransform& needle = ClaimRect(i_Scene, "Reward Arrow", dial.GetGameObject(), pivot, {24.f, 132.f});
+  // The needle's pivot sits on the dial's turning point, 10 of its 120 units above its bottom.
+  const Engine::Vector2 pivot(0.f, 156.f * (10.f / 120.f - 0.5f));
+  Engine::RectTransform& needle = ClaimRect(i_Scene, "Reward Arrow", dial.GetGameObject(), pivot, {22.f, 121.f});
   needle.SetPivot({0.5f, 10.f / 110.f});
   ClaimPicture(needle, i_Look.needle);
   needle.GetTransform().SetLocalRotation(
@@ -67,7 +67,7 @@ void AddClaimDial(Engine::Scene& i_Scene, Engine::GameObject& i_Widget, const Cl
   for (int i = 0; i < 3; ++i) {
     const float degrees = 40.f - 40.f * static_cast<float>(i);
     const float radians = glm::radians(degrees);
-    const Engine::Vector2 at = pivot + Engine::Vector2(-std::sin(radians), std::cos(radians)) * 92.f;
+    const Engine::Vector2 at = pivot + Engine::Vector2(-std::sin(radians), std::cos(radians)) * 80.f;
     ClaimLabel(ClaimRect(i_Scene, "Multiplier", dial.GetGameObject(), at, {56.f, 36.f}), labels[i], 26);
   }
 }

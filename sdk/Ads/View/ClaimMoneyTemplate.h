@@ -13,8 +13,8 @@ class Button_ClaimMoney_RV_1;
 
 // The pictures of a claim widget (asset paths; an empty one draws a plain panel).
 struct ClaimMoneyLook {
-  std::string dial;    // the dial, its needle turning about (0.5, 110/120) of it
-  std::string needle;  // pointing up, turning about (0.5, 100/110) of it
+  std::string dial;    // the dial, its needle turning 10/120 of its height above its bottom centre
+  std::string needle;  // pointing up, turning 10/110 of its height above its bottom
   std::string coin;
   std::string button;
   std::string play;  // the video mark on the button
