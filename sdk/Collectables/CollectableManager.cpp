@@ -1,16 +1,20 @@
 #include "sdk/Collectables/CollectableManager.h"
 
+#include <utility>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Tween/Tweens.h"
 #include "engine/UI/Canvas.h"
 #include "sdk/Collectables/CollectableEarnMessage.h"
 #include "sdk/Collectables/CollectableUpdater.h"
 #include "sdk/Collectables/UniversalCollectableSender.h"
-#include "sdk/Storage/StorageManagerBase.h"
 #include "sdk/Foundation/NamedChild.h"
+#include "sdk/Foundation/TweenIDsBase.h"
 #include "sdk/Menus/HUD/HUDManagerBase.h"
 #include "sdk/Pools/PoolManagerBase.h"
+#include "sdk/Storage/StorageManagerBase.h"
 
 namespace BrindleSDKSlim {
 
@@ -72,7 +76,9 @@ void CollectableManager::SendCollectables(eCollectableType i_CollectableType, in
   }
   Engine::Log::Warn("collectables: no \"Collectable Sender\" under the HUD; {} added at once", i_SendAmount);
   if (!StorageManagerBase::IsInstanceNull()) StorageManagerBase::Instance().AddCollectable(i_CollectableType, i_SendAmount);
-  if (i_CompleteCallback) i_CompleteCallback();
+  // Completes on the next frame, as a send that could not fly does.
+  if (i_CompleteCallback)
+    Engine::Tweens::DelayedCall(0.f, std::move(i_CompleteCallback)).SetId(TweenIDsBase::NoKillOnReset);
 }
 
 }  // namespace BrindleSDKSlim
