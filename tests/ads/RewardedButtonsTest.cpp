@@ -26,9 +26,9 @@ namespace {
 using Testing::AdsScene;
 using Testing::AdsSceneOptions;
 using Testing::FlightScene;
-using Outcome = StandInFormatSettings::eOutcome;
+using RewardedOutcome = StandInFormatSettings::eOutcome;
 
-void Tap(ExtendedButton& i_Button) {
+void TapRewardedButton(ExtendedButton& i_Button) {
   Engine::PointerEventData data;
   i_Button.OnPointerDown(data);
   i_Button.OnPointerUp(data);
@@ -129,7 +129,7 @@ class RewardedScene {
 };
 
 // What the screen that set a button up has heard.
-struct Heard {
+struct RewardedHeard {
   std::vector<eRewardVideoCallResult> results;
   int successes = 0;
   int failures = 0;
@@ -142,7 +142,7 @@ struct Heard {
 
 TEST(RewardedVideoButton, IsEnabledOnlyWhileAVideoIsAvailableAndTheInternetReachable) {
   RewardedScene scene({});
-  Heard heard;
+  RewardedHeard heard;
   heard.SetUp(scene.Button());
   EXPECT_FALSE(scene.Button().Interactable());  // nothing loaded yet
   scene.RunUntilAvailable();
@@ -174,7 +174,7 @@ TEST(RewardedVideoButton, EachPressRunsExactlyOneOfTheScreensCloseActions) {
   };
   const Case cases[] = {
       {"watched to the end", [](StandInFormatSettings&) {}, 1, 0},
-      {"closed early", [](StandInFormatSettings& i_Rewarded) { i_Rewarded.Outcome = Outcome::CloseEarly; }, 0, 1},
+      {"closed early", [](StandInFormatSettings& i_Rewarded) { i_Rewarded.Outcome = RewardedOutcome::CloseEarly; }, 0, 1},
       {"failed to display", [](StandInFormatSettings& i_Rewarded) { i_Rewarded.DisplayFailCode = 7; }, 0, 1},
       {"the reward comes after the close",
        [](StandInFormatSettings& i_Rewarded) { i_Rewarded.RewardTiming = StandInFormatSettings::eRewardTiming::AfterHidden; },
@@ -183,11 +183,11 @@ TEST(RewardedVideoButton, EachPressRunsExactlyOneOfTheScreensCloseActions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RewardedScene scene({RewardedScene::eWidget::None, true, c.rewarded});
-    Heard heard;
+    RewardedHeard heard;
     heard.SetUp(scene.Button());
     scene.RunUntilAvailable();
     ASSERT_TRUE(scene.Button().Interactable());
-    Tap(scene.Button());
+    TapRewardedButton(scene.Button());
     EXPECT_EQ(heard.results, std::vector<eRewardVideoCallResult>{eRewardVideoCallResult::Success});
     EXPECT_TRUE(scene.Button().IsShowingAd());
     EXPECT_FALSE(scene.Button().Interactable());  // no second press while it runs
@@ -206,13 +206,13 @@ TEST(RewardedVideoButton, EachPressRunsExactlyOneOfTheScreensCloseActions) {
 
 TEST(RewardedVideoButton, AResetBeforeTheCloseLeavesTheLateCloseWithNoOneToRun) {
   RewardedScene scene({});
-  Heard first;
+  RewardedHeard first;
   first.SetUp(scene.Button());
   scene.RunUntilAvailable();
-  Tap(scene.Button());
+  TapRewardedButton(scene.Button());
   scene.Ads().RunSeconds(1.0);
   scene.Button().ResetState();  // the screen closed while the video ran
-  Heard second;
+  RewardedHeard second;
   second.SetUp(scene.Button());  // and opened again
   scene.Ads().RunSeconds(10.0);
   EXPECT_EQ(first.successes + first.failures, 0);
@@ -223,10 +223,10 @@ TEST(RewardedVideoButton, AResetBeforeTheCloseLeavesTheLateCloseWithNoOneToRun) 
 TEST(RewardedVideoButton, TheConfirmationFormAnswersWithoutCallingTheAds) {
   RewardedScene scene({});
   scene.Button().OpenConfirmationScreen = true;
-  Heard heard;
+  RewardedHeard heard;
   heard.SetUp(scene.Button());
   scene.RunUntilAvailable();
-  Tap(scene.Button());
+  TapRewardedButton(scene.Button());
   EXPECT_EQ(heard.results, std::vector<eRewardVideoCallResult>{eRewardVideoCallResult::OpenedRVConfirmationScreen});
   EXPECT_EQ(scene.Ads().Count({"ShowRewardedAd"}), 0u);
 }
@@ -266,14 +266,14 @@ TEST(ClaimMoneyWidget, APressStopsTheNeedleAndOnlyAPaidVideoPaysTheAmountWhereIt
   for (const bool paid : {true, false}) {
     SCOPED_TRACE(paid ? "watched" : "closed early");
     RewardedScene scene({RewardedScene::eWidget::Claim1, true, [paid](StandInFormatSettings& i_Rewarded) {
-                           if (!paid) i_Rewarded.Outcome = Outcome::CloseEarly;
+                           if (!paid) i_Rewarded.Outcome = RewardedOutcome::CloseEarly;
                          }});
     int successes = 0, failures = 0, completions = 0;
     scene.Claim().Set(
         90, [](eRewardVideoCallResult) {}, [&] { ++successes; }, [&] { ++failures; }, [&] { ++completions; });
     scene.RunUntilAvailable();
     scene.Ads().RunSeconds(0.9);  // the needle is somewhere in its swing
-    Tap(scene.Button());
+    TapRewardedButton(scene.Button());
     const float stoppedAt = scene.Claim().NeedleAngle();
     const int multiplier = stoppedAt >= 20.f ? 2 : stoppedAt >= -20.f ? 3 : 4;
     scene.Ads().RunSeconds(1.0);
@@ -293,14 +293,14 @@ TEST(ClaimMoneyWidget, CallbacksAccumulateUntilTheWidgetIsDisabled) {
   set();
   set();
   scene.RunUntilAvailable();
-  Tap(scene.Button());
+  TapRewardedButton(scene.Button());
   EXPECT_EQ(results.size(), 2u);  // set twice: heard twice
   scene.Widget().SetActive(false);
   scene.Widget().SetActive(true);
   results.clear();
   set();
   scene.RunUntilAvailable();
-  Tap(scene.Button());
+  TapRewardedButton(scene.Button());
   EXPECT_EQ(results.size(), 1u);
 }
 

@@ -18,9 +18,9 @@ namespace {
 using Testing::FlightScene;
 
 // Every change of the stored money, as each token lands.
-class CoinLandings {
+class FlightCoinLandings {
  public:
-  CoinLandings() {
+  FlightCoinLandings() {
     m_Subscriptions.Add(StorageManagerBase::OnCollectableAmountChanged,
                         [this](eCollectableType, int i_Earn, int) { earned.push_back(i_Earn); });
   }
@@ -55,7 +55,7 @@ TEST(CollectableFlight, ASendLandsItsSharesOneByOneAndCompletesOnceWhenTheLastLa
     data.LinearAnimMode.ItemCost = c.itemCost;
     data.LinearAnimMode.MaxAmount = c.maxAmount;
     data.LinearAnimMode.DelayBetween = 0.05f;
-    CoinLandings landings;
+    FlightCoinLandings landings;
     int completions = 0;
     int coinsAtCompletion = -1;
     std::size_t landedAtCompletion = 0;
