@@ -6,6 +6,7 @@ paths, basic shapes, fills, strokes, linear and radial gradients and opacity (no
 or text). Run from anywhere: python3 tools/generate_art.py
 """
 
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
@@ -450,6 +451,61 @@ def progress_fill():
     return svg(240, 20, body + '<rect x="3" y="3" width="234" height="14" rx="7" fill="url(#fill)"/>\n')
 
 
+def icon_video():
+    body = ('<rect x="4" y="14" width="42" height="36" rx="8" fill="#ffffff"/>\n'
+            '<path d="M48 26 L62 16 L62 48 L48 38 Z" fill="#ffffff" stroke="#ffffff" stroke-width="3" '
+            'stroke-linejoin="round"/>\n<path d="M20 24 L33 32 L20 40 Z" fill="#2fa836"/>\n')
+    return svg(64, 64, body)
+
+
+def icon_restart():
+    body = ('<path d="M50 20 A22 22 0 1 0 54 38" fill="none" stroke="#ffffff" stroke-width="8" '
+            'stroke-linecap="round"/>\n<path d="M40 8 L56 20 L40 30 Z" fill="#ffffff" stroke="#ffffff" '
+            'stroke-width="3" stroke-linejoin="round"/>\n')
+    return svg(64, 64, body)
+
+
+def ring():
+    # The countdown's track and, drawn filled over it, its remaining time: white, tinted in the scene.
+    body = '<circle cx="64" cy="64" r="54" fill="none" stroke="#ffffff" stroke-width="16"/>\n'
+    return svg(128, 128, body)
+
+
+def ribbon():
+    body = "<defs>\n" + linear("band", [(0, "#ffb347", 1), (1, "#f0672a", 1)]) + "</defs>\n"
+    body += ('<path d="M4 22 L40 22 L30 40 L40 58 L4 58 L14 40 Z M280 22 L316 22 L306 40 L316 58 L280 58 '
+             'L290 40 Z" fill="#c2461c"/>\n')
+    body += '<rect x="28" y="8" width="264" height="56" rx="10" fill="url(#band)" stroke="#a83a14" stroke-width="3"/>\n'
+    return svg(320, 72, body)
+
+
+def dial():
+    # The claim dial: a half disc, its sectors by the needle's angle from straight up (positive to
+    # the left): 90..60 and -60..-90 plain, 60..20 blue, 20..-20 green, -20..-60 gold.
+    cx, cy, r = 180, 176, 168
+
+    def point(angle, radius):
+        a = math.radians(angle)
+        return cx - radius * math.sin(a), cy - radius * math.cos(a)
+
+    def wedge(start, end, fill):
+        x1, y1 = point(start, r)
+        x2, y2 = point(end, r)
+        return (f'<path d="M{cx} {cy} L{x1:.1f} {y1:.1f} A{r} {r} 0 0 1 {x2:.1f} {y2:.1f} Z" fill="{fill}" '
+                f'stroke="#ffffff" stroke-width="4"/>\n')
+
+    body = wedge(90, 60, "#8a93ad") + wedge(60, 20, "#3d8bfd") + wedge(20, -20, "#2fbf4a")
+    body += wedge(-20, -60, "#f2b01e") + wedge(-60, -90, "#8a93ad")
+    body += f'<circle cx="{cx}" cy="{cy}" r="56" fill="#2a3150"/>\n'
+    return svg(360, 180, body)
+
+
+def needle():
+    body = ('<path d="M14 4 L24 128 L14 140 L4 128 Z" fill="#ffffff" stroke="#2a3150" stroke-width="3" '
+            'stroke-linejoin="round"/>\n<circle cx="14" cy="140" r="9" fill="#2a3150"/>\n')
+    return svg(28, 150, body)
+
+
 def art_files():
     files = {
         "balloon/balloon.svg": regular_balloon(),
@@ -491,6 +547,12 @@ def art_files():
         "ui/toggle_off.svg": toggle(False),
         "ui/progress_back.svg": progress_back(),
         "ui/progress_fill.svg": progress_fill(),
+        "ui/icon_video.svg": icon_video(),
+        "ui/icon_restart.svg": icon_restart(),
+        "ui/ring.svg": ring(),
+        "ui/ribbon.svg": ribbon(),
+        "ui/dial.svg": dial(),
+        "ui/needle.svg": needle(),
     }
     for health in range(1, 12):
         files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)

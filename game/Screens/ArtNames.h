@@ -22,5 +22,12 @@ inline constexpr const char* k_ToggleOff = "art/ui/toggle_off.svg";
 inline constexpr const char* k_ProgressBack = "art/ui/progress_back.svg";
 inline constexpr const char* k_ProgressFill = "art/ui/progress_fill.svg";
 inline constexpr const char* k_Sparkle = "art/fx/spark.svg";
+inline constexpr const char* k_Confetti = "art/fx/confetti.svg";
+inline constexpr const char* k_IconVideo = "art/ui/icon_video.svg";
+inline constexpr const char* k_IconRestart = "art/ui/icon_restart.svg";
+inline constexpr const char* k_Ring = "art/ui/ring.svg";
+inline constexpr const char* k_Ribbon = "art/ui/ribbon.svg";
+inline constexpr const char* k_Dial = "art/ui/dial.svg";
+inline constexpr const char* k_Needle = "art/ui/needle.svg";
 
 }  // namespace Popfall::Art
