@@ -6,7 +6,6 @@ paths, basic shapes, fills, strokes, linear and radial gradients and opacity (no
 or text). Run from anywhere: python3 tools/generate_art.py
 """
 
-import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
@@ -479,33 +478,6 @@ def ribbon():
     return svg(320, 72, body)
 
 
-def dial():
-    # The claim dial: a half disc, its sectors by the needle's angle from straight up (positive to
-    # the left): 90..60 and -60..-90 plain, 60..20 blue, 20..-20 green, -20..-60 gold.
-    cx, cy, r = 180, 176, 168
-
-    def point(angle, radius):
-        a = math.radians(angle)
-        return cx - radius * math.sin(a), cy - radius * math.cos(a)
-
-    def wedge(start, end, fill):
-        x1, y1 = point(start, r)
-        x2, y2 = point(end, r)
-        return (f'<path d="M{cx} {cy} L{x1:.1f} {y1:.1f} A{r} {r} 0 0 1 {x2:.1f} {y2:.1f} Z" fill="{fill}" '
-                f'stroke="#ffffff" stroke-width="4"/>\n')
-
-    body = wedge(90, 60, "#8a93ad") + wedge(60, 20, "#3d8bfd") + wedge(20, -20, "#2fbf4a")
-    body += wedge(-20, -60, "#f2b01e") + wedge(-60, -90, "#8a93ad")
-    body += f'<circle cx="{cx}" cy="{cy}" r="56" fill="#2a3150"/>\n'
-    return svg(360, 180, body)
-
-
-def needle():
-    body = ('<path d="M14 4 L24 128 L14 140 L4 128 Z" fill="#ffffff" stroke="#2a3150" stroke-width="3" '
-            'stroke-linejoin="round"/>\n<circle cx="14" cy="140" r="9" fill="#2a3150"/>\n')
-    return svg(28, 150, body)
-
-
 def art_files():
     files = {
         "balloon/balloon.svg": regular_balloon(),
@@ -551,8 +523,6 @@ def art_files():
         "ui/icon_restart.svg": icon_restart(),
         "ui/ring.svg": ring(),
         "ui/ribbon.svg": ribbon(),
-        "ui/dial.svg": dial(),
-        "ui/needle.svg": needle(),
     }
     for health in range(1, 12):
         files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)

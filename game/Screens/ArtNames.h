@@ -27,7 +27,5 @@ inline constexpr const char* k_IconVideo = "art/ui/icon_video.svg";
 inline constexpr const char* k_IconRestart = "art/ui/icon_restart.svg";
 inline constexpr const char* k_Ring = "art/ui/ring.svg";
 inline constexpr const char* k_Ribbon = "art/ui/ribbon.svg";
-inline constexpr const char* k_Dial = "art/ui/dial.svg";
-inline constexpr const char* k_Needle = "art/ui/needle.svg";
 
 }  // namespace Popfall::Art
