@@ -6,6 +6,7 @@ paths, basic shapes, fills, strokes, linear and radial gradients and opacity (no
 or text). Run from anywhere: python3 tools/generate_art.py
 """
 
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
@@ -478,6 +479,33 @@ def ribbon():
     return svg(320, 72, body)
 
 
+# ---- rewarded-video claim dial (200 x 120; the needle turns about 100, 110) ----
+
+DIAL_SECTORS = [(60, 20, "#5fe08a"), (20, -20, "#ffd34d"), (-20, -60, "#ff6b6b")]  # degrees from up, left positive
+
+
+def dial_point(degrees, radius):
+    t = math.radians(degrees)
+    return 100 - radius * math.sin(t), 110 - radius * math.cos(t)
+
+
+def rv_dial():
+    body = '<path d="M4 110 A96 96 0 0 1 196 110 Z" fill="#2d1f6b" stroke="#ffffff" stroke-width="3"/>\n'
+    for start, end, colour in DIAL_SECTORS:
+        x1, y1 = dial_point(start, 88)
+        x2, y2 = dial_point(end, 88)
+        body += (f'<path d="M100 110 L{x1:.2f} {y1:.2f} A88 88 0 0 1 {x2:.2f} {y2:.2f} Z" fill="{colour}" '
+                 f'stroke="#2d1f6b" stroke-width="2"/>\n')
+    body += '<circle cx="100" cy="110" r="30" fill="#2d1f6b"/>\n'
+    return svg(200, 120, body)
+
+
+def rv_needle():
+    body = '<path d="M10 0 L16 96 Q10 104 4 96 Z" fill="#ffffff" stroke="#2d1f6b" stroke-width="2"/>\n'
+    body += '<circle cx="10" cy="100" r="8" fill="#ffd34d" stroke="#2d1f6b" stroke-width="2"/>\n'
+    return svg(20, 110, body)
+
+
 def art_files():
     files = {
         "balloon/balloon.svg": regular_balloon(),
@@ -523,6 +551,8 @@ def art_files():
         "ui/icon_restart.svg": icon_restart(),
         "ui/ring.svg": ring(),
         "ui/ribbon.svg": ribbon(),
+        "ui/rv_dial.svg": rv_dial(),
+        "ui/rv_needle.svg": rv_needle(),
     }
     for health in range(1, 12):
         files[f"balloon/balloon_{health}.svg"] = numbered_balloon(health)

@@ -17,6 +17,8 @@
 #include "sdk/Collectables/CollectableManager.h"
 #include "sdk/Collectables/CollectableUI.h"
 #include "sdk/Collectables/CollectableUpdater.h"
+#include "sdk/Collectables/EarnCoinUI.h"
+#include "sdk/Collectables/UniversalCollectableSender.h"
 #include "sdk/Collectables/FaceCamera.h"
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
@@ -99,6 +101,12 @@ void AddProgressBar(UiBuilder& i_Ui, Engine::GameObject* i_Group) {
   bar.GetGameObject().SetActive(false);  // nothing in the game shows it yet
 }
 
+// The HUD's own sender flies rewards from any screen point; placed from the bottom-left corner.
+void AddUniversalSender(UiBuilder& i_Ui, Engine::GameObject* i_Canvas) {
+  Engine::RectTransform& sender = i_Ui.Rect("Collectable Sender", i_Canvas, {0.f, 0.f}, {0.f, 0.f}, {56.f, 56.f});
+  sender.GetGameObject().AddComponent<BrindleSDKSlim::UniversalCollectableSender>();
+}
+
 void BuildCollectableManager(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot) {
   Engine::GameObject* object = i_Scene.CreateGameObject("CollectableManager", i_ManagersRoot);
   auto* rect = object->AddComponent<Engine::RectTransform>();
@@ -141,6 +149,15 @@ Engine::GameObject* BuildCollectableToken(Engine::Scene& i_Scene, Engine::GameOb
   return &root.GetGameObject();
 }
 
+// The older coin flights' token.
+Engine::GameObject* BuildCoinToken(Engine::Scene& i_Scene, Engine::GameObject* i_Parent) {
+  UiBuilder ui(i_Scene);
+  Engine::RectTransform& root = ui.Rect("Coin Token", i_Parent, {0.5f, 0.5f}, {0.f, 0.f}, {34.f, 34.f});
+  ui.Picture(root, Art::k_Coin);
+  root.GetGameObject().AddComponent<BrindleSDKSlim::EarnCoinUI>();
+  return &root.GetGameObject();
+}
+
 }  // namespace
 
 void BuildHud(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot) {
@@ -154,6 +171,7 @@ void BuildHud(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot) {
   AddCoinCounter(ui, group);
   AddLevelCaption(ui, group);
   AddProgressBar(ui, group);
+  AddUniversalSender(ui, canvas);
   auto* hud = canvas->AddComponent<HUDManager>();
   hud->m_CoinUpdater = group->GetComponentInChildren<BrindleSDKSlim::CollectableContainer>(true);
   BuildCollectableManager(i_Scene, i_ManagersRoot);
@@ -162,6 +180,7 @@ void BuildHud(Engine::Scene& i_Scene, Engine::GameObject* i_ManagersRoot) {
 void RegisterCollectableTemplates(Engine::Scene& i_Scene) {
   i_Scene.RegisterTemplate(k_EarnMessageTemplate, &BuildEarnMessage);
   i_Scene.RegisterTemplate(k_CollectableTokenTemplate, &BuildCollectableToken);
+  i_Scene.RegisterTemplate(k_CoinTokenTemplate, &BuildCoinToken);
 }
 
 }  // namespace Popfall

@@ -10,6 +10,7 @@ namespace Popfall {
 inline constexpr int k_HudSortingOrder = 10;
 inline constexpr const char* k_EarnMessageTemplate = "Collectable Earn Message";
 inline constexpr const char* k_CollectableTokenTemplate = "Collectable Token";
+inline constexpr const char* k_CoinTokenTemplate = "Coin Token";
 
 // The HUD manager on its canvas (input area, level caption, money counter, progress bar) and the
 // collectable manager with the world canvas of the earn messages, both under the managers root.

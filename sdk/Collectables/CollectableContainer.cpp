@@ -39,10 +39,7 @@ void CollectableContainer::SetCollectableValue(int i_Value, bool i_PopAnim) {
   if (m_CollectableText) {
     if (m_IsUseTextFormat) {
       if (!m_TextFormat) m_TextFormat = m_CollectableText->GetText();
-      const std::string number = ShortensBigNumbers() ? FormatBigNumber(i_Value) : std::to_string(i_Value);
-      std::string text = *m_TextFormat;
-      if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
-      m_CollectableText->SetText(std::move(text));
+      m_CollectableText->SetText(FormatNumberInto(*m_TextFormat, i_Value, ShortensBigNumbers()));
     } else {
       m_CollectableText->SetText(std::to_string(i_Value));
     }

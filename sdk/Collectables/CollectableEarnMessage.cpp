@@ -62,10 +62,7 @@ void CollectableEarnMessage::SetText() {
     return;
   }
   if (!m_TextFormat) m_TextFormat = m_Text->GetText();
-  std::string text = *m_TextFormat;
-  const std::string number = m_IsHideBigNumbers ? FormatBigNumber(amount) : std::to_string(amount);
-  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
-  m_Text->SetText(std::move(text));
+  m_Text->SetText(FormatNumberInto(*m_TextFormat, amount, m_IsHideBigNumbers));
 }
 
 void CollectableEarnMessage::PlaySimpleText(const EarnMessageAnimData& i_Data) {

@@ -1,60 +1,72 @@
 #include "sdk/Collectables/CollectableUI.h"
 
-#include <cmath>
+#include <utility>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Math/Random.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "sdk/Collectables/TokenFlight.h"
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/Pools/PoolManagerBase.h"
+#include "sdk/Storage/StorageManagerBase.h"
 
 namespace BrindleSDKSlim {
 
-namespace {
-
-// Decoration draws from its own generator so the game's seeded sequence stays as it was.
-Engine::Random& DecorationRandom() {
-  static Engine::Random s_Random;
-  return s_Random;
+void CollectableUI::Awake() {
+  FlightToken::Awake();
+  m_Image = GetGameObject().GetComponent<Engine::Image>();
 }
 
-}  // namespace
-
-void CollectableUI::Awake() { m_Image = GetGameObject().GetComponent<Engine::Image>(); }
-
-void CollectableUI::Initialize(Engine::Transform& i_OriginalTransform, eCollectableType i_Type) {
-  m_Type = i_Type;
-  GetTransform().SetParent(&i_OriginalTransform, false);
-  GetTransform().SetLocalPosition(Engine::Vector3(0.f));
-  GetTransform().SetLocalScale(Engine::Vector3(1.f));
-  if (auto* rect = GetGameObject().GetComponent<Engine::RectTransform>())
-    rect->SetAnchoredPosition(Engine::Vector2(0.f));
+void CollectableUI::Initialize(Engine::RectTransform& i_OriginalTransform, eCollectableType i_Type) {
+  m_CollectableType = i_Type;
+  PlaceAt(i_OriginalTransform);
   if (!m_Image) return;
   m_Image->color.a = 1.f;
   if (const CollectableData* data = GameConfigBase::Current().HUD.FindCollectableData(i_Type))
     m_Image->sprite = data->CollectableSprite;
 }
 
+void CollectableUI::Send(Engine::RectTransform& i_TargetTransform, const SendAnimData& i_AnimData,
+                         LandedCallback i_CompleteMoveCallback) {
+  Fly(i_TargetTransform, i_AnimData.AnimMode, i_AnimData.LinearAnimMode, i_AnimData.BurstAnimMode,
+      std::move(i_CompleteMoveCallback));
+}
+
+void CollectableUI::PayOut() {
+  if (!StorageManagerBase::IsInstanceNull()) StorageManagerBase::Instance().AddCollectable(m_CollectableType, Value);
+}
+
+void CollectableUI::ReturnToPool() {
+  if (PoolManagerBase::IsInstanceNull()) {
+    GetGameObject().SetActive(false);
+    return;
+  }
+  PoolManagerBase::Instance().Queue(ePoolType::CollectableUI, &GetGameObject());
+}
+
 void CollectableUI::Receive(const ReceiveAnimData::BurstAnimData& i_AnimData) {
-  auto* rect = GetGameObject().GetComponent<Engine::RectTransform>();
+  Engine::RectTransform* rect = m_RectTransform.Get();
   if (!rect) {
     OnReceiveComplete();
     return;
   }
-  Engine::Random& random = DecorationRandom();
-  const float angle = random.Range(0.f, 360.f) * 3.14159265f / 180.f;
-  const float radius =
-      random.Range(i_AnimData.BurstRadius * (1.f - i_AnimData.RadiusThickness), i_AnimData.BurstRadius);
-  const Engine::Vector2 end = rect->AnchoredPosition() +
-                              Engine::Vector2(std::cos(angle), std::sin(angle)) * radius +
-                              i_AnimData.BurstOffset;
+  const Engine::Vector2 end =
+      rect->AnchoredPosition() +
+      TokenFlight::RingPoint(i_AnimData.BurstRadius, i_AnimData.RadiusThickness, i_AnimData.IsLimitAngle,
+                             i_AnimData.AngleLimitMin, i_AnimData.AngleLimitMax) +
+      i_AnimData.BurstOffset;
   const float duration = i_AnimData.MoveDuration;
   Engine::Tweens::Kill(&GetGameObject());
   if (i_AnimData.IsScale)
     Engine::Tweens::Scale(GetTransform(), Engine::Vector3(i_AnimData.FinalScale), duration)
         .SetEase(i_AnimData.ScaleEase);
+  if (i_AnimData.IsRotate) {
+    const float turn = TokenFlight::DecorationRange(-i_AnimData.RotateOffsetMax, i_AnimData.RotateOffsetMax);
+    Engine::Tweens::LocalRotate(GetTransform(), Engine::Vector3(0.f, 0.f, turn), duration,
+                                Engine::eRotateMode::LocalAxisAdd)
+        .SetEase(i_AnimData.RotateEase);
+  }
   Engine::Ref<Engine::Image> image = m_Image;
   if (i_AnimData.IsFade && image)
     Engine::Tweens::To([image] { return image ? image->color.a : 0.f; },
@@ -75,12 +87,6 @@ void CollectableUI::Receive(const ReceiveAnimData::BurstAnimData& i_AnimData) {
       .OnComplete([this] { OnReceiveComplete(); });
 }
 
-void CollectableUI::OnReceiveComplete() {
-  if (PoolManagerBase::IsInstanceNull()) {
-    GetGameObject().SetActive(false);
-    return;
-  }
-  PoolManagerBase::Instance().Queue(ePoolType::CollectableUI, &GetGameObject());
-}
+void CollectableUI::OnReceiveComplete() { ReturnToPool(); }
 
 }  // namespace BrindleSDKSlim

@@ -43,14 +43,16 @@ Engine::Coroutine CollectableUpdater::ReceiveRoutine(int i_Amount, ReceiveAnimDa
   m_PendingBurstIcons = count;
   for (int i = 0; i < count; ++i) {
     --m_PendingBurstIcons;
-    Engine::Transform* parent = m_MoveTarget ? &m_MoveTarget->GetTransform() : &GetTransform();
+    Engine::RectTransform* origin = m_MoveTarget ? m_MoveTarget.Get() : GetGameObject().GetComponent<Engine::RectTransform>();
+    if (!origin) co_return;
+    Engine::Transform* parent = &origin->GetTransform();
     Engine::GameObject* token =
         PoolManagerBase::IsInstanceNull()
             ? nullptr
             : PoolManagerBase::Instance().Dequeue(ePoolType::CollectableUI, std::nullopt, std::nullopt,
                                                   std::nullopt, parent);
     if (auto* ui = token ? token->GetComponent<CollectableUI>() : nullptr) {
-      ui->Initialize(*parent, m_CollectableType);
+      ui->Initialize(*origin, m_CollectableType);
       ui->Receive(i_Burst);
     }
     const float wait =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace BrindleSDKSlim {
 
@@ -26,8 +27,14 @@ void ReceiveAnimData::BurstAnimData::Read(Engine::ConfigReader& i_Reader) {
   i_Reader.Read("BurstRadius", BurstRadius);
   i_Reader.Read("BurstOffset", BurstOffset);
   i_Reader.Read("RadiusThickness", RadiusThickness);
+  i_Reader.Read("IsLimitAngle", IsLimitAngle);
+  i_Reader.Read("AngleLimitMin", AngleLimitMin);
+  i_Reader.Read("AngleLimitMax", AngleLimitMax);
   i_Reader.Read("MoveDuration", MoveDuration);
   i_Reader.Read("MoveEase", MoveEase);
+  i_Reader.Read("IsRotate", IsRotate);
+  i_Reader.Read("RotateOffsetMax", RotateOffsetMax);
+  i_Reader.Read("RotateEase", RotateEase);
   i_Reader.Read("IsScale", IsScale);
   i_Reader.Read("FinalScale", FinalScale);
   i_Reader.Read("ScaleEase", ScaleEase);
@@ -100,6 +107,17 @@ void EarnMessageAnimData::Read(Engine::ConfigReader& i_Reader) {
   Particles.Read(particles);
 }
 
+void CollectableHapticsData::Read(Engine::ConfigReader& i_Reader) {
+  i_Reader.Read("IsPlayHapticsOnReceive", IsPlayHapticsOnReceive);
+  ReadEnum(i_Reader, "ReceivedHaptics", ReceivedHaptics, static_cast<int>(eHapticType::None));
+  ReadEnum(i_Reader, "CompleteHaptics", CompleteHaptics, static_cast<int>(eHapticType::None));
+  i_Reader.Read("HapticsCooldown", HapticsCooldown);
+}
+
+const SendAnimData& CollectableAnimationData::Send(eCollectableSendAnimType i_Type) const {
+  return OrDefault(SendAnim, i_Type);
+}
+
 const ReceiveAnimData& CollectableAnimationData::Receive(eCollectableReceiveAnimType i_Type) const {
   return OrDefault(ReceiveAnim, i_Type);
 }
@@ -110,10 +128,22 @@ const EarnMessageAnimData& CollectableAnimationData::EarnMessage(
 }
 
 void CollectableAnimationData::Read(Engine::ConfigReader& i_Reader) {
+  constexpr std::pair<const char*, eCollectableSendAnimType> k_SendEntries[] = {
+      {"Default", eCollectableSendAnimType::Default},
+      {"Level_Complete_Claim", eCollectableSendAnimType::Level_Complete_Claim},
+      {"Level_Complete_No_Thanks", eCollectableSendAnimType::Level_Complete_No_Thanks}};
+  Engine::ConfigReader sends = i_Reader.Child("SendAnim");
+  for (const auto& [name, type] : k_SendEntries) {
+    if (!sends.Has(name)) continue;
+    Engine::ConfigReader entry = sends.Child(name);
+    SendAnim[type].Read(entry);
+  }
   Engine::ConfigReader receive = i_Reader.Child("ReceiveAnim").Child("Default");
   ReceiveAnim[eCollectableReceiveAnimType::Default].Read(receive);
   Engine::ConfigReader earn = i_Reader.Child("EarnMessageAnim").Child("Default");
   EarnMessageAnim[eCollectableEarnMessageAnimType::Default].Read(earn);
+  Engine::ConfigReader haptics = i_Reader.Child("Haptics");
+  Haptics.Read(haptics);
 }
 
 }  // namespace BrindleSDKSlim

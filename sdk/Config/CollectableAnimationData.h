@@ -8,9 +8,12 @@
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Color.h"
 #include "engine/Tween/Ease.h"
+#include "sdk/Config/FlightAnimData.h"
+#include "sdk/Config/eHapticType.h"
 
 namespace BrindleSDKSlim {
 
+enum class eCollectableSendAnimType : std::int32_t { Default = 0, Level_Complete_Claim = 1, Level_Complete_No_Thanks = 2 };
 enum class eCollectableReceiveAnimType : std::int32_t { Default = 0 };
 enum class eCollectableEarnMessageAnimType : std::int32_t { Default = 0 };
 
@@ -26,8 +29,14 @@ struct ReceiveAnimData {
     float BurstRadius = 60.f;
     Engine::Vector2 BurstOffset{0.f};
     float RadiusThickness = 0.5f;  // 0..1: the inner share of the radius that stays empty
-    float MoveDuration = 0.5f;     // s
+    bool IsLimitAngle = false;
+    float AngleLimitMin = 0.f;  // degrees
+    float AngleLimitMax = 360.f;
+    float MoveDuration = 0.5f;  // s
     Engine::Ease MoveEase = Engine::Ease::OutQuad;
+    bool IsRotate = false;
+    float RotateOffsetMax = 90.f;  // degrees either way
+    Engine::Ease RotateEase = Engine::Ease::OutQuad;
     bool IsScale = true;
     float FinalScale = 0.4f;
     Engine::Ease ScaleEase = Engine::Ease::InQuad;
@@ -88,16 +97,29 @@ struct EarnMessageAnimData {
   void Read(Engine::ConfigReader& i_Reader);
 };
 
+// The haptics of tokens landing at a counter.
+struct CollectableHapticsData {
+  bool IsPlayHapticsOnReceive = true;
+  eHapticType ReceivedHaptics = eHapticType::Selection;
+  eHapticType CompleteHaptics = eHapticType::MediumImpact;
+  float HapticsCooldown = 0.05f;  // s of game time
+
+  void Read(Engine::ConfigReader& i_Reader);
+};
+
 // The collectables' animation settings; every look-up falls back to the Default entry.
 struct CollectableAnimationData {
+  std::map<eCollectableSendAnimType, SendAnimData> SendAnim{{eCollectableSendAnimType::Default, {}}};
   std::map<eCollectableReceiveAnimType, ReceiveAnimData> ReceiveAnim{
       {eCollectableReceiveAnimType::Default, {}}};
   std::map<eCollectableEarnMessageAnimType, EarnMessageAnimData> EarnMessageAnim{
       {eCollectableEarnMessageAnimType::Default, {}}};
+  CollectableHapticsData Haptics;
 
+  const SendAnimData& Send(eCollectableSendAnimType i_Type) const;
   const ReceiveAnimData& Receive(eCollectableReceiveAnimType i_Type) const;
   const EarnMessageAnimData& EarnMessage(eCollectableEarnMessageAnimType i_Type) const;
-  // Reads the Default entries.
+  // Reads the Default entries (every send entry present).
   void Read(Engine::ConfigReader& i_Reader);
 };
 

@@ -28,6 +28,8 @@ void HUDVariablesEditorBase::Read(Engine::ConfigReader& i_Reader) {
   }
   Engine::ConfigReader animation = i_Reader.Child("AnimationData");
   AnimationData.Read(animation);
+  Engine::ConfigReader earnObject = i_Reader.Child("EarnObject");
+  EarnObject.Read(earnObject);
 }
 
 }  // namespace BrindleSDKSlim

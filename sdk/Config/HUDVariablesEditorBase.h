@@ -5,6 +5,7 @@
 #include "engine/Data/ConfigReader.h"
 #include "sdk/Config/CollectableAnimationData.h"
 #include "sdk/Config/CollectableData.h"
+#include "sdk/Config/EarnObjectData.h"
 
 namespace BrindleSDKSlim {
 
@@ -13,6 +14,7 @@ struct HUDVariablesEditorBase {
   bool IsUseCollectables = false;
   std::map<eCollectableType, BrindleSDKSlim::CollectableData> CollectableData;
   CollectableAnimationData AnimationData;
+  EarnObjectData EarnObject;  // the older coin flights
 
   // The entry of a type, or null when it has none.
   const struct CollectableData* FindCollectableData(eCollectableType i_Type) const;

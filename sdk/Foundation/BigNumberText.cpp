@@ -49,4 +49,11 @@ std::string FormatBigNumber(long long i_Num) {
   return std::to_string(i_Num);
 }
 
+std::string FormatNumberInto(const std::string& i_Format, long long i_Num, bool i_Shorten) {
+  std::string text = i_Format;
+  if (const auto at = text.find("{0}"); at != std::string::npos)
+    text.replace(at, 3, i_Shorten ? FormatBigNumber(i_Num) : std::to_string(i_Num));
+  return text;
+}
+
 }  // namespace BrindleSDKSlim

@@ -1,15 +1,4 @@
 #pragma once
 
-#include "engine/Tween/Ease.h"
-
-namespace BrindleSDKSlim {
-
-// A timed animation's settings.
-struct TweenData {
-  float Delay = 0.f;     // seconds
-  float Duration = 0.f;  // seconds
-  Engine::Ease Ease = Engine::Ease::OutQuad;
-  int LoopCount = 0;
-};
-
-}  // namespace BrindleSDKSlim
+// The record lives with the configuration, whose flight settings carry it.
+#include "sdk/Config/TweenData.h"

@@ -137,7 +137,7 @@ TEST(ShippedConfiguration, LoadsWithoutErrorsAndNamesItsLevels) {
       nullptr);
   EXPECT_TRUE(config.HUD.IsUseCollectables);
   EXPECT_FALSE(BrindleSDKSlim::GameSettings::Instance().Shortcuts.ShortcutsGroup_.empty());
-  EXPECT_EQ(PoolsConfig::Instance().Pools.size(), 5u);
+  EXPECT_EQ(PoolsConfig::Instance().Pools.size(), 6u);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(StartUp, AFreshGameLoadsTheFirstLevelInTheMergePhaseState) {
   EXPECT_EQ(storage.GameLaunchCount(), 1);
   EXPECT_EQ(storage.CurrentLevel(), 1);
   EXPECT_EQ(game.Prefs().GetString("FlushDeviceConfig"), "1");
-  EXPECT_EQ(BrindleSDKSlim::PoolManagerBase::Instance().PoolHolderType.size(), 5u);
+  EXPECT_EQ(BrindleSDKSlim::PoolManagerBase::Instance().PoolHolderType.size(), 6u);
   EXPECT_FALSE(Engine::Log::IsEnabled());  // the managers root switched the engine log off
 }
 
