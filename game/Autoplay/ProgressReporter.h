@@ -7,8 +7,9 @@
 
 namespace Popfall {
 
-// Prints one milestone line to stdout for every completed level and counts them:
-// "level <n> completed rounds=<r> coins=<c> t=<game seconds since the level's load>s".
+// Prints one milestone line to stdout for every completed level, when its level-completed screen
+// closes (the reward paid), and counts them:
+// "level <n> completed rounds=<r> coins=<c> t=<game seconds from the level's load to its win>s".
 class ProgressReporter : public Engine::Component {
  public:
   int CompletedLevels() const { return m_CompletedLevels; }
@@ -22,11 +23,15 @@ class ProgressReporter : public Engine::Component {
  private:
   void OnLevelLoaded();
   void OnLevelCompleted();
+  void OnLevelCompletedScreenClosed();
 
   std::ostream* m_Output = nullptr;
   int m_CompletedLevels = 0;
   int m_RoundsThisLevel = 0;
   double m_LevelLoadTime = 0.0;
+  int m_WonLevel = 0;
+  int m_WonRounds = 0;
+  double m_WonSeconds = 0.0;
   Engine::SubscriptionSet m_Subscriptions;
 };
 

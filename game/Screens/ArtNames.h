@@ -27,5 +27,7 @@ inline constexpr const char* k_IconVideo = "art/ui/icon_video.svg";
 inline constexpr const char* k_IconRestart = "art/ui/icon_restart.svg";
 inline constexpr const char* k_Ring = "art/ui/ring.svg";
 inline constexpr const char* k_Ribbon = "art/ui/ribbon.svg";
+inline constexpr const char* k_ClaimDial = "art/ui/rv_dial.svg";
+inline constexpr const char* k_ClaimNeedle = "art/ui/rv_needle.svg";
 
 }  // namespace Popfall::Art
