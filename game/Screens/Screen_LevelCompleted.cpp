@@ -22,6 +22,8 @@ void Screen_LevelCompleted::SetRefs() {
   Engine::GameObject* noThanks = root.FindDescendant("No Thanks Button");
   m_NoThanks = noThanks ? noThanks->GetComponent<BrindleSDKSlim::ExtendedButton_FadeAnim>() : nullptr;
   m_CoinSender = noThanks ? noThanks->GetComponent<BrindleSDKSlim::CollectableSender>() : nullptr;
+  // The first opening sets the amount before the sender's own wake: its text must be found by then.
+  if (m_CoinSender) m_CoinSender->SetRefs();
   m_Confetti.clear();
   for (Confetti* confetti : root.GetComponentsInChildren<Confetti>(true)) m_Confetti.emplace_back(confetti);
 }
