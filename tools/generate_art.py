@@ -541,6 +541,34 @@ def star(on):
     return svg(72, 72, body)
 
 
+def icon_video():
+    body = ('<rect x="4" y="14" width="42" height="36" rx="8" fill="#ffffff"/>\n'
+            '<path d="M48 26 L62 16 L62 48 L48 38 Z" fill="#ffffff" stroke="#ffffff" stroke-width="3" '
+            'stroke-linejoin="round"/>\n<path d="M20 24 L33 32 L20 40 Z" fill="#2fa836"/>\n')
+    return svg(64, 64, body)
+
+
+def icon_restart():
+    body = ('<path d="M50 20 A22 22 0 1 0 54 38" fill="none" stroke="#ffffff" stroke-width="8" '
+            'stroke-linecap="round"/>\n<path d="M40 8 L56 20 L40 30 Z" fill="#ffffff" stroke="#ffffff" '
+            'stroke-width="3" stroke-linejoin="round"/>\n')
+    return svg(64, 64, body)
+
+
+def countdown_ring():
+    # The countdown's track and, drawn filled over it, its remaining time: white, tinted in the scene.
+    body = '<circle cx="64" cy="64" r="54" fill="none" stroke="#ffffff" stroke-width="16"/>\n'
+    return svg(128, 128, body)
+
+
+def ribbon():
+    body = "<defs>\n" + linear("band", [(0, "#ffb347", 1), (1, "#f0672a", 1)]) + "</defs>\n"
+    body += ('<path d="M4 22 L40 22 L30 40 L40 58 L4 58 L14 40 Z M280 22 L316 22 L306 40 L316 58 L280 58 '
+             'L290 40 Z" fill="#c2461c"/>\n')
+    body += '<rect x="28" y="8" width="264" height="56" rx="10" fill="url(#band)" stroke="#a83a14" stroke-width="3"/>\n'
+    return svg(320, 72, body)
+
+
 # ---- rewarded-video claim dial (200 x 120; the needle turns about 100, 110) ----
 
 DIAL_SECTORS = [(60, 20, "#5fe08a"), (20, -20, "#ffd34d"), (-20, -60, "#ff6b6b")]  # degrees from up, left positive
@@ -618,6 +646,10 @@ def art_files():
         "ui/tutorial_arrows.svg": tutorial_arrows(),
         "ui/star_on.svg": star(True),
         "ui/star_off.svg": star(False),
+        "ui/icon_video.svg": icon_video(),
+        "ui/icon_restart.svg": icon_restart(),
+        "ui/ring.svg": countdown_ring(),
+        "ui/ribbon.svg": ribbon(),
         "ui/rv_dial.svg": rv_dial(),
         "ui/rv_needle.svg": rv_needle(),
     }

@@ -7,8 +7,8 @@ class Scene;
 
 namespace Popfall {
 
-// The "Autoplay" object: the ProgressReporter and the LevelCompletedStandIn, and the Autoplayer
-// itself when i_WithPlayer (--autoplay). Returns the object.
+// The "Autoplay" object: the ProgressReporter, and the Autoplayer with its LevelEndPlayer when
+// i_WithPlayer (--autoplay). Returns the object.
 Engine::GameObject* BuildAutoplay(Engine::Scene& i_Scene, bool i_WithPlayer);
 
 }  // namespace Popfall

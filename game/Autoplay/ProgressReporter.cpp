@@ -13,6 +13,7 @@
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Dart/DartController.h"
+#include "game/Screens/Screen_LevelCompleted.h"
 #include "game/Storage/StorageManager.h"
 
 namespace Popfall {
@@ -31,6 +32,7 @@ void ProgressReporter::OnEnable() {
   m_Subscriptions.Add(GameManagerBase::OnLevelCompleted, [this] { OnLevelCompleted(); });
   m_Subscriptions.Add(GameManager::OnRoundStarted, [this] { OnRoundStarted(); });
   m_Subscriptions.Add(DartController::OnDartMerge, [this] { ++m_MergesThisLevel; });
+  m_Subscriptions.Add(Screen_LevelCompleted::OnClosed, [this] { OnLevelCompletedScreenClosed(); });
 }
 
 void ProgressReporter::OnDisable() { m_Subscriptions.Clear(); }
@@ -54,13 +56,18 @@ void ProgressReporter::OnRoundStarted() {
 
 // Raised inside LevelCompleted before the level number grows, so CurrentLevel is the one won.
 void ProgressReporter::OnLevelCompleted() {
+  m_WonLevel = StorageManager::Instance().CurrentLevel();
+  m_WonRounds = m_RoundsThisLevel;
+  m_WonSeconds = Engine::Time::TimeSinceStart() - m_LevelLoadTime;
+}
+
+void ProgressReporter::OnLevelCompletedScreenClosed() {
   ++m_CompletedLevels;
-  StorageManager& storage = StorageManager::Instance();
-  const double seconds = Engine::Time::TimeSinceStart() - m_LevelLoadTime;
   std::ostream& out = m_Output ? *m_Output : std::cout;
-  out << fmt::format("level {} completed rounds={} coins={} t={:.1f}s\n", storage.CurrentLevel(),
-                     m_RoundsThisLevel, storage.CoinsAmount(), seconds);
-  PrintMilestone(out, storage.CurrentLevel(), storage.CoinsAmount(), seconds);
+  const long long coins = StorageManager::Instance().CoinsAmount();
+  out << fmt::format("level {} completed rounds={} coins={} t={:.1f}s\n", m_WonLevel, m_WonRounds, coins,
+                     m_WonSeconds);
+  PrintMilestone(out, m_WonLevel, coins, m_WonSeconds);
   out << std::flush;
 }
 
@@ -68,7 +75,7 @@ void ProgressReporter::PrintMilestone(std::ostream& o_Out, int i_Level, long lon
                                       double i_LevelSeconds) const {
   Engine::Json line = Engine::Json::object();
   line["level"] = i_Level;
-  line["rounds"] = m_RoundsThisLevel;
+  line["rounds"] = m_WonRounds;
   line["coins"] = i_Coins;
   line["level_seconds"] = TenthsOfSeconds(i_LevelSeconds);
   line["game_seconds"] = TenthsOfSeconds(Engine::Time::TimeSinceStart());

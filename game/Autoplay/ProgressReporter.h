@@ -10,10 +10,11 @@ namespace Popfall {
 
 class Autoplayer;
 
-// Prints two milestone lines to stdout for every completed level and counts them. The first,
-// for people: "level <n> completed rounds=<r> coins=<c> t=<game seconds since the level's load>s".
+// Prints two milestone lines to stdout for every completed level, when its level-completed screen
+// closes (the reward paid), and counts them. The first, for people:
+// "level <n> completed rounds=<r> coins=<c> t=<game seconds from the level's load to its win>s".
 // The second, for tools, is "milestone " and one JSON object whose keys stay stable:
-//   level, rounds, coins (money at the win), level_seconds (game seconds since the level's load),
+//   level, rounds, coins (money with the reward paid), level_seconds (load to win, game seconds),
 //   game_seconds (since the run's start), merges (darts merged on the grid), max_dart_level (the
 //   highest dart that started a round), rounds_detail (each round's start: game_seconds, coins),
 //   and with the autoplayer: darts_bought, population_bought, merges_bought (its purchases in
@@ -42,6 +43,7 @@ class ProgressReporter : public Engine::Component {
   void OnLevelLoaded();
   void OnRoundStarted();
   void OnLevelCompleted();
+  void OnLevelCompletedScreenClosed();
   void PrintMilestone(std::ostream& o_Out, int i_Level, long long i_Coins, double i_LevelSeconds) const;
   Purchases AutoplayPurchases() const;
 
@@ -53,6 +55,9 @@ class ProgressReporter : public Engine::Component {
   double m_LevelLoadTime = 0.0;
   Purchases m_PurchasesAtLoad;
   std::vector<RoundStart> m_RoundStarts;
+  int m_WonLevel = 0;
+  int m_WonRounds = 0;
+  double m_WonSeconds = 0.0;
   Engine::SubscriptionSet m_Subscriptions;
 };
 

@@ -18,6 +18,13 @@ class GameManager : public BrindleSDKSlim::GameManagerBase {
   void StartRound();
 
   void LevelCompleted() override;
+  void LevelFailed() override;
+  void LevelFailedNoContinue() override;
+
+  // The level-end screens the game opens, by their registered names.
+  static constexpr const char* k_LevelCompletedScreen = "Screen_LevelCompleted";
+  static constexpr const char* k_ReviveScreen = "Screen_LevelFailedwithRevive";
+  static constexpr const char* k_LevelFailedScreen = "Screen_LevelFailed";
 
  protected:
   void OnAwakeEvent() override;

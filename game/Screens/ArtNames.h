@@ -26,5 +26,12 @@ inline constexpr const char* k_TutorialArrows = "art/ui/tutorial_arrows.svg";
 inline constexpr const char* k_StarOn = "art/ui/star_on.svg";
 inline constexpr const char* k_StarOff = "art/ui/star_off.svg";
 inline constexpr const char* k_Sparkle = "art/fx/spark.svg";
+inline constexpr const char* k_Confetti = "art/fx/confetti.svg";
+inline constexpr const char* k_IconVideo = "art/ui/icon_video.svg";
+inline constexpr const char* k_IconRestart = "art/ui/icon_restart.svg";
+inline constexpr const char* k_Ring = "art/ui/ring.svg";
+inline constexpr const char* k_Ribbon = "art/ui/ribbon.svg";
+inline constexpr const char* k_ClaimDial = "art/ui/rv_dial.svg";
+inline constexpr const char* k_ClaimNeedle = "art/ui/rv_needle.svg";
 
 }  // namespace Popfall::Art

@@ -19,6 +19,7 @@ void MenuManager::OnStartEvent() {
   m_GameLoopSubscriptions.Add(GameManager::OnRoundStarted, [this] { OnRoundStart(); });
   m_GameLoopSubscriptions.Add(GameManager::OnMergeMenuStarted, [this] { OpenMergeMenu(); });
   m_GameLoopSubscriptions.Add(GameManager::OnLevelCompleted, [this] { OnLevelWin(); });
+  m_GameLoopSubscriptions.Add(GameManager::OnLevelContinue, [this] { OnLevelContinue(); });
 }
 
 void MenuManager::OnRoundStart() {
@@ -34,6 +35,15 @@ void MenuManager::OpenMergeMenu() {
 void MenuManager::OnLevelWin() {
   CloseMenuScreen(k_Welcome);
   CloseMenuScreen(k_Gameplay);
+}
+
+// A revived level goes on where it stopped: the screen of its phase comes back.
+void MenuManager::OnLevelContinue() {
+  if (GameManager::Instance().IsMergeMenu()) {
+    if (!IsScreenOpened(k_Welcome)) OpenMenuScreen(k_Welcome);
+  } else if (!IsScreenOpened(k_Gameplay)) {
+    OpenMenuScreen(k_Gameplay);
+  }
 }
 
 }  // namespace Popfall

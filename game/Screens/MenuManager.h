@@ -6,7 +6,7 @@
 namespace Popfall {
 
 // The game's menu wiring: the welcome screen for the merge phase, the gameplay screen for a
-// round, both closed when the level is won.
+// round, both closed when the level is won and the one of the phase back when a level is revived.
 class MenuManager : public BrindleSDKSlim::MenuManagerBase {
  public:
   static constexpr const char* k_Welcome = "Screen_Welcome";
@@ -21,6 +21,7 @@ class MenuManager : public BrindleSDKSlim::MenuManagerBase {
   void OnRoundStart();
   void OpenMergeMenu();
   void OnLevelWin();
+  void OnLevelContinue();
 
  protected:
   void OnStartEvent() override;

@@ -2,7 +2,6 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
-#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -10,7 +9,9 @@
 #include "game/Screens/BuyDart.h"
 #include "game/Screens/BuyMerge.h"
 #include "game/Screens/BuyPopulation.h"
+#include "game/Screens/LevelEndTemplates.h"
 #include "game/Screens/ScreenCanvas.h"
+#include "game/Screens/ScreenLayout.h"
 #include "game/Screens/Screen_GDPR.h"
 #include "game/Screens/Screen_Gameplay.h"
 #include "game/Screens/Screen_Settings.h"
@@ -18,7 +19,6 @@
 #include "game/Screens/SettingsButton.h"
 #include "game/Screens/UiBuilder.h"
 #include "game/Screens/VibrationButton.h"
-#include "sdk/Ads/Banner/SafeArea.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "sdk/Menus/Buttons/ImageToggle.h"
 #include "sdk/Menus/Buttons/ToggleButton2.h"
@@ -32,34 +32,9 @@ using BrindleSDKSlim::ExtendedButton;
 using Engine::GameObject;
 using Engine::Vector2;
 
-const Vector2 k_Centre{0.5f, 0.5f};
-const Vector2 k_Bottom{0.5f, 0.f};
-const Vector2 k_TopRight{1.f, 1.f};
-const Engine::Color k_Ink(0.22f, 0.24f, 0.36f);
+using namespace ScreenLayout;
+
 const Engine::Color k_Link(0.16f, 0.45f, 0.9f);
-const Engine::Color k_Dim(0.05f, 0.06f, 0.12f, 0.6f);
-
-// A screen object with its faded "Canvas Group" inside the safe area; returns the group's object. Every screen fades
-// in and out over the menu record's times.
-template <typename Screen>
-GameObject* AddScreen(UiBuilder& i_Ui, GameObject* i_Canvas, const char* i_Name) {
-  Engine::RectTransform& screen = i_Ui.Stretch(i_Name, i_Canvas);
-  auto* component = screen.GetGameObject().AddComponent<Screen>();
-  component->DefaultAnimateOnOpen = true;
-  component->DefaultAnimateOnClose = true;
-  Engine::RectTransform& group = i_Ui.Stretch("Canvas Group", &screen.GetGameObject());
-  group.GetGameObject().AddComponent<Engine::CanvasGroup>()->alpha = 0.f;
-  // The screen's content keeps clear of the banner at the bottom while one is shown.
-  group.GetGameObject().AddComponent<BrindleSDKSlim::SafeArea>()->m_IsBannerOffset = true;
-  screen.GetGameObject().SetActive(false);
-  return &group.GetGameObject();
-}
-
-// A full-screen shade that also keeps touches from the game below.
-void AddDim(UiBuilder& i_Ui, GameObject* i_Group) {
-  Engine::Image& dim = i_Ui.Picture(i_Ui.Stretch("Dim", i_Group), "", k_Dim);
-  dim.raycastTarget = true;
-}
 
 ExtendedButton& RoundIconButton(UiBuilder& i_Ui, Engine::RectTransform& i_Rect, const char* i_Icon) {
   ExtendedButton& button = i_Ui.Button(i_Rect, Art::k_ButtonRound);
@@ -201,6 +176,7 @@ void BuildScreens(Engine::Scene& i_Scene) {
   BuildGameplay(ui, canvas);
   BuildSettings(ui, canvas);
   BuildConsent(ui, canvas);
+  BuildLevelEndScreens(ui, canvas);
   canvas->AddComponent<BrindleSDKSlim::MenuScreensRefs>();
 }
 

@@ -48,12 +48,14 @@ Engine::Text& UiBuilder::Label(Engine::RectTransform& i_Rect, const std::string&
 
 BrindleSDKSlim::ExtendedButton& UiBuilder::Button(Engine::RectTransform& i_Rect,
                                                   const std::string& i_Sprite) {
+  return ButtonOfKind<BrindleSDKSlim::ExtendedButton>(i_Rect, i_Sprite);
+}
+
+Engine::Image& UiBuilder::ButtonImage(Engine::RectTransform& i_Rect, const std::string& i_Sprite) {
   auto* image = i_Rect.GetGameObject().AddComponent<Engine::Image>();
   image->sprite = i_Sprite;
   image->raycastTarget = true;
-  auto* button = i_Rect.GetGameObject().AddComponent<BrindleSDKSlim::ExtendedButton>();
-  button->m_OriginalImage = image;
-  return *button;
+  return *image;
 }
 
 void UiBuilder::AdoptGraphics(BrindleSDKSlim::ExtendedButton& i_Button) {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Math/Color.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
 namespace Engine {
@@ -38,11 +40,21 @@ class UiBuilder {
   // An extended button on the rect with its sprite as the button's own image; its child images
   // and texts, added later, join its disabled look through AdoptGraphics.
   BrindleSDKSlim::ExtendedButton& Button(Engine::RectTransform& i_Rect, const std::string& i_Sprite);
+  // The same with a kind of extended button of its own.
+  template <typename ButtonType>
+  ButtonType& ButtonOfKind(Engine::RectTransform& i_Rect, const std::string& i_Sprite) {
+    Engine::Image& image = ButtonImage(i_Rect, i_Sprite);
+    auto* button = i_Rect.GetGameObject().AddComponent<ButtonType>();
+    button->m_OriginalImage = &image;
+    return *button;
+  }
   static void AdoptGraphics(BrindleSDKSlim::ExtendedButton& i_Button);
 
   Engine::Scene& Scene() { return m_Scene; }
 
  private:
+  static Engine::Image& ButtonImage(Engine::RectTransform& i_Rect, const std::string& i_Sprite);
+
   Engine::Scene& m_Scene;
 };
 

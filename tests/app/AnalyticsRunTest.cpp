@@ -50,9 +50,10 @@ TEST(AnalyticsRun, ThreeLevelsLeaveTheirEventsForEveryServiceTheSameWayEachRun) 
     EXPECT_EQ(Count(first, "GameAnalytics", "design_event", "path", std::string(event) + ":"), 3) << event;
     EXPECT_EQ(Count(first, "AppMetrica", "report_event", "name", event), 3) << event;
   }
-  // The first load comes before the metrics service is ready; the run ends at the third win.
-  EXPECT_EQ(Count(first, "GameAnalytics", "design_event", "path", "level_load:"), 3);
-  EXPECT_EQ(Count(first, "AppMetrica", "report_event", "name", "level_load"), 2);
+  // The first load comes before the metrics service is ready; the run ends as the third
+  // level-completed screen closes, which loads the fourth level.
+  EXPECT_EQ(Count(first, "GameAnalytics", "design_event", "path", "level_load:"), 4);
+  EXPECT_EQ(Count(first, "AppMetrica", "report_event", "name", "level_load"), 3);
   for (const char* status : {"start", "complete"})
     EXPECT_EQ(Count(first, "GameAnalytics", "progression_event", "status", status), 3) << status;
   // Attribution and activation: started and activated, and sent no game event.

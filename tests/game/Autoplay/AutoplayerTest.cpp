@@ -5,6 +5,7 @@
 
 #include "engine/Math/Random.h"
 #include "game/Autoplay/Autoplayer.h"
+#include "game/Autoplay/LevelEndPlayer.h"
 #include "game/Autoplay/ProgressReporter.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Screens/ButtonKeys.h"
@@ -28,12 +29,15 @@ ControlLevel AutoplayLevel() {
   return level;
 }
 
-// Plays until the first win (at most i_MaxFrames), then checks the milestone line and the next load.
+// Plays until the first level-completed screen has closed (at most i_MaxFrames), then checks the
+// milestone line, the choice taken on the screen and the next load.
 void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
   auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
   auto* reporter = world.Game().Scene().FindObjectOfType<ProgressReporter>();
+  auto* levelEnd = world.Game().Scene().FindObjectOfType<LevelEndPlayer>();
   ASSERT_NE(player, nullptr);
   ASSERT_NE(reporter, nullptr);
+  ASSERT_NE(levelEnd, nullptr);
   std::ostringstream lines;
   reporter->SetOutput(lines);
   const int firstLevel = StorageManager::Instance().CurrentLevel();
@@ -46,9 +50,10 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
   ASSERT_EQ(reporter->CompletedLevels(), 1)
       << "after " << frames << " frames, " << player->RoundsStarted() << " rounds";
   EXPECT_GE(player->RoundsStarted(), 1);
+  EXPECT_EQ(levelEnd->OffersTaken() + levelEnd->OffersDeclined(), 1);
   const std::string line = lines.str();
   const std::string head = "level " + std::to_string(firstLevel) +
-                           " completed rounds=" + std::to_string(reporter->RoundsThisLevel()) +
+                           " completed rounds=" + std::to_string(player->RoundsStarted()) +
                            " coins=" + std::to_string(StorageManager::Instance().CoinsAmount()) + " t=";
   EXPECT_EQ(line.rfind(head, 0), 0u) << line;
   const std::size_t people = line.find('\n') + 1;
@@ -60,9 +65,7 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
             people)
       << line;
 
-  // The stand-in of the level-completed screen loads the next level about a second later.
-  EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Finished);
-  world.RunFrames(70);
+  // The line comes as the screen closes, and the close loads the next level.
   EXPECT_EQ(GameManager::Instance().GameState, BrindleSDKSlim::eGameState::Idle);
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), firstLevel + 1);
 }
