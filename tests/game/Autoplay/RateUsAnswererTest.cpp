@@ -6,6 +6,7 @@
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Autoplay/ProgressReporter.h"
 #include "game/Autoplay/RateUsAnswerer.h"
+#include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/Config/GameSettings.h"
 #include "sdk/Menus/RateUs/RateUsPopUp.h"
 #include "tests/support/ControlWorld.h"
@@ -34,14 +35,16 @@ TEST(RateUsAnswererTest, TheAutoplayerAnswersLaterAndPlaysTheNextLevel) {
   std::ostringstream milestones;
   reporter->SetOutput(milestones);
   int shownFrames = 0;
-  for (int frame = 0; frame < 60 * 240 && reporter->CompletedLevels() == 0; ++frame) world.RunFrames(1);
-  ASSERT_EQ(reporter->CompletedLevels(), 1);
-  EXPECT_TRUE(popup->IsShown());
+  for (int frame = 0; frame < 60 * 240 && !popup->IsShown(); ++frame) world.RunFrames(1);
+  ASSERT_TRUE(popup->IsShown()) << "the popup comes with the first level's win";
+  EXPECT_EQ(BrindleSDKSlim::GameManagerBase::Instance().GameState, BrindleSDKSlim::eGameState::Finished);
   while (popup->IsShown() && shownFrames < 60 * 10) {
     world.RunFrames(1);
     ++shownFrames;
   }
   EXPECT_FALSE(popup->IsShown());
+  for (int frame = 0; frame < 60 * 60 && reporter->CompletedLevels() == 0; ++frame) world.RunFrames(1);
+  EXPECT_EQ(reporter->CompletedLevels(), 1) << "the level-completed screen closes after the answer";
   EXPECT_GE(shownFrames, static_cast<int>(RateUsAnswerer::k_ReadSeconds * 2 * 60)) << "read, star, read, answer";
   EXPECT_EQ(answerer->Answers(), 1);
   EXPECT_EQ(popup->NumberOfStars(), RateUsAnswerer::k_StarIndex + 1);
