@@ -5,9 +5,12 @@
 #include <string>
 
 #include "engine/Core/GameObject.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/Text.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
+#include "game/Screens/HudTemplate.h"
+#include "game/Screens/ScreenTemplates.h"
 #include "game/Screens/Screen_LevelCompleted.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Ads/AdsManagerBase.h"
@@ -37,6 +40,7 @@ ControlLevel ChestLevel() {
 }
 
 int Coins() { return StorageManager::Instance().CoinsAmount(); }
+int HudSortingOrder() { return BrindleSDKSlim::HUDManagerBase::Instance().HUDCanvas()->sortingOrder; }
 
 // The first level won by its chest, on the level-completed screen, with the stand-in's rewarded
 // videos as the test sets them; counts the game resets and the amounts the money takes.
@@ -97,6 +101,7 @@ TEST(LevelCompletedScreenTest, NoThanksPaysTheRewardCoinByCoinThenTheNextLevelLo
   EXPECT_EQ(play.screen->LevelNumber()->GetText(), "关卡1");
   EXPECT_EQ(play.Claim().m_MoneyToReceivedRV() % k_Reward, 0);
   EXPECT_FALSE(ScreensWorld::IsOpen(MenuManager::k_Welcome));
+  EXPECT_GT(HudSortingOrder(), k_ScreensSortingOrder) << "the money counter is not under the screen's dim";
 
   play.world.RunSeconds(1.0);  // "No Thanks" has not shown yet: a tap does nothing
   play.TapNoThanks();
@@ -116,6 +121,7 @@ TEST(LevelCompletedScreenTest, NoThanksPaysTheRewardCoinByCoinThenTheNextLevelLo
   EXPECT_EQ(*play.amounts.rbegin(), play.coinsAtWin + k_Reward);
   EXPECT_EQ(StorageManager::Instance().CurrentLevel(), 2);
   EXPECT_EQ(BrindleSDKSlim::HUDManagerBase::Instance().LevelText()->GetText(), "关卡2");
+  EXPECT_EQ(HudSortingOrder(), k_HudSortingOrder);
   play.world.RunSeconds(2.0);
   EXPECT_EQ(play.resets, 1);
   EXPECT_EQ(Coins(), play.coinsAtWin + k_Reward);
