@@ -268,27 +268,30 @@ struct FramePair {
   double anchorMs;
 };
 
-// i_Frames game frames are timed, and halfway through a raw Bullet world is made from the scene
-// as it stands then (the round wakes balloons as it goes), which then runs as many steps as the
-// frames ran fixed steps. Both are means per frame.
+// i_Frames game frames are timed in stretches of k_FramesPerSample. Before each stretch a raw
+// Bullet world is made from the scene as it stands (the round wakes balloons and moves darts as
+// it goes) and runs the fixed steps those frames will run, so both are sampled over the same
+// moments of the round with the same bodies awake. Both are means per frame.
+constexpr int k_FramesPerSample = 60;
+
 FramePair TimeFrames(RoundUnderWay& i_Round, int i_Frames) {
   for (int i = 0; i < 60; ++i) i_Round.Frame();  // warm pools, caches and scratch buffers
   double frameSeconds = 0.0;
-  auto timeFrames = [&](int i_Count) {
-    const auto start = Clock::now();
-    for (int i = 0; i < i_Count; ++i) i_Round.Frame();
-    frameSeconds += SecondsSince(start);
-  };
-  timeFrames(i_Frames / 2);
-  BulletAnchor anchor(i_Round.Game().Scene());
-  timeFrames(i_Frames - i_Frames / 2);
-  for (int i = 0; i < 10; ++i) anchor.Step();
-  // A 1/60 s frame runs 0.8333 fixed steps of 0.02 s on average.
-  const int steps = i_Frames * 5 / 6;
-  const auto anchorStart = Clock::now();
-  for (int i = 0; i < steps; ++i) anchor.Step();
-  const double anchorPerFrame = SecondsSince(anchorStart) / i_Frames;
-  return {frameSeconds / i_Frames * 1e3, anchorPerFrame * 1e3};
+  double anchorSeconds = 0.0;
+  for (int done = 0; done < i_Frames; done += k_FramesPerSample) {
+    BulletAnchor anchor(i_Round.Game().Scene());
+    anchor.Step();  // its pairs made, as the game's already are
+    // A 1/60 s frame runs 0.8333 fixed steps of 0.02 s on average.
+    const int steps = k_FramesPerSample * 5 / 6;
+    const auto anchorStart = Clock::now();
+    for (int i = 0; i < steps; ++i) anchor.Step();
+    anchorSeconds += SecondsSince(anchorStart);
+    const auto frameStart = Clock::now();
+    for (int i = 0; i < k_FramesPerSample; ++i) i_Round.Frame();
+    frameSeconds += SecondsSince(frameStart);
+  }
+  const int frames = (i_Frames + k_FramesPerSample - 1) / k_FramesPerSample * k_FramesPerSample;
+  return {frameSeconds / frames * 1e3, anchorSeconds / frames * 1e3};
 }
 
 // The heaviest shipped level: one headless frame against the raw Bullet step of its bodies.

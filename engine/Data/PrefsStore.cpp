@@ -11,6 +11,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Data/Prefs.h"
+#include "engine/Data/internal/SqliteHeap.h"
 
 namespace Engine {
 
@@ -387,6 +388,7 @@ bool PrefsStore::Impl::WritePending() {
 }
 
 PrefsStore::PrefsStore(std::filesystem::path i_DataDir, Access i_Access) : m_Impl(std::make_unique<Impl>()) {
+  SqliteHeap::Install();  // before SQLite's first allocation
   m_Impl->Open(i_DataDir, i_Access);
 }
 

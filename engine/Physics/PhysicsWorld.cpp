@@ -40,9 +40,17 @@ bool ValidDirection(const Vector3& i_Direction, const char* i_Query) {
   return false;
 }
 
+// Bullet's pools of contact manifolds and pair algorithms hold 4 096 of each (some 4 MB) from the
+// start. A level has a few hundred pairs at its busiest; past the pools Bullet takes blocks from
+// the engine's free lists, which keep them for the next pair.
+constexpr int k_PooledPairs = 512;
+
 std::unique_ptr<btDefaultCollisionConfiguration> MakeConfiguration() {
   BulletHeap::Install();  // before Bullet's first allocation
-  return std::make_unique<btDefaultCollisionConfiguration>();
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = k_PooledPairs;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = k_PooledPairs;
+  return std::make_unique<btDefaultCollisionConfiguration>(info);
 }
 
 float QueryLength(float i_MaxDistance) {
@@ -225,6 +233,8 @@ void PhysicsWorld::ReplaceCollider(Collider& i_Collider) {
 void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
   i_Body.m_World = this;
   Enlist(m_Rigidbodies, i_Body);
+  i_Body.Watch(i_Body.GetTransform());
+  i_Body.m_PoseStale = true;
   i_Body.PlaceAtTransform();
   i_Body.ApplySettings();
   AddBody(i_Body);
@@ -240,6 +250,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody& i_Body, bool i_Notify) {
   RemoveBody(i_Body);
   i_Body.m_World = nullptr;
+  i_Body.Unwatch(i_Body.GetTransform());
   Unlist(m_Rigidbodies, i_Body);
   // Its colliders leave with it and wait, still registered, for it to return. They are listed
   // first, as exit handlers may change the body's list; a handler removing another body stacks
@@ -393,6 +404,8 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::SyncBeforeStep(float i_DeltaTime) {
   for (Rigidbody* body : m_Rigidbodies) {
+    // Most of a level sleeps: a sleeper nothing touched costs one look.
+    if (body->RestsUnchanged(i_DeltaTime)) continue;
     if (body->ShapesOutOfDate()) {
       body->RebuildShapes();
       RefreshBody(*body);

@@ -370,6 +370,17 @@ bool Rigidbody::ShapesOutOfDate() const {
   return false;
 }
 
+bool Rigidbody::RestsUnchanged(float i_DeltaTime) const {
+  if (m_Kinematic || m_PoseStale || m_Body->isActive() || i_DeltaTime != m_DampingDelta) return false;
+  if (m_PendingPosition || m_PendingRotation || m_PendingAngularAcceleration != Vector3(0.f)) return false;
+  if (GetGameObject().GetLayer() != m_SyncedLayer) return false;
+  // A collider on a child moves without telling this body's Transform.
+  const Transform& own = GetTransform();
+  for (const Collider* c : m_ShapeColliders)
+    if (&c->GetTransform() != &own) return false;
+  return true;
+}
+
 void Rigidbody::PrepareStep(float i_DeltaTime) {
   ApplyDamping(i_DeltaTime);
   Transform& t = GetTransform();
@@ -388,6 +399,7 @@ void Rigidbody::PrepareStep(float i_DeltaTime) {
     m_Body->activate(true);
     m_SyncedMatrix = matrix;
   }
+  m_PoseStale = false;  // the pose was just read: its next change is told
   if (m_PendingAngularAcceleration != Vector3(0.f)) {
     const btVector3 change = ToBt(m_PendingAngularAcceleration * i_DeltaTime) * m_Body->getAngularFactor();
     m_Body->setAngularVelocity(m_Body->getAngularVelocity() + change);
@@ -420,6 +432,7 @@ void Rigidbody::WriteBack() {
   t.SetPosition(position);
   t.SetRotation(rotation);
   m_SyncedMatrix = t.LocalToWorldMatrix();
+  m_PoseStale = false;  // our own write, read back
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/MathTypes.h"
+#include "engine/Core/TransformWatcher.h"
 
 class btCompoundShape;
 class btRigidBody;
@@ -47,7 +48,7 @@ constexpr bool HasFlag(eRigidbodyConstraints i_Set, eRigidbodyConstraints i_Flag
 // A simulated body. Its colliders are the enabled colliders on its object and descendants that
 // have no nearer rigidbody. Dynamic bodies write their pose to the Transform after each step;
 // kinematic ones follow the Transform (or MovePosition) and are never moved by contacts.
-class Rigidbody final : public Component {
+class Rigidbody final : public Component, private TransformWatcher {
  public:
   Rigidbody();
   ~Rigidbody() override;
@@ -119,6 +120,9 @@ class Rigidbody final : public Component {
   void SetBodyPose(const Vector3& i_Position, const Quaternion& i_Rotation, bool i_Teleport);
   void PlaceAtTransform();
   bool ShapesOutOfDate() const;
+  // Asleep, unmoved and unchanged since the last step: nothing to hand Bullet before the next.
+  bool RestsUnchanged(float i_DeltaTime) const;
+  void OnWorldPoseStale() override { m_PoseStale = true; }
   void PrepareStep(float i_DeltaTime);
   void WriteBack();
   bool NeedsSweep() const;             // moved further than the continuous-detection threshold this step
@@ -137,6 +141,7 @@ class Rigidbody final : public Component {
   Matrix4 m_SyncedMatrix{0.f};  // Transform as last written or read
   Vector3 m_SyncedScale{0.f};
   int m_SyncedLayer = -1;
+  bool m_PoseStale = true;  // the Transform moved since it was last written or read
   float m_DampingDelta = -1.f;  // step length the damping was converted for
   std::optional<Vector3> m_PendingPosition;
   std::optional<Quaternion> m_PendingRotation;

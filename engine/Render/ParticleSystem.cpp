@@ -120,7 +120,11 @@ void ParticleSystem::Simulate(float i_DeltaTime) {
   }
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+  // An idle system (nothing alive, nothing to emit, no stop to report) has nothing to step.
+  if (!m_Emitting && !m_StopPending && m_Particles.empty()) return;
+  Simulate(Time::DeltaTime());
+}
 
 Vector3 ParticleSystem::ToWorld(const Vector3& i_Position) const {
   return simulateInWorldSpace ? i_Position : GetTransform().TransformPoint(i_Position);

@@ -122,7 +122,8 @@ void Balloon::OnHealthBelowZero(int i_ExtraIncome) {
 }
 
 void Balloon::FixedUpdate() {
-  if (!m_Body || m_Body->IsKinematic() || !m_GameBounds) return;
+  // A sleeping balloon cannot have left the play area.
+  if (!m_Body || m_Body->IsKinematic() || m_Body->IsSleeping() || !m_GameBounds) return;
   if (Engine::Random::Global().Range(0, k_BoundsCheckOdds) != 0) return;
   if (m_GameBounds->Contains(GetTransform().Position())) return;
   GetTransform().SetPosition(m_OriginalPosition);

@@ -214,6 +214,15 @@ std::optional<StandInMediationClient::Banner> StandInMediationClient::VisibleBan
   return m_Banner->banner;
 }
 
+bool StandInMediationClient::VisibleBanner(Banner& o_Banner) const {
+  std::lock_guard guard(m_Lock);
+  if (!m_Banner || !m_Banner->loaded || !m_Banner->shown) return false;
+  o_Banner.unitId = m_Banner->banner.unitId;
+  o_Banner.placement = m_Banner->banner.placement;
+  o_Banner.backgroundColor = m_Banner->banner.backgroundColor;
+  return true;
+}
+
 std::optional<bool> StandInMediationClient::UserConsent() const {
   std::lock_guard guard(m_Lock);
   return m_Consent;

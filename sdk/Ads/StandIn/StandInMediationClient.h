@@ -68,6 +68,9 @@ class StandInMediationClient final : public IMediationClient {
   std::optional<ShownAd> CurrentAd() const;
   // The banner while it is created, loaded and shown.
   std::optional<Banner> VisibleBanner() const;
+  // The same into o_Banner, whose strings keep their storage, for callers asking every frame;
+  // false (o_Banner untouched) while no banner is visible.
+  bool VisibleBanner(Banner& o_Banner) const;
   std::optional<bool> UserConsent() const;
   const StandInCallLog& CallLog() const { return m_Log; }
 

@@ -90,12 +90,13 @@ void StandInAdsScreen::CloseAd() {
 }
 
 void StandInAdsScreen::ShowBanner() {
-  const auto banner = m_Client->VisibleBanner();
-  if (m_Banner) m_Banner->SetActive(banner.has_value());
-  if (!banner || !m_Banner) return;
+  // Read into a kept copy: a fresh one every frame would allocate its strings every frame.
+  const bool visible = m_Client->VisibleBanner(m_VisibleBanner);
+  if (m_Banner) m_Banner->SetActive(visible);
+  if (!visible || !m_Banner) return;
   // The caption is composed again only when the placement changes, not every frame.
-  if (m_BannerText && banner->placement != m_ShownPlacement) {
-    m_ShownPlacement = banner->placement;
+  if (m_BannerText && m_VisibleBanner.placement != m_ShownPlacement) {
+    m_ShownPlacement = m_VisibleBanner.placement;
     m_BannerText->SetText("Test banner - " + m_ShownPlacement);
   }
   // As tall as the room the screens' safe areas leave for it.

@@ -5,6 +5,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
+#include "sdk/Ads/StandIn/StandInMediationClient.h"
 
 namespace Engine {
 class GameObject;
@@ -13,8 +14,6 @@ class Text;
 }  // namespace Engine
 
 namespace BrindleSDKSlim {
-
-class StandInMediationClient;
 
 // Draws what the stand-in client shows: its banner across the bottom, and while a full-screen
 // ad is displayed a test ad over the whole game (format, placement, a countdown and a close
@@ -37,6 +36,7 @@ class StandInAdsScreen : public Engine::Component {
   std::shared_ptr<StandInMediationClient> m_Client;
   Engine::Ref<Engine::GameObject> m_Banner;
   Engine::Ref<Engine::Text> m_BannerText;
+  StandInMediationClient::Banner m_VisibleBanner;  // storage kept from frame to frame
   std::string m_ShownPlacement;  // the placement the banner caption shows
   Engine::Ref<Engine::GameObject> m_Ad;
   Engine::Ref<Engine::Text> m_AdTitle;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "engine/Physics/Physics.h"
 #include "tests/engine/Physics/PhysicsTestWorld.h"
 
@@ -240,6 +243,41 @@ TEST(PhysicsDeterminism, SameInputsGiveSameResults) {
   const std::vector<Vector3> second = SimulatePile();
   EXPECT_EQ(first, second);
   EXPECT_GT(first.back().x - first.front().x, 0.5f);  // the pile toppled: a real simulation
+}
+
+// A sleeping body is left alone by the steps until something touches it; each way of touching
+// it must still reach Bullet.
+TEST_F(PhysicsTestWorld, ASleepingBodyFollowsEveryWayItIsMoved) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& i_Ball, GameObject& i_Holder)> move;
+  };
+  const std::vector<Case> cases = {
+      {"its holder moved", [](GameObject&, GameObject& i_Holder) { i_Holder.GetTransform().SetPosition({3.f, 0.f, 0.f}); }},
+      {"MovePosition", [](GameObject& i_Ball, GameObject&) { i_Ball.GetComponent<Rigidbody>()->MovePosition({3.f, 0.5f, 0.f}); }},
+      {"its Transform set twice", [](GameObject& i_Ball, GameObject&) {
+         i_Ball.GetTransform().SetPosition({1.f, 0.5f, 0.f});
+         i_Ball.GetTransform().SetPosition({3.f, 0.5f, 0.f});
+       }},
+  };
+  Ground();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& holder = Make("Holder", {0.f, 0.f, 0.f});
+    GameObject& ball = Ball("Ball", {0.f, 0.5f, 0.f});
+    ball.GetTransform().SetParent(&holder.GetTransform(), true);
+    Rigidbody& body = *ball.GetComponent<Rigidbody>();
+    Run(5);
+    body.Sleep();
+    Run(5);  // steps that pass the sleeper by
+    ASSERT_TRUE(body.IsSleeping());
+    c.move(ball, holder);
+    Run(1);
+    EXPECT_NEAR(body.GetPosition().x, 3.f, 1e-3f);
+    EXPECT_NEAR(ball.GetTransform().Position().x, 3.f, 1e-3f);
+    holder.GetScene().Destroy(&holder);
+    Run(1);
+  }
 }
 
 }  // namespace
