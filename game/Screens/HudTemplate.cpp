@@ -12,6 +12,7 @@
 #include "game/Screens/CoinUpdater.h"
 #include "game/Screens/HUDManager.h"
 #include "game/Screens/ScreenCanvas.h"
+#include "game/Screens/ScreenLayout.h"
 #include "game/Screens/UiBuilder.h"
 #include "sdk/Collectables/CollectableEarnMessage.h"
 #include "sdk/Collectables/CollectableManager.h"
@@ -32,7 +33,7 @@ namespace {
 using Engine::Vector2;
 const Vector2 k_TopLeft{0.f, 1.f};
 const Vector2 k_Top{0.5f, 1.f};
-const Engine::Color k_Gold(1.f, 0.86f, 0.3f);
+using ScreenLayout::k_Gold;
 // Canvas units of the earn messages in one world unit: their texts are laid out at a readable size.
 constexpr float k_WorldCanvasUnits = 50.f;
 

@@ -28,7 +28,6 @@ using BrindleSDKSlim::ExtendedButton_RV;
 using Engine::GameObject;
 using namespace ScreenLayout;
 
-const Engine::Color k_Gold(1.f, 0.86f, 0.3f);
 const std::array<Engine::Color, 5> k_ConfettiColours{
     Engine::Color(0.98f, 0.36f, 0.42f), Engine::Color(0.3f, 0.74f, 0.98f), Engine::Color(1.f, 0.84f, 0.24f),
     Engine::Color(0.44f, 0.88f, 0.44f), Engine::Color(0.78f, 0.5f, 0.98f)};

@@ -16,6 +16,7 @@ inline const Engine::Vector2 k_Top{0.5f, 1.f};
 inline const Engine::Vector2 k_TopRight{1.f, 1.f};
 inline const Engine::Color k_Ink(0.22f, 0.24f, 0.36f);
 inline const Engine::Color k_Dim(0.05f, 0.06f, 0.12f, 0.6f);
+inline const Engine::Color k_Gold(1.f, 0.86f, 0.3f);
 
 // A screen object with its faded "Canvas Group" inside the safe area; returns the group's object. Every screen fades
 // in and out over the menu record's times.

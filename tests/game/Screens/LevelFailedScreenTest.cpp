@@ -14,7 +14,7 @@ namespace {
 using BrindleSDKSlim::eGameState;
 
 constexpr const char* k_Failed = GameManager::k_LevelFailedScreen;
-constexpr const char* k_Revive = GameManager::k_ReviveScreen;
+constexpr const char* k_ReviveName = GameManager::k_ReviveScreen;
 
 TEST(LevelFailedScreenTest, TapToRestartReloadsTheLevelOnce) {
   ScreensWorld world;
@@ -52,8 +52,8 @@ TEST(LevelFailedScreenTest, TheDevelopmentKeysOpenTheReviveAndTheFailedScreens) 
     const char* staysClosed;
     eGameState state;
   };
-  for (const Case& c : {Case{Engine::Key::V, k_Revive, k_Failed, eGameState::GamePreOver},
-                        Case{Engine::Key::F, k_Failed, k_Revive, eGameState::GameOver}}) {
+  for (const Case& c : {Case{Engine::Key::V, k_ReviveName, k_Failed, eGameState::GamePreOver},
+                        Case{Engine::Key::F, k_Failed, k_ReviveName, eGameState::GameOver}}) {
     TestWorld dev(TestWorldOptions{true});
     dev.TapKey(c.key);
     dev.RunSeconds(0.5);
