@@ -295,7 +295,7 @@ FramePair TimeFrames(RoundUnderWay& i_Round, int i_Frames) {
 }
 
 // The heaviest shipped level: one headless frame against the raw Bullet step of its bodies.
-void BM_Level15Frame(benchmark::State& state) {
+void BM_HeaviestLevelFrame(benchmark::State& state) {
   RoundUnderWay round;
   FramePair pair{};
   for (auto _ : state) pair = TimeFrames(round, 1200);
@@ -305,7 +305,7 @@ void BM_Level15Frame(benchmark::State& state) {
   state.counters["darts"] = static_cast<double>(round.Darts());
   state.SetLabel("goal: ratio <= " + std::to_string(k_FrameRatioGoal).substr(0, 3) + " (frame / raw Bullet)");
 }
-BENCHMARK(BM_Level15Frame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaviestLevelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Frame cost at 100 to 3 000 balloons. The slopes are log-log from the first size to this one:
 // the game's must be no steeper than raw Bullet's, and 3 000 balloons must keep 60 fps.
