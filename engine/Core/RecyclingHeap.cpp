@@ -23,6 +23,16 @@ RecyclingHeader& HeaderOf(void* i_Block) { return *(static_cast<RecyclingHeader*
 RecyclingHeap::RecyclingHeap(std::size_t i_LargestPooled)
     : m_LargestPooled(std::min(i_LargestPooled, k_MaxPooled)) {}
 
+// The waiting blocks go back to the C heap; blocks still in use belong to their holders.
+RecyclingHeap::~RecyclingHeap() {
+  for (FreeBlock*& head : m_Free) {
+    while (FreeBlock* block = head) {
+      head = block->next;
+      std::free(block);
+    }
+  }
+}
+
 std::size_t RecyclingHeap::ClassOf(std::size_t i_Size) const {
   if (i_Size > m_LargestPooled) return k_Unpooled;
   if (i_Size <= k_SteppedUpTo) return (std::max<std::size_t>(i_Size, 1) - 1) / k_Step;

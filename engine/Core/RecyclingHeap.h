@@ -18,6 +18,7 @@ class RecyclingHeap {
 
   // i_LargestPooled is capped at k_MaxPooled.
   explicit RecyclingHeap(std::size_t i_LargestPooled);
+  ~RecyclingHeap();
   RecyclingHeap(const RecyclingHeap&) = delete;
   RecyclingHeap& operator=(const RecyclingHeap&) = delete;
 
