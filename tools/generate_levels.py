@@ -14,7 +14,7 @@ and a deeper chest. How tough is set by one number per level, the mean health a 
 down a lane (Params.lane_health): the healths of a layout are scaled to meet it, and of several
 layouts the one with the most even lanes is kept. The curve was chosen from autoplay runs over
 several seeds (tools/playtest.sh), with the dart and income curves of assets/config/GameConfig.json:
-levels 1 to 10 take one to four rounds, levels 11 to 15 one to seven. Nothing ever seals the column: side ledges leave the middle free and the
+levels 1 to 10 take one to five rounds, the later ones two to nine, and no run fills the board. Nothing ever seals the column: side ledges leave the middle free and the
 funnel leaves a gap wider than the chest.
 """
 
@@ -52,13 +52,17 @@ LANES = [-4.0 + 0.5 * k for k in range(17)]
 LAYOUT_DRAWS = 40
 DEPTH_RAMP = 1.0         # the deepest band is this much tougher than the top one, before fitting
 MIN_HEALTH, MAX_HEALTH = 1, 11
-LATE_LANE_HEALTH_STEP = 6.0
+# How much tougher each level past the twelfth gets. The board is at most eight darts of five
+# levels, and it locks (full, no pair to merge, nothing to buy) at four level-5 darts with one each of
+# levels 1 to 4, 78 darts bought after the first. The last levels ask for a board short of that (63 to 72
+# bought by the end over eight seeds), so no run reaches the lock and money keeps buying darts.
+LATE_LANE_HEALTH_STEP = 3.5
 # Per-level corrections of the curve, measured: the median rounds of eight autoplay seeds
-# (tools/playtest.sh) come out on a steady rise. Levels that add no band of their own, or that
+# (tools/playtest.sh) are aimed at a steady rise. Levels that add no band of their own, or that
 # bring a helpful power-up, play easier than their numbers say.
 LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.75, 6: 0.9, 7: 0.81, 8: 1.02, 9: 1.09,
-                    10: 0.95, 11: 0.75, 12: 0.92, 13: 0.95, 14: 0.92, 15: 0.96, 16: 0.9, 17: 1.1,
-                    18: 0.8, 19: 1.1, 20: 1.06, 21: 1.08, 22: 0.92, 23: 1.0, 24: 1.0}
+                    10: 0.95, 11: 0.7, 12: 0.88, 13: 0.92, 14: 0.88, 15: 1.0, 16: 0.85, 17: 1.1,
+                    18: 0.62, 19: 1.1, 20: 1.1, 21: 1.08, 22: 0.92, 23: 1.0, 24: 1.0}
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
 # Levels 2 to 5 bring one kind each; FireDarts, the strongest, last.
 INTRODUCED_POWER_UPS = ["AddDart", "ExtraCurrency", "RandomReward", "FireDarts"]
@@ -108,7 +112,9 @@ def lane_health_target(i):
     if i == 1:
         return trimmed
     before = lane_health_target(i - 1)
-    return min(max(trimmed, 0.92 * before), 1.5 * before + 15.0)
+    # The late levels may ease more after a hard one: their lanes are long and a spike there lasts.
+    floor = 0.92 if i <= 10 else 0.8
+    return min(max(trimmed, floor * before), 1.5 * before + 15.0)
 
 
 def band_slots(params, band, top):
