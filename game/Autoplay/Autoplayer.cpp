@@ -1,7 +1,6 @@
 #include "game/Autoplay/Autoplayer.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <cmath>
 
@@ -14,9 +13,7 @@
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/Camera.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/EventSystem.h"
-#include "engine/UI/Graphic.h"
-#include "engine/UI/RectTransform.h"
+#include "game/Autoplay/UncoveredCentre.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
@@ -149,19 +146,10 @@ bool Autoplayer::TapButton(const char* i_Name) {
   return button && button->IsInteractable() && TapIfUncovered(button->GetGameObject());
 }
 
-// A person taps only what is on top: a button under another window (the cross-promotion) is
-// out of reach until that window is closed.
 bool Autoplayer::TapIfUncovered(Engine::GameObject& i_Target) {
-  auto* rect = i_Target.GetComponent<Engine::RectTransform>();
-  std::array<Engine::Vector2, 4> corners;
-  if (!rect || !rect->ScreenCorners(corners)) return false;
-  const Engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-  Engine::EventSystem* events = Engine::EventSystem::Current();
-  const Engine::Graphic* top = events ? events->Raycast(i_Target.GetScene(), centre) : nullptr;
-  const Engine::Transform* hit = top ? &top->GetTransform() : nullptr;
-  while (hit && &hit->GetGameObject() != &i_Target) hit = hit->Parent();
-  if (events && !hit) return false;
-  m_Gestures.push_back({Gesture::Kind::Press, Engine::Vector3(0.f), 1, centre});
+  const std::optional<Engine::Vector2> centre = UncoveredCentre(i_Target);
+  if (!centre) return false;
+  m_Gestures.push_back({Gesture::Kind::Press, Engine::Vector3(0.f), 1, *centre});
   m_Gestures.push_back({Gesture::Kind::Wait, Engine::Vector3(0.f), k_TapFrames, std::nullopt});
   m_Gestures.push_back({Gesture::Kind::Release, Engine::Vector3(0.f), 1, std::nullopt});
   return true;

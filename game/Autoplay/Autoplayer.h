@@ -63,6 +63,7 @@ class Autoplayer : public Engine::Component {
   bool TryStartRound();
   // Queues a tap at the centre of the named button of the welcome screen when it takes one.
   bool TapButton(const char* i_Name);
+  // Queues a tap at the centre of i_Target when nothing covers it.
   bool TapIfUncovered(Engine::GameObject& i_Target);
   bool TryClosePromotion();
   bool IsBoardSettled(const Level& i_Board) const;

@@ -6,9 +6,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Math/Random.h"
-#include "engine/UI/EventSystem.h"
-#include "engine/UI/Graphic.h"
-#include "engine/UI/RectTransform.h"
+#include "game/Autoplay/UncoveredCentre.h"
 #include "game/Screens/MenuManager.h"
 #include "game/Screens/Screen_LevelCompleted.h"
 #include "game/Screens/Screen_LevelFailed.h"
@@ -22,19 +20,6 @@ namespace {
 constexpr const char* k_NoThanksButton = "No Thanks Button";
 
 }  // namespace
-
-std::optional<Engine::Vector2> LevelEndPlayer::UncoveredCentre(Engine::GameObject& i_Target) {
-  auto* rect = i_Target.GetComponent<Engine::RectTransform>();
-  std::array<Engine::Vector2, 4> corners;
-  if (!rect || !rect->ScreenCorners(corners)) return std::nullopt;
-  const Engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-  Engine::EventSystem* events = Engine::EventSystem::Current();
-  const Engine::Graphic* top = events ? events->Raycast(i_Target.GetScene(), centre) : nullptr;
-  const Engine::Transform* hit = top ? &top->GetTransform() : nullptr;
-  while (hit && &hit->GetGameObject() != &i_Target) hit = hit->Parent();
-  if (!hit) return std::nullopt;
-  return centre;
-}
 
 LevelEndScreen* LevelEndPlayer::WaitingScreen() {
   auto* menus = BrindleSDKSlim::MenuManagerBase::TryInstance();

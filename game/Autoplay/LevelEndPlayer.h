@@ -1,13 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/Core/Component.h"
-#include "engine/Core/MathTypes.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Popfall {
 
@@ -24,9 +17,6 @@ class LevelEndPlayer : public Engine::Component {
 
   int OffersTaken() const { return m_OffersTaken; }
   int OffersDeclined() const { return m_OffersDeclined; }
-
-  // The centre of the object on the screen when a tap there reaches it, else nothing.
-  static std::optional<Engine::Vector2> UncoveredCentre(Engine::GameObject& i_Target);
 
   void Update() override;
 

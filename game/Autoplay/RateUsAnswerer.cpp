@@ -1,6 +1,5 @@
 #include "game/Autoplay/RateUsAnswerer.h"
 
-#include <array>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
@@ -8,9 +7,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/EventSystem.h"
-#include "engine/UI/Graphic.h"
-#include "engine/UI/RectTransform.h"
+#include "game/Autoplay/UncoveredCentre.h"
 #include "sdk/Menus/RateUs/RateUsPopUp.h"
 
 namespace Popfall {
@@ -37,16 +34,12 @@ void RateUsAnswerer::Update() {
 
 bool RateUsAnswerer::TapIfOnTop(const Engine::Button* i_Button) {
   Engine::InputSystem* input = Engine::Input::System();
-  Engine::EventSystem* events = Engine::EventSystem::Current();
-  auto* rect = i_Button ? i_Button->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  std::array<Engine::Vector2, 4> corners;
-  if (!input || !events || !rect || !rect->ScreenCorners(corners)) return false;
+  if (!input || !i_Button) return false;
   Engine::VirtualPointer& pointer = input->GetVirtualPointer();
   if (!pointer.IsIdle() || pointer.IsDown()) return false;
-  const Engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-  const Engine::Graphic* top = events->Raycast(GetGameObject().GetScene(), centre);
-  if (!top || top->GetGameObject().GetComponentInParent<Engine::Button>() != i_Button) return false;
-  pointer.Tap(centre);
+  const std::optional<Engine::Vector2> centre = UncoveredCentre(i_Button->GetGameObject());
+  if (!centre) return false;
+  pointer.Tap(*centre);
   return true;
 }
 
