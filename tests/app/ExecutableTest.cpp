@@ -114,6 +114,23 @@ TEST_F(Executable, AutoplayWinsThreeLevelsTheSameWayEachRun) {
   EXPECT_EQ(first.out.rfind("level 1 completed rounds=", 0), 0u) << first.out;
 }
 
+// A player who quits mid-round (the app killed) comes back to the same level and can finish it,
+// keeping the coins already earned.
+TEST_F(Executable, AGameQuitMidRoundResumesAndFinishesItsLevel) {
+  for (const int frames : {400, 700}) {
+    std::filesystem::remove_all(m_Dir);
+    const std::string data = " --seed 1 --data-dir " + m_Dir.string();
+    ASSERT_EQ(RunPopfall("--headless --autoplay --frames " + std::to_string(frames) + data).exitCode, 0);
+    const int coinsAtQuit = DumpPrefs().value("Coin", -1);
+    ASSERT_GT(coinsAtQuit, 0) << "quit at frame " << frames << " before any coin was earned";
+
+    const Result resumed = RunPopfall("--headless --autoplay --levels 1" + data);
+    EXPECT_EQ(resumed.exitCode, 0);
+    EXPECT_EQ(resumed.out.rfind("level 1 completed rounds=", 0), 0u) << frames << ": " << resumed.out;
+    EXPECT_GE(DumpPrefs().value("Coin", -1), coinsAtQuit) << frames;
+  }
+}
+
 // A broken shipped file stops the game with a message naming the file and the field.
 TEST_F(Executable, ABrokenAssetNamesTheFileAndFieldAndExitsOne) {
   const struct {
