@@ -341,8 +341,10 @@ void BM_BalloonScaling(benchmark::State& state) {
 }
 BENCHMARK(BM_BalloonScaling)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Heap allocations (malloc, every library) per steady frame of the level-15 round. The end of
-// the frame, where the preferences store commits, is counted apart.
+// Heap allocations (malloc, every library) per steady frame of the heaviest level's round: after
+// its first 30 seconds, by when the ads have started (their first loads and answers) and the
+// pools, tween records, renderer bands and Bullet's island arrays have grown to what the round
+// needs. The end of the frame, where the preferences store commits, is counted apart.
 class AllocationProbe final : public Engine::WorldSystem {
  public:
   void Render(Engine::World&) override { m_BeforeEnd = TestSupport::MallocCount(); }
@@ -361,7 +363,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   }
   RoundUnderWay round;
   auto& probe = round.Game().World().AddSystem(std::make_unique<AllocationProbe>());
-  for (int i = 0; i < 120; ++i) round.Frame();
+  for (int i = 0; i < 1800; ++i) round.Frame();
   std::size_t frames = 0, total = 0, most = 0, framesAllocating = 0, endOfFrame = 0;
   for (auto _ : state) {
     const std::size_t before = TestSupport::MallocCount();

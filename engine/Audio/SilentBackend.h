@@ -16,6 +16,9 @@ class SilentBackend final : public AudioBackend {
     VoiceParams params;
   };
 
+  // The play records' storage is taken at once, so a round of play never grows it.
+  SilentBackend() { m_Played.reserve(k_MaxPlayRecords); }
+
   VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip, const VoiceParams& i_Params) override;
   void Stop(VoiceId i_Voice) override;
   void SetPaused(VoiceId i_Voice, bool i_Paused) override;

@@ -69,8 +69,9 @@ bool Application::Impl::InitSdl() {
 
 std::unique_ptr<RenderDevice> Application::Impl::CreateDevice() {
   if (!options.headless) return RenderDevice::CreateWindowed(options.size);
-  // Pixels only when a screenshot is asked for, so plain headless runs stay fast.
-  if (!options.screenshotPath.empty()) return RenderDevice::CreateOffscreen(options.size);
+  // Pixels only when a screenshot is asked for, so plain headless runs stay fast, and then only
+  // in the frame that is shot.
+  if (!options.screenshotPath.empty()) return RenderDevice::CreateOffscreen(options.size, true);
   return std::make_unique<NullRenderDevice>(options.size);
 }
 

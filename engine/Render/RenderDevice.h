@@ -32,7 +32,9 @@ class RenderDevice {
   // The SDL devices. Null (and one log line) when SDL cannot make the window / surface /
   // renderer. i_Size is both the window size and the logical size the game draws at.
   static std::unique_ptr<RenderDevice> CreateWindowed(Vector2Int i_Size);
-  static std::unique_ptr<RenderDevice> CreateOffscreen(Vector2Int i_Size);
+  // i_PixelsOnlyWhenRead: the frame is drawn only when it will be read (a headless run that wants
+  // one screenshot); the others still load and make their textures but draw no pixels.
+  static std::unique_ptr<RenderDevice> CreateOffscreen(Vector2Int i_Size, bool i_PixelsOnlyWhenRead = false);
 
   virtual ~RenderDevice() = default;
 
@@ -41,6 +43,8 @@ class RenderDevice {
   virtual void EndFrame() = 0;  // presents in a window
   // False for a device that shows nothing: renderers then build no geometry for it.
   virtual bool WantsGeometry() const { return true; }
+  // Told before each frame whether it will be read (a screenshot is due).
+  virtual void SetFrameRead(bool) {}
 
   // SVG files are rasterised at i_RasterSize (0,0 = the file's own size); PNGs keep theirs.
   // Returns 0 and logs one line when the file cannot be loaded.

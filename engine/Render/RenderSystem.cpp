@@ -72,6 +72,7 @@ void RenderSystem::RequestScreenshot(std::string i_Path) { m_ScreenshotPath = st
 
 void RenderSystem::Render(World& i_World) {
   Camera* camera = Camera::Main();
+  m_Device->SetFrameRead(HasPendingScreenshot());
   m_Device->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   m_DrawList.clear();
   ++m_Frame;

@@ -1,6 +1,7 @@
 #include "sdk/Collectables/CollectableEarnMessage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Render/ParticleSystem.h"
@@ -25,6 +26,7 @@ void CollectableEarnMessage::SetRefs() {
   m_Text = NamedChild<Engine::Text>(root, "Text");
   m_Icon = NamedChild<Engine::Image>(root, "Icon");
   m_EarnParticles = NamedChild<Engine::ParticleSystem>(root, "Earn Particles");
+  m_Rect = root.GetComponent<Engine::RectTransform>();
 }
 
 void CollectableEarnMessage::OnDisable() { m_Sequence.Kill(); }
@@ -45,8 +47,7 @@ void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, float i_Amount
   const float scale = canvas ? canvas->LossyScale().y : 1.f;
   m_UnitsPerWorld = scale > 0.f ? 1.f / scale : 1.f;
   const Engine::Vector3 local = canvas ? canvas->InverseTransformPoint(i_Position) : i_Position;
-  if (auto* rect = GetGameObject().GetComponent<Engine::RectTransform>())
-    rect->SetAnchoredPosition(Engine::Vector2(local.x, local.y));
+  if (m_Rect) m_Rect->SetAnchoredPosition(Engine::Vector2(local.x, local.y));
   if (m_Icon)
     if (const CollectableData* collectable = hud.FindCollectableData(i_Type))
       m_Icon->sprite = collectable->CollectableSprite;
@@ -75,55 +76,47 @@ void CollectableEarnMessage::PlaySimpleText(const EarnMessageAnimData& i_Data) {
     if (m_Text) m_Text->SetEnabled(s.IsShowText);
     if (m_Icon) m_Icon->SetEnabled(s.IsShowText);
   }
+  // A message taken back early may still have its particles to come.
   m_Sequence.Kill();
-  auto* rect = GetGameObject().GetComponent<Engine::RectTransform>();
-  Engine::Ref<Engine::RectTransform> moved = rect;
-  Engine::Ref<Engine::CanvasGroup> group = m_CanvasGroup;
-  auto alpha = [group](float i_To, float i_Duration) {
-    return Engine::Tweens::To([group] { return group ? group->alpha : 0.f; },
-                              [group](float i_Value) {
-                                if (group) group->alpha = i_Value;
-                              },
-                              i_To, i_Duration);
-  };
-  auto rise = [moved, units = m_UnitsPerWorld](float i_By, float i_Duration) {
-    return Engine::Tweens::Float(0.f, i_By * units, i_Duration, [moved, last = 0.f](float i_Value) mutable {
-      if (!moved) return;
-      Engine::Vector2 position = moved->AnchoredPosition();
-      position.y += i_Value - last;
-      last = i_Value;
-      moved->SetAnchoredPosition(position);
-    });
-  };
-  if (group) group->alpha = s.StartFade;
+  Engine::Tweens::Kill(&GetGameObject());
+  Engine::RectTransform* rect = m_Rect.Get();
+  if (m_CanvasGroup) m_CanvasGroup->alpha = s.StartFade;
   GetTransform().SetLocalScale(Engine::Vector3(s.StartScale));
   if (rect)
     rect->SetAnchoredPosition(rect->AnchoredPosition() +
                               Engine::Vector2(0.f, s.StartOffset * m_UnitsPerWorld));
-  Engine::Transform& self = GetTransform();
+  // Each stage is one tween that moves scale, fade and rise together (they share its duration
+  // and ease): three steps in the sequence, not nine, and their functions capture only this
+  // message and the stage, so a pop allocates nothing. The sequence targets this object.
+  m_Stages = {{{s.StartScale, s.AppearScale, s.StartFade, s.AppearFade, s.AppearOffset * m_UnitsPerWorld},
+               {s.AppearScale, s.MoveScale, s.AppearFade, s.MoveFade, s.MoveOffset * m_UnitsPerWorld},
+               {s.MoveScale, s.DisappearScale, s.MoveFade, s.DisappearFade, s.DisappearOffset * m_UnitsPerWorld}}};
+  const float durations[] = {s.AppearDuration, s.MoveDuration, s.DisappearDuration};
+  const Engine::Ease eases[] = {s.AppearEase, s.MoveEase, s.DisappearEase};
   m_Sequence = Engine::Tweens::Sequence();
-  struct Stage {
-    float duration, scale, fade, offset;
-    Engine::Ease ease;
-  };
-  const Stage stages[] = {
-      {s.AppearDuration, s.AppearScale, s.AppearFade, s.AppearOffset, s.AppearEase},
-      {s.MoveDuration, s.MoveScale, s.MoveFade, s.MoveOffset, s.MoveEase},
-      {s.DisappearDuration, s.DisappearScale, s.DisappearFade, s.DisappearOffset, s.DisappearEase}};
-  for (const Stage& stage : stages) {
+  for (std::size_t i = 0; i < m_Stages.size(); ++i)
     m_Sequence.Append(
-        Engine::Tweens::Scale(self, Engine::Vector3(stage.scale), stage.duration).SetEase(stage.ease));
-    m_Sequence.Join(alpha(stage.fade, stage.duration).SetEase(stage.ease));
-    m_Sequence.Join(rise(stage.offset, stage.duration).SetEase(stage.ease));
-  }
+        Engine::Tweens::Float(0.f, 1.f, durations[i], [this, i](float i_Progress) { ShowStage(i, i_Progress); })
+            .SetEase(eases[i]));
   if (i_Data.IsSpawnParticles) {
-    const EarnMessageAnimData::ParticlesData particles = i_Data.Particles;
-    Engine::Tweens::DelayedCall(
-        particles.SpawnDelay, [this, particles] { SpawnParticles(particles); }, true)
+    m_Particles = i_Data.Particles;
+    Engine::Tweens::DelayedCall(m_Particles.SpawnDelay, [this] { SpawnParticles(m_Particles); }, true)
         .SetTarget(&GetGameObject());
   }
   m_Sequence.SetTarget(&GetGameObject());
   m_Sequence.OnComplete([this] { ReturnToPool(); });
+}
+
+void CollectableEarnMessage::ShowStage(std::size_t i_Stage, float i_Progress) {
+  Stage& stage = m_Stages[i_Stage];
+  GetTransform().SetLocalScale(Engine::Vector3(std::lerp(stage.fromScale, stage.toScale, i_Progress)));
+  if (m_CanvasGroup) m_CanvasGroup->alpha = std::lerp(stage.fromFade, stage.toFade, i_Progress);
+  if (m_Rect) {
+    Engine::Vector2 position = m_Rect->AnchoredPosition();
+    position.y += (i_Progress - stage.shown) * stage.rise;
+    m_Rect->SetAnchoredPosition(position);
+  }
+  stage.shown = i_Progress;
 }
 
 void CollectableEarnMessage::SpawnParticles(const EarnMessageAnimData::ParticlesData& i_Data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,7 @@ namespace Engine {
 class CanvasGroup;
 class Image;
 class ParticleSystem;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -40,6 +43,8 @@ class CollectableEarnMessage : public Engine::Component {
   void SetRefs();
   void SetText();
   void PlaySimpleText(const EarnMessageAnimData& i_Data);
+  // Shows i_Progress (0..1) of one stage of the animation.
+  void ShowStage(std::size_t i_Stage, float i_Progress);
   void SpawnParticles(const EarnMessageAnimData::ParticlesData& i_Data);
   void ReturnToPool();
 
@@ -48,6 +53,17 @@ class CollectableEarnMessage : public Engine::Component {
   Engine::Ref<Engine::Text> m_Text;
   Engine::Ref<Engine::Image> m_Icon;
   Engine::Ref<Engine::ParticleSystem> m_EarnParticles;
+  Engine::Ref<Engine::RectTransform> m_Rect;
+  EarnMessageAnimData::ParticlesData m_Particles;  // of the message showing, spawned after its delay
+  // Appear, move and disappear: where each takes scale and fade, how far it rises (canvas
+  // units) and how much of it has been shown.
+  struct Stage {
+    float fromScale = 1.f, toScale = 1.f;
+    float fromFade = 1.f, toFade = 1.f;
+    float rise = 0.f;
+    float shown = 0.f;
+  };
+  std::array<Stage, 3> m_Stages{};
   float m_EarnAmount = 0.f;
   Engine::Vector3 m_SpawnPosition{0.f};
   float m_UnitsPerWorld = 1.f;  // canvas units in one world unit

@@ -48,8 +48,18 @@ void CollectableManager::ShowEarnMessage(eCollectableType i_CollectableType, flo
                                          eCollectableEarnMessageAnimType i_AnimType,
                                          const Engine::Vector3& i_Position) {
   if (PoolManagerBase::IsInstanceNull()) return;
+  PoolManagerBase& pools = PoolManagerBase::Instance();
+  // With every message on screen the oldest one, nearly faded, makes way for the new one: the
+  // pool does not grow in the middle of play.
+  if (pools.WaitingCount(ePoolType::CollectableEarnMessage) == 0) {
+    for (const Engine::Ref<Engine::GameObject>& shown : pools.ActiveObjects[ePoolType::CollectableEarnMessage]) {
+      if (!shown) continue;
+      pools.Queue(ePoolType::CollectableEarnMessage, shown.Get());
+      break;
+    }
+  }
   Engine::Transform* canvas = m_WorldCanvas ? &m_WorldCanvas->GetTransform() : nullptr;
-  Engine::GameObject* object = PoolManagerBase::Instance().Dequeue(
+  Engine::GameObject* object = pools.Dequeue(
       ePoolType::CollectableEarnMessage, std::nullopt, std::nullopt, std::nullopt, canvas);
   auto* message = object ? object->GetComponent<CollectableEarnMessage>() : nullptr;
   if (!message) {

@@ -67,19 +67,19 @@ void CollectableUI::Receive(const ReceiveAnimData::BurstAnimData& i_AnimData) {
                                 Engine::eRotateMode::LocalAxisAdd)
         .SetEase(i_AnimData.RotateEase);
   }
-  Engine::Ref<Engine::Image> image = m_Image;
-  if (i_AnimData.IsFade && image)
-    Engine::Tweens::To([image] { return image ? image->color.a : 0.f; },
-                       [image](float i_Alpha) {
-                         if (image) image->color.a = i_Alpha;
+  // The steps capture only this token (a captured handle would not fit in the step's function
+  // and cost an allocation per icon); they target its object, so they die with it.
+  if (i_AnimData.IsFade && m_Image)
+    Engine::Tweens::To([this] { return m_Image ? m_Image->color.a : 0.f; },
+                       [this](float i_Alpha) {
+                         if (m_Image) m_Image->color.a = i_Alpha;
                        },
                        i_AnimData.FinalFadeValue, duration)
         .SetEase(i_AnimData.FadeEase)
         .SetTarget(&GetGameObject());
-  Engine::Ref<Engine::RectTransform> moved = rect;
-  Engine::Tweens::To([moved] { return moved ? moved->AnchoredPosition() : Engine::Vector2(0.f); },
-                     [moved](Engine::Vector2 i_Position) {
-                       if (moved) moved->SetAnchoredPosition(i_Position);
+  Engine::Tweens::To([this] { return m_RectTransform ? m_RectTransform->AnchoredPosition() : Engine::Vector2(0.f); },
+                     [this](Engine::Vector2 i_Position) {
+                       if (m_RectTransform) m_RectTransform->SetAnchoredPosition(i_Position);
                      },
                      end, duration)
       .SetEase(i_AnimData.MoveEase)

@@ -34,29 +34,35 @@ void CollectableUpdater::OnAmountChanged(eCollectableType i_Type, int i_Earn, in
   using Mode = ReceiveAnimData::eShowMode;
   if (data.ShowMode == Mode::None || data.ShowMode == Mode::OnDecreaseAmount || i_Earn <= 0) return;
   StopCoroutine(m_ReceiveRoutine);
-  m_ReceiveRoutine = StartCoroutine(ReceiveRoutine(i_Earn, data.IncreaseAnimMode));
+  // Kept in a member, whose curve keeps its storage: a copy into each routine would allocate on
+  // every gain. Only one routine runs at a time.
+  m_Burst = data.IncreaseAnimMode;
+  m_ReceiveRoutine = StartCoroutine(ReceiveRoutine(i_Earn));
 }
 
-Engine::Coroutine CollectableUpdater::ReceiveRoutine(int i_Amount, ReceiveAnimData::BurstAnimData i_Burst) {
+Engine::Coroutine CollectableUpdater::ReceiveRoutine(int i_Amount) {
+  const ReceiveAnimData::BurstAnimData& burst = m_Burst;
   const int count =
-      i_Burst.ItemCost > 0 ? std::clamp(i_Amount / i_Burst.ItemCost, 0, std::max(i_Burst.MaxAmount, 0)) : 0;
+      burst.ItemCost > 0 ? std::clamp(i_Amount / burst.ItemCost, 0, std::max(burst.MaxAmount, 0)) : 0;
   m_PendingBurstIcons = count;
   for (int i = 0; i < count; ++i) {
     --m_PendingBurstIcons;
     Engine::RectTransform* origin = m_MoveTarget ? m_MoveTarget.Get() : GetGameObject().GetComponent<Engine::RectTransform>();
     if (!origin) co_return;
-    Engine::Transform* parent = &origin->GetTransform();
-    Engine::GameObject* token =
-        PoolManagerBase::IsInstanceNull()
-            ? nullptr
-            : PoolManagerBase::Instance().Dequeue(ePoolType::CollectableUI, std::nullopt, std::nullopt,
-                                                  std::nullopt, parent);
+    // Decoration never grows the pool: a burst shows the icons waiting in it, so a run of quick
+    // gains makes no new objects in the middle of play.
+    if (PoolManagerBase::IsInstanceNull() || PoolManagerBase::Instance().WaitingCount(ePoolType::CollectableUI) == 0) {
+      m_PendingBurstIcons = 0;
+      co_return;
+    }
+    Engine::GameObject* token = PoolManagerBase::Instance().Dequeue(ePoolType::CollectableUI, std::nullopt,
+                                                                    std::nullopt, std::nullopt, &origin->GetTransform());
     if (auto* ui = token ? token->GetComponent<CollectableUI>() : nullptr) {
       ui->Initialize(*origin, m_CollectableType);
-      ui->Receive(i_Burst);
+      ui->Receive(burst);
     }
     const float wait =
-        i_Burst.DelayBetween * i_Burst.DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(count));
+        burst.DelayBetween * burst.DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(count));
     if (wait != 0.f) co_await Engine::WaitForSeconds{wait};
   }
 }

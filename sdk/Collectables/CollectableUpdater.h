@@ -27,10 +27,11 @@ class CollectableUpdater : public CollectableContainer {
  private:
   void OnAmountChanged(eCollectableType i_Type, int i_Earn, int i_Result);
   const ReceiveAnimData& AnimData() const;
-  Engine::Coroutine ReceiveRoutine(int i_Amount, ReceiveAnimData::BurstAnimData i_Burst);
+  Engine::Coroutine ReceiveRoutine(int i_Amount);
 
   Engine::SubscriptionSet m_Subscriptions;
   Engine::CoroutineHandle m_ReceiveRoutine;
+  ReceiveAnimData::BurstAnimData m_Burst;  // of the running burst
   int m_PendingBurstIcons = 0;
 };
 

@@ -19,6 +19,15 @@ constexpr const char* k_IncubatorName = "Pool Incubator";
 
 std::string PoolName(ePoolType i_Type) { return std::string(PoolTypeName(i_Type)) + " Pool "; }
 
+// Objects going back keep their pool's name, so it is composed only for one renamed meanwhile.
+void NamePooledObject(Engine::GameObject& io_Object, ePoolType i_Type) {
+  const std::string_view type = PoolTypeName(i_Type);
+  constexpr std::string_view k_Suffix = " Pool ";
+  const std::string& name = io_Object.GetName();
+  if (name.size() == type.size() + k_Suffix.size() && name.starts_with(type) && name.ends_with(k_Suffix)) return;
+  io_Object.SetName(PoolName(i_Type));
+}
+
 bool Contains(const PoolManagerBase::ObjectList& i_List, const Engine::GameObject* i_Object) {
   return std::any_of(i_List.begin(), i_List.end(),
                      [i_Object](const auto& i_Ref) { return i_Ref == i_Object; });
@@ -221,8 +230,15 @@ void PoolManagerBase::Queue(ePoolType i_Type, Engine::GameObject* i_Object) {
   if (Engine::GameObject* holder = PoolHolderType[i_Type].Get()) transform.SetParent(&holder->GetTransform());
   transform.SetPosition(Engine::Vector3(0.f));
   transform.SetRotation(glm::identity<Engine::Quaternion>());
-  i_Object->SetName(PoolName(i_Type));
+  NamePooledObject(*i_Object, i_Type);
   i_Object->SetActive(false);
+}
+
+std::size_t PoolManagerBase::WaitingCount(ePoolType i_Type) const {
+  const auto waiting = AvailableObjects.find(i_Type);
+  if (waiting == AvailableObjects.end()) return 0;
+  return static_cast<std::size_t>(
+      std::count_if(waiting->second.begin(), waiting->second.end(), [](const auto& i_Ref) { return i_Ref != nullptr; }));
 }
 
 void PoolManagerBase::OnCoreLoop_Reset() {

@@ -44,6 +44,8 @@ class PoolManagerBase : public Singleton<PoolManagerBase> {
   // The taking step alone: neither placed nor activated.
   Engine::GameObject* DequeueObject(ePoolType i_Type);
   void Queue(ePoolType i_Type, Engine::GameObject* i_Object);
+  // Objects of the type waiting to be handed out: what can be taken without the pool growing.
+  std::size_t WaitingCount(ePoolType i_Type) const;
   // Returns every handed-out object (on a game reset).
   void OnCoreLoop_Reset();
 

@@ -89,13 +89,16 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 void SdlRenderDevice::BeginFrame(const Color& i_Clear) {
+  if (!DrawsPixels()) return;
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   SDL_SetRenderDrawColor(m_Renderer, ToByte(i_Clear.r), ToByte(i_Clear.g), ToByte(i_Clear.b),
                          ToByte(i_Clear.a));
   SDL_RenderClear(m_Renderer);
 }
 
-void SdlRenderDevice::EndFrame() { SDL_RenderPresent(m_Renderer); }
+void SdlRenderDevice::EndFrame() {
+  if (DrawsPixels()) SDL_RenderPresent(m_Renderer);
+}
 
 TextureId SdlRenderDevice::Register(SDL_Texture* i_Texture) {
   int w = 0, h = 0;
@@ -159,7 +162,7 @@ SDL_Texture* SdlRenderDevice::Find(TextureId i_Texture) const {
 
 void SdlRenderDevice::DrawGeometry(TextureId i_Texture, std::span<const RenderVertex> i_Vertices,
                                    std::span<const int> i_Indices) {
-  if (i_Vertices.empty()) return;
+  if (i_Vertices.empty() || !DrawsPixels()) return;
   SDL_Texture* texture = nullptr;
   if (i_Texture != 0 && !(texture = Find(i_Texture))) return;  // destroyed or unknown texture
   m_Scratch.resize(i_Vertices.size());
@@ -174,6 +177,7 @@ void SdlRenderDevice::DrawGeometry(TextureId i_Texture, std::span<const RenderVe
 }
 
 void SdlRenderDevice::SetClipRect(std::optional<PixelRect> i_Clip) {
+  if (!DrawsPixels()) return;
   if (!i_Clip) {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     return;

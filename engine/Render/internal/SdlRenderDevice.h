@@ -35,6 +35,12 @@ class SdlRenderDevice final : public RenderDevice {
   bool IsOffscreen() const { return m_Window == nullptr; }
   bool IsSoftware() const { return m_Software; }
 
+  // Frames draw pixels only when they will be read; the rest load and make textures as usual,
+  // so the frame that is read looks as it would after drawing every frame.
+  void SetPixelsOnlyWhenRead(bool i_Only) { m_PixelsOnlyWhenRead = i_Only; }
+  bool WantsGeometry() const override { return !m_PixelsOnlyWhenRead; }
+  void SetFrameRead(bool i_Read) override { m_FrameRead = i_Read; }
+
   Vector2Int OutputSize() const override { return m_LogicalSize; }
   void BeginFrame(const Color& i_Clear) override;
   void EndFrame() override;
@@ -60,6 +66,7 @@ class SdlRenderDevice final : public RenderDevice {
                   Vector2Int i_LogicalSize, bool i_Software);
   SDL_Texture* Find(TextureId i_Texture) const;
   TextureId Register(SDL_Texture* i_Texture);
+  bool DrawsPixels() const { return !m_PixelsOnlyWhenRead || m_FrameRead; }
 
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
@@ -72,6 +79,8 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Renderer* m_Renderer = nullptr;
   Vector2Int m_LogicalSize{0};
   bool m_Software = false;
+  bool m_PixelsOnlyWhenRead = false;
+  bool m_FrameRead = false;
   TextureId m_NextId = 1;
   std::unordered_map<TextureId, TextureEntry> m_Textures;
   std::unordered_map<std::string, TextureId> m_FileCache;  // path + raster size

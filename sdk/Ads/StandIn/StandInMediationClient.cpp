@@ -208,6 +208,17 @@ std::optional<StandInMediationClient::ShownAd> StandInMediationClient::CurrentAd
   return m_Shown;
 }
 
+bool StandInMediationClient::CurrentAd(ShownAd& o_Ad) const {
+  std::lock_guard guard(m_Lock);
+  if (!m_Shown) return false;
+  o_Ad.format = m_Shown->format;
+  o_Ad.unitId = m_Shown->unitId;
+  o_Ad.placement = m_Shown->placement;
+  o_Ad.shownAt = m_Shown->shownAt;
+  o_Ad.endsAt = m_Shown->endsAt;
+  return true;
+}
+
 std::optional<StandInMediationClient::Banner> StandInMediationClient::VisibleBanner() const {
   std::lock_guard guard(m_Lock);
   if (!m_Banner || !m_Banner->loaded || !m_Banner->shown) return std::nullopt;
@@ -246,10 +257,19 @@ void StandInMediationClient::Load(eFormat i_Format, const std::string& i_UnitId)
 }
 
 bool StandInMediationClient::IsReady(eFormat i_Format, const std::string& i_UnitId) {
-  LogCall({{"call", i_Format == eFormat::Interstitial ? "IsInterstitialReady" : "IsRewardedAdReady"},
-           {"unit", i_UnitId}});
-  std::lock_guard guard(m_Lock);
-  return m_Ready.contains(i_UnitId);
+  std::unique_lock guard(m_Lock);
+  const bool ready = m_Ready.contains(i_UnitId);
+  ReadyAnswer& last = m_LastReadyAnswer[i_Format == eFormat::Interstitial ? 0 : 1];
+  const bool changed = !last.given || last.ready != ready || last.unitId != i_UnitId;
+  if (changed) last.unitId = i_UnitId;
+  last.ready = ready;
+  last.given = true;
+  guard.unlock();
+  if (changed)
+    LogCall({{"call", i_Format == eFormat::Interstitial ? "IsInterstitialReady" : "IsRewardedAdReady"},
+             {"unit", i_UnitId},
+             {"ready", ready}});
+  return ready;
 }
 
 void StandInMediationClient::Show(eFormat i_Format, const std::string& i_UnitId, const std::string& i_Placement) {

@@ -66,6 +66,9 @@ class StandInMediationClient final : public IMediationClient {
   void CloseAdEarly();
 
   std::optional<ShownAd> CurrentAd() const;
+  // The same into o_Ad, whose strings keep their storage, for callers asking every frame; false
+  // (o_Ad untouched) while no full-screen ad is on display.
+  bool CurrentAd(ShownAd& o_Ad) const;
   // The banner while it is created, loaded and shown.
   std::optional<Banner> VisibleBanner() const;
   // The same into o_Banner, whose strings keep their storage, for callers asking every frame;
@@ -106,6 +109,14 @@ class StandInMediationClient final : public IMediationClient {
   int m_ShownTag = 0;
   int m_NextTag = 0;
   std::optional<bool> m_Consent;
+  // The last readiness answer per format (interstitial, rewarded): games poll it, and the log
+  // records a poll only when its unit or answer changes.
+  struct ReadyAnswer {
+    std::string unitId;
+    bool ready = false;
+    bool given = false;
+  };
+  ReadyAnswer m_LastReadyAnswer[2];
 
   mutable std::mutex m_HandlersLock;
   std::map<HandlerId, std::pair<Kind, Handler>> m_Handlers;

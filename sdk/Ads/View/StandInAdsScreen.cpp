@@ -105,16 +105,24 @@ void StandInAdsScreen::ShowBanner() {
 }
 
 void StandInAdsScreen::ShowAd() {
-  const auto ad = m_Client->CurrentAd();
-  if (m_Ad) m_Ad->SetActive(ad.has_value());
-  if (!ad) return;
-  const bool rewarded = ad->format == "rewarded";
-  if (m_AdTitle)
-    m_AdTitle->SetText(std::string(rewarded ? "Test rewarded video" : "Test interstitial") + "\n" + ad->placement);
-  const double left = ad->endsAt - Engine::Time::UnscaledTimeSinceStart();
+  // Read into a kept copy, and captions composed again only when what they say changes: the ad
+  // is asked for every frame it shows.
+  const bool shown = m_Client->CurrentAd(m_CurrentAd);
+  if (m_Ad) m_Ad->SetActive(shown);
+  if (!shown) return;
+  const bool rewarded = m_CurrentAd.format == "rewarded";
+  if (m_AdTitle && (m_CurrentAd.format != m_ShownFormat || m_CurrentAd.placement != m_ShownAdPlacement)) {
+    m_ShownFormat = m_CurrentAd.format;
+    m_ShownAdPlacement = m_CurrentAd.placement;
+    m_AdTitle->SetText(std::string(rewarded ? "Test rewarded video" : "Test interstitial") + "\n" + m_ShownAdPlacement);
+  }
+  const double left = m_CurrentAd.endsAt - Engine::Time::UnscaledTimeSinceStart();
   const int seconds = left > 0.0 ? static_cast<int>(std::ceil(left)) : 0;
-  const std::string ending = rewarded ? "Reward in " : "Closes in ";
-  if (m_AdCountdown) m_AdCountdown->SetText(ending + std::to_string(seconds) + " s");
+  if (m_AdCountdown && (seconds != m_ShownSeconds || rewarded != m_ShownRewarded)) {
+    m_ShownSeconds = seconds;
+    m_ShownRewarded = rewarded;
+    m_AdCountdown->SetText((rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds) + " s");
+  }
 }
 
 }  // namespace BrindleSDKSlim

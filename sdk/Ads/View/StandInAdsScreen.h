@@ -41,6 +41,11 @@ class StandInAdsScreen : public Engine::Component {
   Engine::Ref<Engine::GameObject> m_Ad;
   Engine::Ref<Engine::Text> m_AdTitle;
   Engine::Ref<Engine::Text> m_AdCountdown;
+  StandInMediationClient::ShownAd m_CurrentAd;  // storage kept from frame to frame
+  std::string m_ShownFormat;  // what the title and countdown show
+  std::string m_ShownAdPlacement;
+  int m_ShownSeconds = -1;
+  bool m_ShownRewarded = false;
 };
 
 }  // namespace BrindleSDKSlim

@@ -62,6 +62,29 @@ TEST(MoneyCounterTest, OnePopCountsTheMoneyUpAndRaisesItsEarnMessage) {
   EXPECT_EQ(Handed(ePoolType::CollectableEarnMessage), 0) << "back in its pool at the end";
 }
 
+TEST(MoneyCounterTest, WithEveryEarnMessageShowingTheOldestMakesWayAndThePoolKeepsItsSize) {
+  ScreensWorld world;
+  world.Start();
+  PoolManagerBase& pools = PoolManagerBase::Instance();
+  auto& shown = pools.ActiveObjects[ePoolType::CollectableEarnMessage];
+  const std::size_t pooled = shown.size() + pools.WaitingCount(ePoolType::CollectableEarnMessage);
+  ASSERT_GT(pooled, 0u);
+  const int messages = static_cast<int>(pooled) + 3;
+  for (int amount = 1; amount <= messages; ++amount)
+    CollectableManager::Instance().ShowEarnMessage(eCollectableType::Coin, static_cast<float>(amount),
+                                                   eCollectableEarnMessageAnimType::Default, Engine::Vector3(0.f));
+  EXPECT_EQ(shown.size() + pools.WaitingCount(ePoolType::CollectableEarnMessage), pooled);
+  ASSERT_EQ(Handed(ePoolType::CollectableEarnMessage), static_cast<int>(pooled));
+  // The newest are the ones on screen, each with its own amount.
+  auto* newest = shown.back()->GetComponent<CollectableEarnMessage>();
+  auto* oldest = shown.front()->GetComponent<CollectableEarnMessage>();
+  EXPECT_EQ(newest->MessageText()->GetText(), "+" + std::to_string(messages));
+  EXPECT_EQ(oldest->MessageText()->GetText(), "+4");
+  EXPECT_TRUE(oldest->IsShowing());
+  world.RunSeconds(3.0);
+  EXPECT_EQ(Handed(ePoolType::CollectableEarnMessage), 0);
+}
+
 TEST(MoneyCounterTest, IncreasesBurstIconsByTheirCostAndDecreasesOnlyUpdateTheText) {
   struct Case {
     int earn, icons;

@@ -258,7 +258,9 @@ TEST(CollectableFlight, TheManagerFliesARewardFromAScreenPointThroughTheHudsSend
 }
 
 TEST(CounterReceiveBurst, IconsAreThrownWithinTheAngleLimitsAndTurnedWithinTheirOffset) {
-  FlightScene scene;
+  FlightScene::Options options;
+  options.pooledTokens = 12;
+  FlightScene scene(options);
   ReceiveAnimData& receive = scene.Config().HUD.AnimationData.ReceiveAnim[eCollectableReceiveAnimType::Default];
   receive.ShowMode = ReceiveAnimData::eShowMode::OnIncreaseAmount;
   ReceiveAnimData::BurstAnimData& burst = receive.IncreaseAnimMode;
@@ -288,5 +290,28 @@ TEST(CounterReceiveBurst, IconsAreThrownWithinTheAngleLimitsAndTurnedWithinTheir
   EXPECT_EQ(scene.Coins(), 90);
 }
 
+
+// Quick gains in a row burst only the icons the pool holds: decoration makes no new objects in
+// the middle of play, and the money is all there.
+TEST(CounterReceiveBurst, BurstsTakeOnlyTheIconsWaitingAndNeverGrowThePool) {
+  FlightScene scene;  // four tokens
+  ReceiveAnimData& receive = scene.Config().HUD.AnimationData.ReceiveAnim[eCollectableReceiveAnimType::Default];
+  receive.ShowMode = ReceiveAnimData::eShowMode::OnIncreaseAmount;
+  receive.IncreaseAnimMode.ItemCost = 1;
+  receive.IncreaseAnimMode.MaxAmount = 3;
+  PoolManagerBase& pools = PoolManagerBase::Instance();
+  for (int gain = 0; gain < 3; ++gain) {
+    StorageManagerBase::Instance().AddCollectable(eCollectableType::Coin, 5);
+    scene.World().RunFrames(1);
+  }
+  EXPECT_EQ(pools.ActiveObjects[ePoolType::CollectableUI].size(), 4u);
+  EXPECT_EQ(pools.WaitingCount(ePoolType::CollectableUI), 0u);
+  EXPECT_EQ(scene.Counter()->PendingBurstIcons(), 0);
+  scene.RunSeconds(1.0);
+  EXPECT_EQ(pools.WaitingCount(ePoolType::CollectableUI), 4u);
+  EXPECT_EQ(scene.Coins(), 15);
+}
+
 }  // namespace
 }  // namespace BrindleSDKSlim
+
