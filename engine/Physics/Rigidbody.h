@@ -120,7 +120,8 @@ class Rigidbody final : public Component, private TransformWatcher {
   void SetBodyPose(const Vector3& i_Position, const Quaternion& i_Rotation, bool i_Teleport);
   void PlaceAtTransform();
   bool ShapesOutOfDate() const;
-  // Asleep, unmoved and unchanged since the last step: nothing to hand Bullet before the next.
+  // Asleep (or kinematic), unmoved and unchanged since the last step: nothing to hand Bullet
+  // before the next.
   bool RestsUnchanged(float i_DeltaTime) const;
   void OnWorldPoseStale() override { m_PoseStale = true; }
   void PrepareStep(float i_DeltaTime);

@@ -65,6 +65,7 @@ TweenRecord& TweenManager::Create(eTweenKind i_Kind) {
   TweenRecord& tween = m_Records[slot];
   tween.alive = true;
   tween.settings.kind = i_Kind;
+  m_Live.insert(std::lower_bound(m_Live.begin(), m_Live.end(), slot), slot);
   m_Active.push_back(slot);
   return tween;
 }
@@ -159,8 +160,8 @@ int TweenManager::KillAll(bool i_Complete, std::span<const int> i_ExceptIds) {
 }
 
 bool TweenManager::IsTweening(const Object* i_Target) const {
-  return i_Target && std::any_of(m_Records.begin(), m_Records.end(), [&](const TweenRecord& t) {
-           return t.alive && t.settings.target == i_Target;
+  return i_Target && std::any_of(m_Live.begin(), m_Live.end(), [&](std::uint32_t slot) {
+           return m_Records[slot].settings.target == i_Target;
          });
 }
 
@@ -341,6 +342,7 @@ bool TweenManager::Invoke(TweenRecord& io_Tween, std::function<void()> TweenSett
 void TweenManager::Terminate(TweenRecord& io_Tween, bool i_Quiet) {
   if (!io_Tween.alive) return;
   io_Tween.alive = false;
+  m_Live.erase(std::lower_bound(m_Live.begin(), m_Live.end(), io_Tween.slot));
   ++io_Tween.generation;
   io_Tween.settings.playing = false;
   m_PendingRelease.push_back(io_Tween.slot);
@@ -358,12 +360,17 @@ TweenRecord* TweenManager::Child(const SequenceChild& i_Child) {
 
 template <typename Match>
 int TweenManager::KillMatching(bool i_Complete, bool i_NestedToo, Match i_Match) {
+  // The live slots below the pool's size at the call, in ascending order, each looked up again
+  // after the last kill: callbacks may kill or create tweens on the way.
   int killed = 0;
   const std::size_t count = m_Records.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    TweenRecord& tween = m_Records[i];
+  for (std::uint32_t from = 0;;) {
+    const auto next = std::lower_bound(m_Live.begin(), m_Live.end(), from);
+    if (next == m_Live.end() || *next >= count) break;
+    from = *next + 1;
+    TweenRecord& tween = m_Records[*next];
     const TweenSettings& s = tween.settings;
-    if (!tween.alive || (!i_NestedToo && s.parent != k_NoTweenSlot) || !i_Match(s)) continue;
+    if ((!i_NestedToo && s.parent != k_NoTweenSlot) || !i_Match(s)) continue;
     Kill(tween, i_Complete);
     ++killed;
   }

@@ -75,6 +75,7 @@ class TweenManager {
 
   std::deque<TweenRecord> m_Records;
   std::vector<std::uint32_t> m_Free;
+  std::vector<std::uint32_t> m_Live;            // every live record's slot, nested ones too, ascending
   std::vector<std::uint32_t> m_Active;          // top-level tweens, in creation order
   std::vector<std::uint32_t> m_PendingRelease;  // killed, back to the pool after the pass
   std::shared_ptr<ObjectLife> m_Life;
