@@ -484,8 +484,11 @@ void PhysicsWorld::WakeBodiesTouching(const btVector3& i_Min, const btVector3& i
 
 // One walk: only bodies Bullet moved have work. A sweep reads Bullet's poses and a write-back
 // only the Transforms, so each body is swept and written back before the next is looked at.
+// Bodies the step woke hear of it after the walk, as their handlers may change the world's lists.
 void PhysicsWorld::AfterStep() {
+  m_Woken.clear();
   for (Rigidbody* body : m_Rigidbodies) {
+    if (body->NoteWake()) m_Woken.push_back(body);
     if (!body->CanMove() || !body->m_Body->isActive()) continue;
     if (body->NeedsSweep()) {
       const float fraction = ContinuousCollision::FreeFraction(
@@ -495,6 +498,7 @@ void PhysicsWorld::AfterStep() {
     }
     body->WriteBack();
   }
+  for (Rigidbody* body : m_Woken) body->woke.Raise();
 }
 
 }  // namespace Engine

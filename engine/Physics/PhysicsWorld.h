@@ -134,6 +134,7 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Collider*> m_Standalone;    // placed with an object of their own
   std::vector<Collider*> m_Moved;         // of those, the ones a step must look at again
   std::vector<Rigidbody*> m_Rigidbodies;  // in the world
+  std::vector<Rigidbody*> m_Woken;        // by the last step, told after it
   std::vector<Collider*> m_Detaching;     // colliders of the bodies being removed, kept for reuse
   Vector3 m_Gravity{0.f, -9.81f, 0.f};
   static constexpr int k_MinRebalanceJoins = 256;

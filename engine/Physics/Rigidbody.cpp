@@ -121,6 +121,7 @@ void Rigidbody::SetVelocity(const Vector3& i_Velocity) {
   if (!CanMove()) return;
   m_Body->setLinearVelocity(ToBt(i_Velocity) * m_Body->getLinearFactor());
   m_Body->activate(true);
+  NoteActivation();
 }
 
 Vector3 Rigidbody::GetAngularVelocity() const { return ToGlm(m_Body->getAngularVelocity()); }
@@ -129,6 +130,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& i_Velocity) {
   if (!CanMove()) return;
   m_Body->setAngularVelocity(ToBt(i_Velocity) * m_Body->getAngularFactor());
   m_Body->activate(true);
+  NoteActivation();
 }
 
 Vector3 Rigidbody::GetPosition() const {
@@ -169,6 +171,7 @@ void Rigidbody::AddForce(const Vector3& i_Force, eForceMode i_Mode) {
       break;
   }
   m_Body->activate(true);
+  NoteActivation();
 }
 
 void Rigidbody::AddTorque(const Vector3& i_Torque, eForceMode i_Mode) {
@@ -190,6 +193,7 @@ void Rigidbody::AddTorque(const Vector3& i_Torque, eForceMode i_Mode) {
       break;
   }
   m_Body->activate(true);
+  NoteActivation();
 }
 
 void Rigidbody::AddExplosionForce(float i_Force, const Vector3& i_Centre, float i_Radius,
@@ -210,10 +214,24 @@ void Rigidbody::Sleep() {
   m_Body->setLinearVelocity(btVector3(0, 0, 0));
   m_Body->setAngularVelocity(btVector3(0, 0, 0));
   m_Body->setActivationState(ISLAND_SLEEPING);
+  NoteActivation();
 }
 
 void Rigidbody::WakeUp() {
-  if (CanMove()) m_Body->activate(true);
+  if (!CanMove()) return;
+  m_Body->activate(true);
+  NoteActivation();
+}
+
+void Rigidbody::NoteActivation() {
+  if (NoteWake()) woke.Raise();
+}
+
+bool Rigidbody::NoteWake() {
+  const bool awake = CanMove() && m_Body->getActivationState() != ISLAND_SLEEPING;
+  if (awake == m_Awake) return false;
+  m_Awake = awake;
+  return awake;
 }
 
 bool Rigidbody::IsSleeping() const { return !m_Kinematic && m_Body->getActivationState() == ISLAND_SLEEPING; }
@@ -247,6 +265,7 @@ void Rigidbody::ApplySettings() {
   m_CcdMotionThreshold = 0.5f * ccd;
   m_CcdSweptSphereRadius = 0.9f * ccd;
   ApplyGravity();
+  NoteActivation();
 }
 
 void Rigidbody::ApplyMassProperties() {
@@ -395,6 +414,7 @@ void Rigidbody::PrepareStep(float i_DeltaTime) {
   if (matrix != m_SyncedMatrix) {
     SetBodyPose(t.Position(), t.Rotation(), true);
     m_Body->activate(true);
+  NoteActivation();
     m_SyncedMatrix = matrix;
   }
   m_PoseStale = false;  // the pose was just read: its next change is told
