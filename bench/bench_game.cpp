@@ -303,6 +303,12 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
   state.counters["bullet_us"] = pair.anchorMs * 1e3;
   state.counters["ratio"] = pair.frameMs / pair.anchorMs;
   state.counters["darts"] = static_cast<double>(round.Darts());
+  // The components the per-frame passes call now, of all the scene's components.
+  Engine::Scene& scene = round.Game().Scene();
+  state.counters["pass_calls"] = static_cast<double>(scene.FramePassSize(Engine::eFramePass::FixedUpdate) +
+                                                     scene.FramePassSize(Engine::eFramePass::Update) +
+                                                     scene.FramePassSize(Engine::eFramePass::LateUpdate));
+  state.counters["components"] = static_cast<double>(scene.OrderedComponents().size());
   state.SetLabel("goal: ratio <= " + std::to_string(k_FrameRatioGoal).substr(0, 3) + " (frame / raw Bullet)");
 }
 BENCHMARK(BM_HeaviestLevelFrame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,12 @@ void Component::SetEnabled(bool i_Enabled) {
   if (m_GameObject) m_GameObject->GetScene().OnComponentEnabledChanged(*this);
 }
 
+void Component::SetFramePassIdle(eFramePass i_Pass, bool i_Idle) {
+  if (IsFramePassIdle(i_Pass) == i_Idle) return;
+  m_IdlePasses ^= FramePassBit(i_Pass);
+  if (m_GameObject && OverridesFramePass(i_Pass)) m_GameObject->GetScene().OnFramePassIdleChanged(*this, i_Pass);
+}
+
 bool Component::IsActiveAndEnabled() const {
   return m_Enabled && m_GameObject && m_GameObject->ActiveInHierarchy();
 }

@@ -47,6 +47,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(i_Args)...);
     T* raw = component.get();
+    raw->m_Passes = FramePassesOf<T>();
     Attach(std::move(component));
     return raw;
   }

@@ -1,6 +1,7 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 
 #include "engine/Core/Log.h"
@@ -29,10 +30,14 @@ struct Scene::Impl {
   std::vector<Component*> ordered;
   bool unsorted = false;
   bool hasDead = false;  // destroyed entries still sit in the lists below
-  // The started, enabled components, in the same order: what the per-frame passes walk.
-  std::vector<Component*> running;
-  bool inPass = false;
-  long passCursor = 0;  // index in `running` of the component a pass is calling
+  // Per frame pass, the started, enabled components that override it and are not idle in it,
+  // in the same order: what the pass walks.
+  struct PassList {
+    std::vector<Component*> members;
+    bool walking = false;
+    long cursor = 0;  // index in `members` of the component the pass is calling
+  };
+  std::array<PassList, k_FramePassCount> passes;
   std::deque<std::vector<GameObject*>> activeBuffers;  // deque: references survive growth
   std::size_t activeDepth = 0;
   std::vector<Component*> pendingWake;
@@ -169,15 +174,19 @@ GameObject* Scene::Find(std::string_view i_Name) const {
 
 void Scene::RunFixedUpdate() {
   RunPendingStarts();
-  RunPass(&Component::FixedUpdate);
+  RunPass(eFramePass::FixedUpdate, &Component::FixedUpdate);
 }
 
 void Scene::RunUpdate() {
   RunPendingStarts();
-  RunPass(&Component::Update);
+  RunPass(eFramePass::Update, &Component::Update);
 }
 
-void Scene::RunLateUpdate() { RunPass(&Component::LateUpdate); }
+void Scene::RunLateUpdate() { RunPass(eFramePass::LateUpdate, &Component::LateUpdate); }
+
+std::size_t Scene::FramePassSize(eFramePass i_Pass) const {
+  return m_Impl->passes[static_cast<std::size_t>(i_Pass)].members.size();
+}
 
 void Scene::FlushDestroyed() {
   // Destroy handlers may destroy more; keep going until nothing is pending.
@@ -294,6 +303,14 @@ void Scene::OnParentChanged(GameObject& i_Object) {
   OnActiveChanged(i_Object);
 }
 
+void Scene::OnFramePassIdleChanged(Component& i_Component, eFramePass i_Pass) {
+  if (!IsRunning(i_Component)) return;
+  if (i_Component.IsFramePassIdle(i_Pass))
+    LeavePass(i_Pass, i_Component);
+  else
+    JoinPass(i_Pass, i_Component);
+}
+
 void Scene::Wake(Component& i_Component) {
   if (i_Component.m_Awoken) return;
   i_Component.m_Awoken = true;
@@ -318,24 +335,40 @@ void Scene::Disable(Component& i_Component) {
   i_Component.OnDisable();
 }
 
-// A pass in progress keeps calling the component it is at: one joining or leaving before it
-// moves the cursor along, so nothing is skipped or called twice, and the pass reaches exactly
-// those it would have reached walking every component.
+bool Scene::IsRunning(const Component& i_Component) {
+  return i_Component.m_Started && i_Component.m_EnableCalled;
+}
+
 void Scene::StartRunning(Component& i_Component) {
-  auto& running = m_Impl->running;
-  const auto at = std::lower_bound(running.begin(), running.end(), &i_Component, &Scene::RunsBefore);
-  const long index = at - running.begin();
-  running.insert(at, &i_Component);
-  if (m_Impl->inPass && index <= m_Impl->passCursor) ++m_Impl->passCursor;
+  for (std::size_t pass = 0; pass < k_FramePassCount; ++pass) {
+    const auto which = static_cast<eFramePass>(pass);
+    if (i_Component.OverridesFramePass(which) && !i_Component.IsFramePassIdle(which)) JoinPass(which, i_Component);
+  }
 }
 
 void Scene::StopRunning(Component& i_Component) {
-  auto& running = m_Impl->running;
-  const auto at = std::lower_bound(running.begin(), running.end(), &i_Component, &Scene::RunsBefore);
-  if (at == running.end() || *at != &i_Component) return;
-  const long index = at - running.begin();
-  running.erase(at);
-  if (m_Impl->inPass && index <= m_Impl->passCursor) --m_Impl->passCursor;
+  for (std::size_t pass = 0; pass < k_FramePassCount; ++pass) LeavePass(static_cast<eFramePass>(pass), i_Component);
+}
+
+// A pass in progress keeps calling the component it is at: one joining or leaving before it
+// moves the cursor along, so nothing is skipped or called twice, and the pass reaches exactly
+// those it would have reached walking every component.
+void Scene::JoinPass(eFramePass i_Pass, Component& i_Component) {
+  Impl::PassList& list = m_Impl->passes[static_cast<std::size_t>(i_Pass)];
+  const auto at = std::lower_bound(list.members.begin(), list.members.end(), &i_Component, &Scene::RunsBefore);
+  if (at != list.members.end() && *at == &i_Component) return;
+  const long index = at - list.members.begin();
+  list.members.insert(at, &i_Component);
+  if (list.walking && index <= list.cursor) ++list.cursor;
+}
+
+void Scene::LeavePass(eFramePass i_Pass, Component& i_Component) {
+  Impl::PassList& list = m_Impl->passes[static_cast<std::size_t>(i_Pass)];
+  const auto at = std::lower_bound(list.members.begin(), list.members.end(), &i_Component, &Scene::RunsBefore);
+  if (at == list.members.end() || *at != &i_Component) return;
+  const long index = at - list.members.begin();
+  list.members.erase(at);
+  if (list.walking && index <= list.cursor) --list.cursor;
 }
 
 void Scene::StopCoroutinesOf(Component& i_Component) {
@@ -357,13 +390,13 @@ void Scene::RunPendingStarts() {
   }
 }
 
-void Scene::RunPass(void (Component::*i_Pass)()) {
+void Scene::RunPass(eFramePass i_Pass, void (Component::*i_Method)()) {
   // Components created during the pass have not started, so they wait for the next one.
-  auto& running = m_Impl->running;
-  m_Impl->inPass = true;
-  for (m_Impl->passCursor = 0; m_Impl->passCursor < static_cast<long>(running.size()); ++m_Impl->passCursor)
-    (running[static_cast<std::size_t>(m_Impl->passCursor)]->*i_Pass)();
-  m_Impl->inPass = false;
+  Impl::PassList& list = m_Impl->passes[static_cast<std::size_t>(i_Pass)];
+  list.walking = true;
+  for (list.cursor = 0; list.cursor < static_cast<long>(list.members.size()); ++list.cursor)
+    (list.members[static_cast<std::size_t>(list.cursor)]->*i_Method)();
+  list.walking = false;
 }
 
 void Scene::DestroyNow(GameObject& i_Object) {
@@ -419,7 +452,7 @@ void Scene::FreeDestroyed() {
   std::erase_if(m_Impl->ordered, dead);
   std::erase_if(m_Impl->pendingWake, dead);
   std::erase_if(m_Impl->pendingStart, dead);
-  std::erase_if(m_Impl->running, dead);
+  for (Impl::PassList& list : m_Impl->passes) std::erase_if(list.members, dead);
   m_Impl->deadComponents.clear();
   m_Impl->deadObjects.clear();
   m_Impl->hasDead = false;

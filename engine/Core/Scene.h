@@ -86,6 +86,10 @@ class Scene {
   void SendApplicationFocus(bool i_Focused);
   void SendApplicationQuit();
 
+  // How many components the pass calls now: the started, enabled ones that override it and are
+  // not idle in it.
+  std::size_t FramePassSize(eFramePass i_Pass) const;
+
   // Every live component in execution order (for systems such as physics and rendering that
   // walk components of one kind; they filter with IsActiveAndEnabled()).
   const std::vector<Component*>& OrderedComponents();
@@ -103,20 +107,24 @@ class Scene {
   void OnActiveChanged(GameObject& i_Object);
   void OnComponentEnabledChanged(Component& i_Component);
   void OnParentChanged(GameObject& i_Object);
+  void OnFramePassIdleChanged(Component& i_Component, eFramePass i_Pass);
 
   // Lifecycle steps.
   static bool RunsBefore(const Component* i_A, const Component* i_B);  // execution, then creation order
   void Wake(Component& i_Component);
   void Enable(Component& i_Component);
   void Disable(Component& i_Component);
-  void StartRunning(Component& i_Component);  // joins the per-frame passes
+  void StartRunning(Component& i_Component);  // joins the per-frame passes it takes part in
   void StopRunning(Component& i_Component);
+  static bool IsRunning(const Component& i_Component);  // started and enabled
+  void JoinPass(eFramePass i_Pass, Component& i_Component);
+  void LeavePass(eFramePass i_Pass, Component& i_Component);
   void StopCoroutinesOf(Component& i_Component);
   void CloseBuildScope();
   // Refreshes active-in-hierarchy from i_Object down, listing (preorder) the objects that flipped.
   static void CollectActiveChanges(GameObject& i_Object, std::vector<GameObject*>& o_Changed);
   void RunPendingStarts();
-  void RunPass(void (Component::*i_Pass)());
+  void RunPass(eFramePass i_Pass, void (Component::*i_Method)());
   template <typename F>
   void Broadcast(F&& i_Send);
   void DestroyNow(GameObject& i_Object);

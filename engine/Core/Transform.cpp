@@ -55,14 +55,24 @@ void Transform::MarkWorldDirty() {
   if (m_WorldDirty) return;
   m_WorldDirty = true;
   m_InverseDirty = true;
-  TransformWatcher::TellWatchersOf(*this);
+  for (TransformWatcher* watcher : m_Watchers) watcher->OnWorldPoseStale();
   for (Transform* child : m_Children) child->MarkWorldDirty();
+}
+
+// Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+Matrix4 Transform::LocalMatrix() const {
+  const glm::mat3 rotation = glm::mat3_cast(m_LocalRotation);
+  Matrix4 local;
+  local[0] = Vector4(rotation[0] * m_LocalScale.x, 0.f);
+  local[1] = Vector4(rotation[1] * m_LocalScale.y, 0.f);
+  local[2] = Vector4(rotation[2] * m_LocalScale.z, 0.f);
+  local[3] = Vector4(m_LocalPosition, 1.f);
+  return local;
 }
 
 // Scale is the component-wise product up the chain (skew from rotated parents is ignored).
 void Transform::UpdateWorld() const {
-  const Matrix4 local = glm::translate(Matrix4(1.f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                        glm::scale(Matrix4(1.f), m_LocalScale);
+  const Matrix4 local = LocalMatrix();
   if (m_Parent) {
     const Matrix4& parent = m_Parent->LocalToWorldMatrix();
     m_WorldPosition = Vector3(parent * Vector4(m_LocalPosition, 1.f));

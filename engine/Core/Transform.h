@@ -8,6 +8,7 @@
 namespace Engine {
 
 class GameObject;
+class TransformWatcher;
 
 // Position, rotation and scale relative to the parent, with the ordered children.
 // Euler angles are degrees applied z first, then x, then y; a rotation's forward is its +z axis.
@@ -29,6 +30,8 @@ class Transform {
   void SetLocalEulerAngles(const Vector3& i_Degrees);
   const Vector3& LocalScale() const { return m_LocalScale; }
   void SetLocalScale(const Vector3& i_Scale);
+  // Translation * rotation * scale relative to the parent.
+  Matrix4 LocalMatrix() const;
 
   // World space.
   const Vector3& Position() const;
@@ -75,6 +78,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class TransformWatcher;
   void DetachFromParent();
   // This transform and everything below it must recompute their world pose.
   void MarkWorldDirty();
@@ -96,6 +100,9 @@ class Transform {
   mutable Vector3 m_LossyScale{1.f};
   mutable Matrix4 m_LocalToWorld{1.f};
   mutable Matrix4 m_WorldToLocal{1.f};
+  // Who hears of this pose going stale; kept here, so the list goes with the transform. Not part
+  // of the pose: watching a transform one only reads is allowed.
+  mutable std::vector<TransformWatcher*> m_Watchers;
 };
 
 }  // namespace Engine

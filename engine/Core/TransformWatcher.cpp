@@ -1,50 +1,21 @@
 #include "engine/Core/TransformWatcher.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <unordered_map>
-#include <vector>
+
+#include "engine/Core/Transform.h"
 
 namespace Engine {
 
-namespace {
-
-struct WatcherTable {
-  // Lists emptied by Unwatch are kept, so a pooled object switched on again allocates nothing.
-  std::unordered_map<const Transform*, std::vector<TransformWatcher*>> byTransform;
-  std::size_t watching = 0;
-};
-
-WatcherTable& Watchers() {
-  static WatcherTable s_Table;
-  return s_Table;
-}
-
-}  // namespace
-
+// The transform holds its watchers: telling them costs nothing to transforms nobody watches, and
+// the list goes when the transform does. A list emptied by Unwatch keeps its storage, so a
+// pooled object switched on again allocates nothing.
 void TransformWatcher::Watch(const Transform& i_Transform) {
-  std::vector<TransformWatcher*>& list = Watchers().byTransform[&i_Transform];
-  if (std::find(list.begin(), list.end(), this) != list.end()) return;
-  list.push_back(this);
-  ++Watchers().watching;
+  std::vector<TransformWatcher*>& list = i_Transform.m_Watchers;
+  if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void TransformWatcher::Unwatch(const Transform& i_Transform) {
-  WatcherTable& table = Watchers();
-  const auto it = table.byTransform.find(&i_Transform);
-  if (it == table.byTransform.end()) return;
-  const auto found = std::find(it->second.begin(), it->second.end(), this);
-  if (found == it->second.end()) return;
-  it->second.erase(found);
-  --table.watching;
-}
-
-void TransformWatcher::TellWatchersOf(const Transform& i_Transform) {
-  WatcherTable& table = Watchers();
-  if (table.watching == 0) return;
-  const auto it = table.byTransform.find(&i_Transform);
-  if (it == table.byTransform.end()) return;
-  for (TransformWatcher* watcher : it->second) watcher->OnWorldPoseStale();
+  std::erase(i_Transform.m_Watchers, this);
 }
 
 }  // namespace Engine

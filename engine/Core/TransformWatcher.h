@@ -15,9 +15,6 @@ class TransformWatcher {
 
   virtual void OnWorldPoseStale() = 0;
 
-  // Called by the transform whose pose went stale.
-  static void TellWatchersOf(const Transform& i_Transform);
-
  protected:
   ~TransformWatcher() = default;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/MathTypes.h"
+#include "engine/Core/TransformWatcher.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Physics/PhysicMaterial.h"
 
@@ -20,7 +21,7 @@ class Rigidbody;
 // Base of the shapes. A collider moves with the nearest Rigidbody on its object or an ancestor;
 // without one it is static. It is in the physics world while it is active and enabled (and its
 // rigidbody too). Transform scale applies to the shape.
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
  public:
   Collider();
   ~Collider() override;
@@ -71,9 +72,13 @@ class Collider : public Component {
   // Where the shape sits in the physics world right now.
   btTransform ShapeWorldTransform() const;
   void ApplyMaterial(btCollisionObject& i_Object) const;
+  // A collider with an object of its own watches its Transform, so a step looks again only at
+  // those that moved.
+  void OnWorldPoseStale() override { m_PoseStale = true; }
 
   PhysicsWorld* m_World = nullptr;   // set while registered (active and enabled)
   std::size_t m_WorldIndex = 0;      // place in the world's list while registered
+  std::size_t m_StandaloneIndex = 0;  // place in the world's list of own objects while placed so
   Rigidbody* m_Rigidbody = nullptr;  // set while placed with a rigidbody
   ePlacement m_Placement = ePlacement::None;
   int m_CompoundIndex = -1;
@@ -86,6 +91,7 @@ class Collider : public Component {
   Matrix4 m_SyncedMatrix{0.f};
   Vector3 m_SyncedScale{0.f};
   int m_SyncedLayer = -1;
+  bool m_PoseStale = false;  // own object: the Transform moved since it was last read
 
   std::uint64_t m_Id;
   bool m_IsTrigger = false;

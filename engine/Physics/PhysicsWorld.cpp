@@ -115,8 +115,7 @@ void PhysicsWorld::Step(float i_DeltaTime) {
   SyncBeforeStep(i_DeltaTime);
   // No sub-steps: the frame loop already runs fixed steps.
   m_Dynamics->stepSimulation(i_DeltaTime, 0);
-  SweepFastBodies();
-  WriteBackAfterStep();
+  AfterStep();
   m_Tracker->Collect(*m_Dispatcher);
   m_Tracker->Deliver();
 }
@@ -196,31 +195,31 @@ bool PhysicsWorld::SphereCast(const Vector3& i_Origin, float i_Radius, const Vec
 // --- registration ---------------------------------------------------------------------------
 
 // The registries keep each entry's index in the entry, so leaving takes constant time: the last
-// entry moves into the gap. Their order is not relied on.
+// entry moves into the gap. The steps hand Bullet the stand-alone colliders in this order.
 template <typename T>
-void PhysicsWorld::Enlist(std::vector<T*>& io_List, T& i_Item) {
-  i_Item.m_WorldIndex = io_List.size();
+void PhysicsWorld::Enlist(std::vector<T*>& io_List, T& i_Item, std::size_t T::*i_Index) {
+  i_Item.*i_Index = io_List.size();
   io_List.push_back(&i_Item);
 }
 
 template <typename T>
-void PhysicsWorld::Unlist(std::vector<T*>& io_List, T& i_Item) {
+void PhysicsWorld::Unlist(std::vector<T*>& io_List, T& i_Item, std::size_t T::*i_Index) {
   T* last = io_List.back();
-  io_List[i_Item.m_WorldIndex] = last;
-  last->m_WorldIndex = i_Item.m_WorldIndex;
+  io_List[i_Item.*i_Index] = last;
+  last->*i_Index = i_Item.*i_Index;
   io_List.pop_back();
 }
 
 void PhysicsWorld::AddCollider(Collider& i_Collider) {
   i_Collider.m_World = this;
-  Enlist(m_Colliders, i_Collider);
+  Enlist(m_Colliders, i_Collider, &Collider::m_WorldIndex);
   Place(i_Collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& i_Collider, bool i_Notify) {
   Unplace(i_Collider);
   m_Tracker->Forget(i_Collider, i_Notify);
-  Unlist(m_Colliders, i_Collider);
+  Unlist(m_Colliders, i_Collider, &Collider::m_WorldIndex);
   i_Collider.m_World = nullptr;
 }
 
@@ -232,7 +231,7 @@ void PhysicsWorld::ReplaceCollider(Collider& i_Collider) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
   i_Body.m_World = this;
-  Enlist(m_Rigidbodies, i_Body);
+  Enlist(m_Rigidbodies, i_Body, &Rigidbody::m_WorldIndex);
   i_Body.Watch(i_Body.GetTransform());
   i_Body.m_PoseStale = true;
   i_Body.PlaceAtTransform();
@@ -251,7 +250,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& i_Body, bool i_Notify) {
   RemoveBody(i_Body);
   i_Body.m_World = nullptr;
   i_Body.Unwatch(i_Body.GetTransform());
-  Unlist(m_Rigidbodies, i_Body);
+  Unlist(m_Rigidbodies, i_Body, &Rigidbody::m_WorldIndex);
   // Its colliders leave with it and wait, still registered, for it to return. They are listed
   // first, as exit handlers may change the body's list; a handler removing another body stacks
   // its own list above this one, so the list is walked by index and popped at the end.
@@ -302,6 +301,9 @@ void PhysicsWorld::PlaceStandalone(Collider& i_Collider, Rigidbody* i_Body) {
   object->setWorldTransform(i_Collider.PoseFromTransform());
   i_Collider.m_SyncedMatrix = t.LocalToWorldMatrix();
   i_Collider.m_SyncedLayer = i_Collider.GetGameObject().GetLayer();
+  i_Collider.Watch(t);
+  i_Collider.m_PoseStale = false;
+  Enlist(m_Standalone, i_Collider, &Collider::m_StandaloneIndex);
   i_Collider.m_Object = std::move(object);
   i_Collider.m_Rigidbody = i_Body;
   i_Collider.m_Placement = Collider::ePlacement::Standalone;
@@ -320,6 +322,8 @@ void PhysicsWorld::Unplace(Collider& i_Collider) {
     case Collider::ePlacement::Standalone:
       m_Dynamics->removeCollisionObject(i_Collider.m_Object.get());
       i_Collider.m_Object.reset();
+      i_Collider.Unwatch(i_Collider.GetTransform());
+      Unlist(m_Standalone, i_Collider, &Collider::m_StandaloneIndex);
       break;
     case Collider::ePlacement::Compound:
       body->DetachShape(i_Collider);
@@ -414,14 +418,20 @@ void PhysicsWorld::SyncBeforeStep(float i_DeltaTime) {
     }
     body->PrepareStep(i_DeltaTime);
   }
-  // After the bodies, so triggers riding on them follow this step's pose.
-  for (Collider* c : m_Colliders)
-    if (c->m_Placement == Collider::ePlacement::Standalone) SyncStandalone(*c);
+  // After the bodies, so triggers riding on them follow this step's pose; in the order of the
+  // registry, which is the order Bullet has always been handed them in.
+  m_Moved.clear();
+  for (Collider* c : m_Standalone)
+    if (c->m_PoseStale || c->GetGameObject().GetLayer() != c->m_SyncedLayer) m_Moved.push_back(c);
+  std::sort(m_Moved.begin(), m_Moved.end(),
+            [](const Collider* i_A, const Collider* i_B) { return i_A->m_WorldIndex < i_B->m_WorldIndex; });
+  for (Collider* c : m_Moved) SyncStandalone(*c);
 }
 
 void PhysicsWorld::SyncStandalone(Collider& i_Collider) {
   const Transform& t = i_Collider.GetTransform();
   const Matrix4 matrix = t.LocalToWorldMatrix();
+  i_Collider.m_PoseStale = false;  // the pose was just read: its next change is told
   const int layer = i_Collider.GetGameObject().GetLayer();
   if (matrix == i_Collider.m_SyncedMatrix && layer == i_Collider.m_SyncedLayer) return;
   btCollisionObject& object = *i_Collider.m_Object;
@@ -472,18 +482,23 @@ void PhysicsWorld::WakeBodiesTouching(const btVector3& i_Min, const btVector3& i
   m_Broadphase->aabbTest(i_Min, i_Max, waker);
 }
 
-void PhysicsWorld::SweepFastBodies() {
+// One walk: only bodies Bullet moved have work. A sweep reads Bullet's poses and a write-back
+// only the Transforms, so each body is swept and written back before the next is looked at.
+// Bodies the step woke hear of it after the walk, as their handlers may change the world's lists.
+void PhysicsWorld::AfterStep() {
+  m_Woken.clear();
   for (Rigidbody* body : m_Rigidbodies) {
-    if (!body->NeedsSweep()) continue;
-    const float fraction = ContinuousCollision::FreeFraction(
-        *m_Dynamics, *m_Filter, *body->m_Body, body->m_CcdSweptSphereRadius, ToBt(body->m_StepStartOrigin),
-        body->m_Body->getWorldTransform().getOrigin());
-    if (fraction < 1.f) body->ClampMotion(fraction);
+    if (body->NoteWake()) m_Woken.push_back(body);
+    if (!body->CanMove() || !body->m_Body->isActive()) continue;
+    if (body->NeedsSweep()) {
+      const float fraction = ContinuousCollision::FreeFraction(
+          *m_Dynamics, *m_Filter, *body->m_Body, body->m_CcdSweptSphereRadius, ToBt(body->m_StepStartOrigin),
+          body->m_Body->getWorldTransform().getOrigin());
+      if (fraction < 1.f) body->ClampMotion(fraction);
+    }
+    body->WriteBack();
   }
-}
-
-void PhysicsWorld::WriteBackAfterStep() {
-  for (Rigidbody* body : m_Rigidbodies) body->WriteBack();
+  for (Rigidbody* body : m_Woken) body->woke.Raise();
 }
 
 }  // namespace Engine

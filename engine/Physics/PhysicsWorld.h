@@ -87,9 +87,9 @@ class PhysicsWorld final : public WorldSystem {
   friend class Rigidbody;
 
   template <typename T>
-  static void Enlist(std::vector<T*>& io_List, T& i_Item);
+  static void Enlist(std::vector<T*>& io_List, T& i_Item, std::size_t T::*i_Index);
   template <typename T>
-  static void Unlist(std::vector<T*>& io_List, T& i_Item);
+  static void Unlist(std::vector<T*>& io_List, T& i_Item, std::size_t T::*i_Index);
 
   // Registration, driven by the components' enable and disable.
   void AddCollider(Collider& i_Collider);
@@ -116,8 +116,7 @@ class PhysicsWorld final : public WorldSystem {
   void SyncBeforeStep(float i_DeltaTime);
   void SyncStandalone(Collider& i_Collider);
   void WakeBodiesTouching(const btVector3& i_Min, const btVector3& i_Max);
-  void SweepFastBodies();
-  void WriteBackAfterStep();
+  void AfterStep();  // fast bodies swept, poses written back
 
   std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> m_SphereBox;  // both orders of the pair
@@ -132,7 +131,10 @@ class PhysicsWorld final : public WorldSystem {
 
   std::array<std::uint32_t, Layers::k_Count> m_CollisionMasks;
   std::vector<Collider*> m_Colliders;     // registered
+  std::vector<Collider*> m_Standalone;    // placed with an object of their own
+  std::vector<Collider*> m_Moved;         // of those, the ones a step must look at again
   std::vector<Rigidbody*> m_Rigidbodies;  // in the world
+  std::vector<Rigidbody*> m_Woken;        // by the last step, told after it
   std::vector<Collider*> m_Detaching;     // colliders of the bodies being removed, kept for reuse
   Vector3 m_Gravity{0.f, -9.81f, 0.f};
   static constexpr int k_MinRebalanceJoins = 256;

@@ -32,16 +32,11 @@ float DragToDamping(float i_Drag, float i_DeltaTime) {
   return 1.f - std::pow(1.f + i_Drag * i_DeltaTime, -1.f / i_DeltaTime);
 }
 
-Matrix4 LocalMatrix(const Transform& i_T) {
-  return glm::translate(Matrix4(1.f), i_T.LocalPosition()) * glm::mat4_cast(i_T.LocalRotation()) *
-         glm::scale(Matrix4(1.f), i_T.LocalScale());
-}
-
 // The collider's Transform relative to the rigidbody's, from local values only, so it stays
 // bit-identical while the body moves.
 Matrix4 RelativeMatrix(const Transform& i_Collider, const Transform& i_Body) {
   Matrix4 m(1.f);
-  for (const Transform* t = &i_Collider; t && t != &i_Body; t = t->Parent()) m = LocalMatrix(*t) * m;
+  for (const Transform* t = &i_Collider; t && t != &i_Body; t = t->Parent()) m = t->LocalMatrix() * m;
   return m;
 }
 
@@ -86,6 +81,7 @@ void Rigidbody::SetMass(float i_Mass) {
 void Rigidbody::SetKinematic(bool i_Kinematic) {
   if (m_Kinematic == i_Kinematic) return;
   m_Kinematic = i_Kinematic;
+  m_PoseStale = true;  // the next step hands over the Transform's pose, as it does for a moved one
   // The body's role in the pair filter changes, so it rejoins the broadphase.
   if (m_World)
     m_World->ReplaceRigidbody(*this);
@@ -125,6 +121,7 @@ void Rigidbody::SetVelocity(const Vector3& i_Velocity) {
   if (!CanMove()) return;
   m_Body->setLinearVelocity(ToBt(i_Velocity) * m_Body->getLinearFactor());
   m_Body->activate(true);
+  NoteActivation();
 }
 
 Vector3 Rigidbody::GetAngularVelocity() const { return ToGlm(m_Body->getAngularVelocity()); }
@@ -133,6 +130,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& i_Velocity) {
   if (!CanMove()) return;
   m_Body->setAngularVelocity(ToBt(i_Velocity) * m_Body->getAngularFactor());
   m_Body->activate(true);
+  NoteActivation();
 }
 
 Vector3 Rigidbody::GetPosition() const {
@@ -173,6 +171,7 @@ void Rigidbody::AddForce(const Vector3& i_Force, eForceMode i_Mode) {
       break;
   }
   m_Body->activate(true);
+  NoteActivation();
 }
 
 void Rigidbody::AddTorque(const Vector3& i_Torque, eForceMode i_Mode) {
@@ -194,6 +193,7 @@ void Rigidbody::AddTorque(const Vector3& i_Torque, eForceMode i_Mode) {
       break;
   }
   m_Body->activate(true);
+  NoteActivation();
 }
 
 void Rigidbody::AddExplosionForce(float i_Force, const Vector3& i_Centre, float i_Radius,
@@ -214,10 +214,24 @@ void Rigidbody::Sleep() {
   m_Body->setLinearVelocity(btVector3(0, 0, 0));
   m_Body->setAngularVelocity(btVector3(0, 0, 0));
   m_Body->setActivationState(ISLAND_SLEEPING);
+  NoteActivation();
 }
 
 void Rigidbody::WakeUp() {
-  if (CanMove()) m_Body->activate(true);
+  if (!CanMove()) return;
+  m_Body->activate(true);
+  NoteActivation();
+}
+
+void Rigidbody::NoteActivation() {
+  if (NoteWake()) woke.Raise();
+}
+
+bool Rigidbody::NoteWake() {
+  const bool awake = CanMove() && m_Body->getActivationState() != ISLAND_SLEEPING;
+  if (awake == m_Awake) return false;
+  m_Awake = awake;
+  return awake;
 }
 
 bool Rigidbody::IsSleeping() const { return !m_Kinematic && m_Body->getActivationState() == ISLAND_SLEEPING; }
@@ -251,6 +265,7 @@ void Rigidbody::ApplySettings() {
   m_CcdMotionThreshold = 0.5f * ccd;
   m_CcdSweptSphereRadius = 0.9f * ccd;
   ApplyGravity();
+  NoteActivation();
 }
 
 void Rigidbody::ApplyMassProperties() {
@@ -371,7 +386,8 @@ bool Rigidbody::ShapesOutOfDate() const {
 }
 
 bool Rigidbody::RestsUnchanged(float i_DeltaTime) const {
-  if (m_Kinematic || m_PoseStale || m_Body->isActive() || i_DeltaTime != m_DampingDelta) return false;
+  // A kinematic body never sleeps in Bullet, but one nothing moved has no new pose to hand over.
+  if (m_PoseStale || (!m_Kinematic && m_Body->isActive()) || i_DeltaTime != m_DampingDelta) return false;
   if (m_PendingPosition || m_PendingRotation || m_PendingAngularAcceleration != Vector3(0.f)) return false;
   if (GetGameObject().GetLayer() != m_SyncedLayer) return false;
   // A collider on a child moves without telling this body's Transform.
@@ -391,12 +407,14 @@ void Rigidbody::PrepareStep(float i_DeltaTime) {
   if (m_Kinematic) {
     // Bullet derives the kinematic velocity from the previous pose, which is what pushes.
     SetBodyPose(t.Position(), t.Rotation(), false);
+    m_PoseStale = false;
     return;
   }
   const Matrix4 matrix = t.LocalToWorldMatrix();
   if (matrix != m_SyncedMatrix) {
     SetBodyPose(t.Position(), t.Rotation(), true);
     m_Body->activate(true);
+  NoteActivation();
     m_SyncedMatrix = matrix;
   }
   m_PoseStale = false;  // the pose was just read: its next change is told

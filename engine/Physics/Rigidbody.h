@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/TransformWatcher.h"
 
@@ -93,6 +94,9 @@ class Rigidbody final : public Component, private TransformWatcher {
   void WakeUp();
   bool IsSleeping() const;
   bool IsInWorld() const { return m_World != nullptr; }
+  // Raised when the body starts to move under the simulation: woken from sleep (by a step, a
+  // force, a move) or made dynamic. What has nothing to do while it rests waits for this.
+  Event<> woke;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -120,7 +124,8 @@ class Rigidbody final : public Component, private TransformWatcher {
   void SetBodyPose(const Vector3& i_Position, const Quaternion& i_Rotation, bool i_Teleport);
   void PlaceAtTransform();
   bool ShapesOutOfDate() const;
-  // Asleep, unmoved and unchanged since the last step: nothing to hand Bullet before the next.
+  // Asleep (or kinematic), unmoved and unchanged since the last step: nothing to hand Bullet
+  // before the next.
   bool RestsUnchanged(float i_DeltaTime) const;
   void OnWorldPoseStale() override { m_PoseStale = true; }
   void PrepareStep(float i_DeltaTime);
@@ -128,6 +133,10 @@ class Rigidbody final : public Component, private TransformWatcher {
   bool NeedsSweep() const;             // moved further than the continuous-detection threshold this step
   void ClampMotion(float i_Fraction);  // keeps only that part of this step's move
   bool CanMove() const { return m_Body && !m_Kinematic; }
+  // After anything that may have woken or stilled the body: raises `woke` once per wake.
+  void NoteActivation();
+  // The same without raising: true when the body has woken since last noted.
+  bool NoteWake();
 
   std::unique_ptr<btCompoundShape> m_Compound;
   std::unique_ptr<btRigidBody> m_Body;
@@ -142,6 +151,7 @@ class Rigidbody final : public Component, private TransformWatcher {
   Vector3 m_SyncedScale{0.f};
   int m_SyncedLayer = -1;
   bool m_PoseStale = true;  // the Transform moved since it was last written or read
+  bool m_Awake = false;     // dynamic and not asleep, as last noted
   float m_DampingDelta = -1.f;  // step length the damping was converted for
   std::optional<Vector3> m_PendingPosition;
   std::optional<Quaternion> m_PendingRotation;

@@ -22,6 +22,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
+  SetFramePassIdle(eFramePass::Update, false);
   m_Playing = true;
   m_Emitting = true;
   m_StopPending = false;
@@ -34,6 +35,7 @@ void ParticleSystem::Stop() {
   m_Emitting = false;
   m_Playing = false;
   m_StopPending = true;
+  SetFramePassIdle(eFramePass::Update, false);
 }
 
 void ParticleSystem::Clear() { m_Particles.clear(); }
@@ -42,7 +44,10 @@ void ParticleSystem::Emit(int i_Count) {
   const Transform& t = GetTransform();
   const float tanAngle = std::tan(glm::radians(std::clamp(shapeAngle, 0.f, 89.f)));
   // Its first particle gives it a box that follows the particles, not the transform.
-  if (m_Particles.empty() && i_Count > 0 && m_Capacity > 0) MarkBoundsChanged();
+  if (m_Particles.empty() && i_Count > 0 && m_Capacity > 0) {
+    MarkBoundsChanged();
+    SetFramePassIdle(eFramePass::Update, false);
+  }
   for (int i = 0; i < i_Count && m_Particles.size() < m_Capacity; ++i) {
     Vector3 position, direction;
     if (shape == ParticleShape::eCone) {
@@ -121,8 +126,12 @@ void ParticleSystem::Simulate(float i_DeltaTime) {
 }
 
 void ParticleSystem::Update() {
-  // An idle system (nothing alive, nothing to emit, no stop to report) has nothing to step.
-  if (!m_Emitting && !m_StopPending && m_Particles.empty()) return;
+  // An idle system (nothing alive, nothing to emit, no stop to report) has nothing to step: it
+  // leaves the pass until Play, Stop or Emit gives it work.
+  if (!m_Emitting && !m_StopPending && m_Particles.empty()) {
+    SetFramePassIdle(eFramePass::Update, true);
+    return;
+  }
   Simulate(Time::DeltaTime());
 }
 

@@ -128,10 +128,7 @@ Tween& Tween::SetId(int i_Id) {
 }
 
 Tween& Tween::SetTarget(const Object* i_Target) {
-  if (TweenRecord* r = Resolve()) {
-    r->settings.target = i_Target;
-    r->settings.targetLife = i_Target ? i_Target->GetLife() : nullptr;
-  }
+  if (TweenRecord* r = Resolve()) m_Manager->SetTarget(*r, i_Target);
   return *this;
 }
 

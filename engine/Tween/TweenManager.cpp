@@ -65,6 +65,7 @@ TweenRecord& TweenManager::Create(eTweenKind i_Kind) {
   TweenRecord& tween = m_Records[slot];
   tween.alive = true;
   tween.settings.kind = i_Kind;
+  m_Live.insert(FindLive(slot), {slot, nullptr});
   m_Active.push_back(slot);
   return tween;
 }
@@ -143,25 +144,36 @@ bool TweenManager::AddToSequence(TweenRecord& io_Sequence, TweenRecord& io_Child
   return true;
 }
 
+std::vector<TweenManager::LiveTween>::iterator TweenManager::FindLive(std::uint32_t i_Slot) {
+  return std::lower_bound(m_Live.begin(), m_Live.end(), i_Slot);
+}
+
+void TweenManager::SetTarget(TweenRecord& io_Tween, const Object* i_Target) {
+  io_Tween.settings.target = i_Target;
+  io_Tween.settings.targetLife = i_Target ? i_Target->GetLife() : nullptr;
+  FindLive(io_Tween.slot)->target = i_Target;
+}
+
 int TweenManager::KillByTarget(const Object* i_Target, bool i_Complete) {
   if (!i_Target) return 0;
-  return KillMatching(i_Complete, true, [&](const TweenSettings& s) { return s.target == i_Target; });
+  return KillMatching(i_Complete, true, [&](const LiveTween& i_Live, const TweenSettings&) {
+    return i_Live.target == i_Target;
+  });
 }
 
 int TweenManager::KillById(int i_Id, bool i_Complete) {
-  return KillMatching(i_Complete, false, [&](const TweenSettings& s) { return s.id == i_Id; });
+  return KillMatching(i_Complete, false, [&](const LiveTween&, const TweenSettings& s) { return s.id == i_Id; });
 }
 
 int TweenManager::KillAll(bool i_Complete, std::span<const int> i_ExceptIds) {
-  return KillMatching(i_Complete, false, [&](const TweenSettings& s) {
+  return KillMatching(i_Complete, false, [&](const LiveTween&, const TweenSettings& s) {
     return !s.id || std::find(i_ExceptIds.begin(), i_ExceptIds.end(), *s.id) == i_ExceptIds.end();
   });
 }
 
 bool TweenManager::IsTweening(const Object* i_Target) const {
-  return i_Target && std::any_of(m_Records.begin(), m_Records.end(), [&](const TweenRecord& t) {
-           return t.alive && t.settings.target == i_Target;
-         });
+  return i_Target && std::any_of(m_Live.begin(), m_Live.end(),
+                                 [&](const LiveTween& i_Live) { return i_Live.target == i_Target; });
 }
 
 bool TweenManager::IsTweening(int i_Id) const {
@@ -341,6 +353,7 @@ bool TweenManager::Invoke(TweenRecord& io_Tween, std::function<void()> TweenSett
 void TweenManager::Terminate(TweenRecord& io_Tween, bool i_Quiet) {
   if (!io_Tween.alive) return;
   io_Tween.alive = false;
+  m_Live.erase(FindLive(io_Tween.slot));
   ++io_Tween.generation;
   io_Tween.settings.playing = false;
   m_PendingRelease.push_back(io_Tween.slot);
@@ -358,14 +371,21 @@ TweenRecord* TweenManager::Child(const SequenceChild& i_Child) {
 
 template <typename Match>
 int TweenManager::KillMatching(bool i_Complete, bool i_NestedToo, Match i_Match) {
+  // The live slots below the pool's size at the call, in ascending order. Callbacks of a kill
+  // may kill or create tweens, so after each kill the walk finds its place again.
   int killed = 0;
   const std::size_t count = m_Records.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    TweenRecord& tween = m_Records[i];
+  for (std::size_t i = 0; i < m_Live.size() && m_Live[i].slot < count;) {
+    const std::uint32_t slot = m_Live[i].slot;
+    TweenRecord& tween = m_Records[slot];
     const TweenSettings& s = tween.settings;
-    if (!tween.alive || (!i_NestedToo && s.parent != k_NoTweenSlot) || !i_Match(s)) continue;
+    if ((!i_NestedToo && s.parent != k_NoTweenSlot) || !i_Match(m_Live[i], s)) {
+      ++i;
+      continue;
+    }
     Kill(tween, i_Complete);
     ++killed;
+    i = static_cast<std::size_t>(FindLive(slot + 1) - m_Live.begin());
   }
   return killed;
 }

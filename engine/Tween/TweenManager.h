@@ -42,6 +42,8 @@ class TweenManager {
   // started, the child already belongs to a sequence, or it would contain itself.
   bool AddToSequence(TweenRecord& io_Sequence, TweenRecord& io_Child, double i_Start);
 
+  // Kill by target finds the tween by this target from now on.
+  void SetTarget(TweenRecord& io_Tween, const Object* i_Target);
   int KillByTarget(const Object* i_Target, bool i_Complete);
   int KillById(int i_Id, bool i_Complete);
   int KillAll(bool i_Complete, std::span<const int> i_ExceptIds = {});
@@ -75,6 +77,15 @@ class TweenManager {
 
   std::deque<TweenRecord> m_Records;
   std::vector<std::uint32_t> m_Free;
+  // Every live record, nested ones too, by ascending slot, with its target: kills walk this
+  // short, dense list, not the pool.
+  struct LiveTween {
+    std::uint32_t slot;
+    const Object* target;
+    bool operator<(std::uint32_t i_Slot) const { return slot < i_Slot; }
+  };
+  std::vector<LiveTween>::iterator FindLive(std::uint32_t i_Slot);
+  std::vector<LiveTween> m_Live;
   std::vector<std::uint32_t> m_Active;          // top-level tweens, in creation order
   std::vector<std::uint32_t> m_PendingRelease;  // killed, back to the pool after the pass
   std::shared_ptr<ObjectLife> m_Life;

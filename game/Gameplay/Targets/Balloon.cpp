@@ -67,7 +67,19 @@ void Balloon::ResetValues() {
     if (Engine::BoxCollider* area = level->LevelArea()) m_GameBounds = area->GetBounds();
   m_Income =
       GameUtil::WholePart(GameConfig::Instance().GamePlay.BalloonIncome.Evaluate(m_Health->CurrentValue()));
+  SetFramePassIdle(Engine::eFramePass::FixedUpdate, false);  // its play area may have changed
   GetGameObject().SetActive(true);
+}
+
+void Balloon::OnEnable() {
+  Obstacle::OnEnable();
+  if (m_Body)
+    m_BodySubscriptions.Add(m_Body->woke, [this] { SetFramePassIdle(Engine::eFramePass::FixedUpdate, false); });
+}
+
+void Balloon::OnDisable() {
+  m_BodySubscriptions.Clear();
+  Obstacle::OnDisable();
 }
 
 void Balloon::SetInitialValues(const Engine::Vector3& i_OriginalPosition, float i_OriginalLife) {
@@ -123,7 +135,10 @@ void Balloon::OnHealthBelowZero(int i_ExtraIncome) {
 
 void Balloon::FixedUpdate() {
   // A sleeping balloon cannot have left the play area.
-  if (!m_Body || m_Body->IsKinematic() || m_Body->IsSleeping() || !m_GameBounds) return;
+  if (!m_Body || m_Body->IsKinematic() || m_Body->IsSleeping() || !m_GameBounds) {
+    SetFramePassIdle(Engine::eFramePass::FixedUpdate, true);
+    return;
+  }
   if (Engine::Random::Global().Range(0, k_BoundsCheckOdds) != 0) return;
   if (m_GameBounds->Contains(GetTransform().Position())) return;
   GetTransform().SetPosition(m_OriginalPosition);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/Core/Event.h"
 #include "engine/Core/MathTypes.h"
 #include "engine/Core/Ref.h"
 #include "engine/Math/Bounds.h"
@@ -47,6 +48,10 @@ class Balloon : public Obstacle {
   void SetHealth(int i_Health);
   void setObstacleModel(int i_Model);
 
+  void OnEnable() override;
+  void OnDisable() override;
+  // Only a moving balloon can leave the play area: a resting one (kinematic until seen, or
+  // asleep) leaves the fixed update until its body wakes.
   void FixedUpdate() override;
 
  protected:
@@ -71,6 +76,7 @@ class Balloon : public Obstacle {
   std::optional<Engine::Bounds> m_GameBounds;
   Engine::Vector3 m_OriginalPosition{0.f};
   float m_OriginalLife = 0.f;
+  Engine::SubscriptionSet m_BodySubscriptions;
 };
 
 }  // namespace Popfall

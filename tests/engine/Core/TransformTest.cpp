@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Core/Scene.h"
+#include "engine/Core/TransformWatcher.h"
 
 namespace Engine {
 namespace {
@@ -81,6 +82,12 @@ TEST(Transform, WorldAndLocalRoundTrip) {
 
 // The world pose is cached: every change above a transform, of any kind, must reach it, even
 // when it was read (and cached) just before.
+struct CountingWatcher final : TransformWatcher {
+  int told = 0;
+  void OnWorldPoseStale() override { ++told; }
+};
+
+// Each change below also tells a watcher of the leaf exactly once, its pose being read between.
 TEST(Transform, CachedWorldPoseFollowsEveryChangeAbove) {
   Scene scene;
   Transform& root = scene.CreateGameObject("Root")->GetTransform();
@@ -89,6 +96,9 @@ TEST(Transform, CachedWorldPoseFollowsEveryChangeAbove) {
   Transform& other = scene.CreateGameObject("Other")->GetTransform();
   leaf.SetLocalPosition({1, 0, 0});
   ExpectNear(leaf.Position(), {1, 0, 0}, "at first");
+  CountingWatcher watcher;
+  watcher.Watch(leaf);
+  watcher.Watch(leaf);  // ignored
 
   struct Change {
     const char* what;
@@ -104,12 +114,17 @@ TEST(Transform, CachedWorldPoseFollowsEveryChangeAbove) {
       {"new parent moved", [&] { other.Translate({0, -5, 0}); }, {2, 0, 0}},
       {"reparented to the root of the scene", [&] { middle.SetParent(nullptr, false); }, {2, 5, 0}},
   };
+  int changed = 0;
   for (const Change& change : changes) {
     change.apply();
+    EXPECT_EQ(watcher.told, ++changed) << change.what;
     ExpectNear(leaf.Position(), change.expected, change.what);
     ExpectNear(Vector3(leaf.LocalToWorldMatrix()[3]), change.expected, change.what);
     ExpectNear(leaf.InverseTransformPoint(change.expected), {0, 0, 0}, change.what);
   }
+  watcher.Unwatch(leaf);
+  middle.SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(watcher.told, changed) << "after Unwatch";
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAsked) {

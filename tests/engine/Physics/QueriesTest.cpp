@@ -142,6 +142,25 @@ TEST_F(Queries, MovedAndScaledStaticsAreSeenAfterTheNextStep) {
   EXPECT_NEAR(bounds.center.x, 4.f, 1e-3f);
 }
 
+// A static collider hears of moves through its Transform: its parent's, and several in a row.
+TEST_F(Queries, StaticsFollowTheirParentsAndLayersAfterStepsAtRest) {
+  GameObject& holder = Make("Holder", {0.f, 0.f, 0.f});
+  m_Balloon.GetTransform().SetParent(&holder.GetTransform(), true);
+  Run(3);
+  holder.GetTransform().SetPosition({0.f, 5.f, 0.f});
+  Run(1);
+  EXPECT_EQ(HitAlongX(LayerMask::k_Everything), "Wall");
+  EXPECT_EQ(HitAlongX(LayerMask::k_Everything, true, {0.f, 5.f, 0.f}), "Balloon");
+  holder.GetTransform().SetPosition({0.f, 0.f, 0.f});
+  Run(3);
+  EXPECT_EQ(HitAlongX(LayerMask::k_Everything), "Balloon");
+
+  m_Balloon.SetLayer(Layers::NameToLayer("Wall"));
+  Run(1);
+  EXPECT_EQ(HitAlongX(LayerMask::GetMask({"Balloon"})), "");
+  EXPECT_EQ(HitAlongX(LayerMask::GetMask({"Wall"})), "Balloon");
+}
+
 // Shapes are resized in place when their object's scale changes: each must match a shape built
 // fresh at that scale, and rays must meet it at its new size, on a body and on its own.
 TEST_F(Queries, ResizedShapesMatchFreshlyBuiltOnes) {

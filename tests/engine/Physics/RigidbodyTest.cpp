@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Physics/Physics.h"
@@ -261,22 +262,30 @@ TEST_F(PhysicsTestWorld, ASleepingBodyFollowsEveryWayItIsMoved) {
        }},
   };
   Ground();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    GameObject& holder = Make("Holder", {0.f, 0.f, 0.f});
-    GameObject& ball = Ball("Ball", {0.f, 0.5f, 0.f});
-    ball.GetTransform().SetParent(&holder.GetTransform(), true);
-    Rigidbody& body = *ball.GetComponent<Rigidbody>();
-    Run(5);
-    body.Sleep();
-    Run(5);  // steps that pass the sleeper by
-    ASSERT_TRUE(body.IsSleeping());
-    c.move(ball, holder);
-    Run(1);
-    EXPECT_NEAR(body.GetPosition().x, 3.f, 1e-3f);
-    EXPECT_NEAR(ball.GetTransform().Position().x, 3.f, 1e-3f);
-    holder.GetScene().Destroy(&holder);
-    Run(1);
+  // A kinematic body at rest is passed by too.
+  for (const bool kinematic : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (kinematic ? ", kinematic" : ", asleep"));
+      GameObject& holder = Make("Holder", {0.f, 0.f, 0.f});
+      GameObject& ball = Ball("Ball", {0.f, 0.5f, 0.f});
+      ball.GetTransform().SetParent(&holder.GetTransform(), true);
+      Rigidbody& body = *ball.GetComponent<Rigidbody>();
+      Run(5);
+      if (kinematic)
+        body.SetKinematic(true);
+      else
+        body.Sleep();
+      Run(5);  // steps that pass the resting body by
+      ASSERT_EQ(body.IsSleeping(), !kinematic);
+      c.move(ball, holder);
+      Run(1);
+      EXPECT_NEAR(body.GetPosition().x, 3.f, 1e-3f);
+      EXPECT_NEAR(ball.GetTransform().Position().x, 3.f, 1e-3f);
+      RaycastHit hit;
+      EXPECT_TRUE(Physics::Raycast({3.f, 3.f, 0.f}, {0.f, -1.f, 0.f}, hit) && hit.rigidbody == &body);
+      holder.GetScene().Destroy(&holder);
+      Run(1);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Math/AnimationCurve.h"
@@ -344,6 +345,31 @@ TEST(Tween, KillByTargetAndByIdCountWhatTheyKill) {
   EXPECT_TRUE(Tweens::IsTweening(b));
   EXPECT_EQ(Tweens::Kill(b, true), 1);
   EXPECT_EQ(b->GetTransform().Position(), Vector3(2.f));
+}
+
+// Kill by target walks the pool in record order, reused records included, and reaches tweens
+// nested in a sequence; other targets keep theirs.
+TEST(Tween, KillByTargetWalksThePoolInRecordOrderNestedTweensToo) {
+  TestWorld w;
+  GameObject* a = w.scene().CreateGameObject("a");
+  GameObject* b = w.scene().CreateGameObject("b");
+  Tweens::Scale(a->GetTransform(), Vector3(2.f), 0.1f);
+  Tweens::Scale(a->GetTransform(), Vector3(2.f), 0.1f);
+  w.Frame(0.2);  // both complete; their records wait for reuse, the last freed first
+  std::vector<std::string> killed;
+  auto named = [&](Tween i_Tween, std::string i_Name) {
+    i_Tween.OnKill([&killed, i_Name] { killed.push_back(i_Name); });
+    return i_Tween;
+  };
+  named(Tweens::Move(a->GetTransform(), Vector3(1.f), 1.f), "first");   // the second record
+  named(Tweens::Move(a->GetTransform(), Vector3(1.f), 1.f), "second");  // the first record
+  Tweens::Move(b->GetTransform(), Vector3(1.f), 1.f);
+  Tweens::Sequence().Append(named(Tweens::Scale(a->GetTransform(), Vector3(3.f), 1.f), "nested"));
+  w.Frame();
+  EXPECT_EQ(Tweens::Kill(a), 3);
+  EXPECT_EQ(killed, (std::vector<std::string>{"second", "first", "nested"}));
+  EXPECT_FALSE(Tweens::IsTweening(a));
+  EXPECT_TRUE(Tweens::IsTweening(b));
 }
 
 TEST(Tween, PauseRestartGotoAndKeptCompletedTweens) {

@@ -155,8 +155,19 @@ TEST_F(BalloonTest, StaysInertUntilSeenAndComesBackWhenPushedOutOfThePlayArea) {
   Balloon& balloon = Only();
   ASSERT_NE(balloon.Body(), nullptr);
   EXPECT_TRUE(balloon.Body()->IsKinematic());
+  // At rest it has no fixed update to run; a body that starts moving brings it back at once.
+  constexpr auto fixed = Engine::eFramePass::FixedUpdate;
+  RunSeconds(0.1);
+  EXPECT_TRUE(balloon.IsFramePassIdle(fixed));
   balloon.GetGameObject().GetComponentInChildren<WakeBodyWhenSeen>()->OnBecameVisible();
   EXPECT_FALSE(balloon.Body()->IsKinematic());
+  EXPECT_FALSE(balloon.IsFramePassIdle(fixed));
+  RunSeconds(0.1);
+  balloon.Body()->Sleep();
+  RunSeconds(0.1);
+  EXPECT_TRUE(balloon.IsFramePassIdle(fixed));
+  balloon.Body()->AddForce({0.f, 1.f, 0.f}, Engine::eForceMode::Impulse);
+  EXPECT_FALSE(balloon.IsFramePassIdle(fixed));
 
   balloon.GetTransform().SetPosition({k_AreaHalfWidth + 30.f, -4.f, 0.f});
   RunSeconds(2.0);
