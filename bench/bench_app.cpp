@@ -83,8 +83,9 @@ bool InChild(const std::function<Figures()>& i_Measure, Figures& o_Figures) {
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-// From nothing to one empty frame presented, as the game's device opens its window.
-Figures EmptyWindowFirstFrame() {
+// From nothing to one empty frame presented, as the game's device opens its window; then the
+// anonymous memory after i_Frames frames presented.
+Figures EmptyWindow(int i_Frames) {
   const auto start = Clock::now();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return {-1.0};
   SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
@@ -96,10 +97,15 @@ Figures EmptyWindowFirstFrame() {
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
   const double ms = MsSince(start);
+  for (int i = 1; i < i_Frames; ++i) {
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+  }
+  const double anonymous = AnonymousMb();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
-  return {ms};
+  return {ms, anonymous};
 }
 
 struct GameRun {
@@ -155,7 +161,7 @@ void BM_WindowedFirstFrame(benchmark::State& state) {
   Figures empty{}, game{};
   bool ok = true;
   for (auto _ : state) {
-    ok = InChild(EmptyWindowFirstFrame, empty) && InChild(
+    ok = InChild([] { return EmptyWindow(1); }, empty) && InChild(
                                                       [] {
                                                         long frames = 0;
                                                         return RunGame({.frames = 1}, frames);
@@ -178,23 +184,27 @@ void BM_WindowedMemory(benchmark::State& state) {
     state.SkipWithError("no display (run under xvfb-run -a)");
     return;
   }
-  Figures game{};
+  Figures game{}, empty{};
   bool ok = true;
   for (auto _ : state)
-    ok = InChild(
-        [] {
-          long frames = 0;
-          return RunGame({.frames = 300}, frames);
-        },
-        game);
+    ok = InChild([] { return EmptyWindow(300); }, empty) && InChild(
+                                                                [] {
+                                                                  long frames = 0;
+                                                                  return RunGame({.frames = 300}, frames);
+                                                                },
+                                                                game);
   if (!ok) {
     state.SkipWithError("the window could not be opened");
     return;
   }
+  // The window's renderer alone (on a machine without a GPU, Mesa's software GL with its
+  // compiler) holds much of it: what the game adds is told apart, beside the whole.
   state.counters["anon_mb"] = game[1];
   state.counters["heap_mb"] = game[2];
+  state.counters["empty_window_anon_mb"] = empty[1];
+  state.counters["own_mb"] = game[1] - empty[1];
   state.SetLabel("goal: anon_mb <= " + std::to_string(static_cast<int>(k_WindowMemoryGoalMb)) +
-                 " (after 300 frames in the window)");
+                 " (after 300 frames in the window; own_mb: less an empty window's)");
 }
 BENCHMARK(BM_WindowedMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

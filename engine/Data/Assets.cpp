@@ -74,9 +74,7 @@ std::filesystem::path Assets::DefaultRoot() {
   const auto exeDir = ExecutableDir();
   std::error_code ec;
   const auto cwd = std::filesystem::current_path(ec);
-  // The compiler passes this file's absolute path: engine/Data/ inside the source tree.
-  const auto sourceTree =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+  const std::filesystem::path sourceTree = POPFALL_SOURCE_ASSETS;
   for (const auto& candidate :
        {exeDir / "assets", exeDir.parent_path() / "assets", cwd / "assets", sourceTree}) {
     if (IsDir(candidate)) return candidate.lexically_normal();

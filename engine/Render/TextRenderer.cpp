@@ -30,6 +30,7 @@ std::string& FontOverride() {
 }
 
 constexpr int k_MaxPixelSize = 1024;
+constexpr std::size_t k_MaxMeasures = 4096;
 
 }  // namespace
 
@@ -51,7 +52,8 @@ TextRenderer::TextRenderer(RenderDevice& i_Device, std::size_t i_CacheCapacity)
 
 TextRenderer::~TextRenderer() {
   ClearCache();
-  for (auto& [key, font] : m_Fonts) TTF_CloseFont(font);
+  for (Face& face : m_Faces)
+    if (face.font) TTF_CloseFont(face.font);
   TTF_Quit();
 }
 
@@ -72,16 +74,24 @@ bool TextRenderer::HasFont() {
 
 TTF_Font* TextRenderer::FontFor(int i_PixelSize, FontStyle i_Style) {
   if (!HasFont() || i_PixelSize <= 0 || i_PixelSize > k_MaxPixelSize) return nullptr;
-  const int key = i_PixelSize * 2 + (i_Style == FontStyle::eBold ? 1 : 0);
-  if (auto it = m_Fonts.find(key); it != m_Fonts.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(m_FontPath.c_str(), i_PixelSize);
-  if (!font) {
-    Log::Warn("text: cannot open '{}' at {} px: {}", m_FontPath, i_PixelSize, TTF_GetError());
-    return nullptr;
+  Face& face = m_Faces[i_Style == FontStyle::eBold ? 1 : 0];
+  if (!face.font) {
+    face.font = TTF_OpenFont(m_FontPath.c_str(), i_PixelSize);
+    if (!face.font) {
+      Log::Warn("text: cannot open '{}' at {} px: {}", m_FontPath, i_PixelSize, TTF_GetError());
+      return nullptr;
+    }
+    TTF_SetFontStyle(face.font, i_Style == FontStyle::eBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    face.pixelSize = i_PixelSize;
   }
-  TTF_SetFontStyle(font, i_Style == FontStyle::eBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-  m_Fonts.emplace(key, font);
-  return font;
+  if (face.pixelSize != i_PixelSize) {
+    if (TTF_SetFontSize(face.font, i_PixelSize) != 0) {
+      Log::Warn("text: cannot size '{}' at {} px: {}", m_FontPath, i_PixelSize, TTF_GetError());
+      return nullptr;
+    }
+    face.pixelSize = i_PixelSize;
+  }
+  return face.font;
 }
 
 bool TextRenderer::Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth,
@@ -144,8 +154,11 @@ TextTexture TextRenderer::Render(std::string_view i_Utf8, int i_PixelSize, FontS
 }
 
 Vector2Int TextRenderer::Measure(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style) {
+  if (i_Utf8.empty() || !HasFont()) return {0, 0};
+  BuildKey(i_Utf8, i_PixelSize, i_Style, -1);
+  if (auto it = m_Measures.find(m_Key); it != m_Measures.end()) return it->second;
   TTF_Font* font = FontFor(i_PixelSize, i_Style);
-  if (!font || i_Utf8.empty()) return {0, 0};
+  if (!font) return {0, 0};
   Vector2Int size{0, 0};
   int lines = 0;
   std::size_t start = 0;
@@ -159,12 +172,19 @@ Vector2Int TextRenderer::Measure(std::string_view i_Utf8, int i_PixelSize, FontS
     start = end + 1;
   }
   size.y = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+  if (m_Measures.size() >= k_MaxMeasures) m_Measures.clear();
+  BuildKey(i_Utf8, i_PixelSize, i_Style, -1);  // the scratch text was reused meanwhile
+  m_Measures.emplace(m_Key, size);
   return size;
 }
 
 int TextRenderer::LineHeight(int i_PixelSize) {
+  if (auto it = m_LineHeights.find(i_PixelSize); it != m_LineHeights.end()) return it->second;
   TTF_Font* font = FontFor(i_PixelSize, FontStyle::eNormal);
-  return font ? TTF_FontLineSkip(font) : 0;
+  if (!font) return 0;
+  const int height = TTF_FontLineSkip(font);
+  m_LineHeights.emplace(i_PixelSize, height);
+  return height;
 }
 
 void TextRenderer::ClearCache() {

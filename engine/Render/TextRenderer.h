@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <list>
 #include <string>
 #include <string_view>
@@ -69,7 +70,17 @@ class TextRenderer {
   std::string m_FontPath;
   bool m_FontChecked = false;
   bool m_FontOk = false;
-  std::unordered_map<int, TTF_Font*> m_Fonts;  // by pixel size
+  // One face per style, set to the size asked for: a face of the font a size would hold its
+  // tables and glyph cache again for every size the texts use (megabytes for a CJK font).
+  struct Face {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+  };
+  std::array<Face, 2> m_Faces{};  // normal, bold
+  // Sizes measured, so that texts laid out every frame do not switch the faces' sizes (each
+  // switch drops the face's glyph cache); cleared when it grows past a bound.
+  std::unordered_map<std::string, Vector2Int> m_Measures;
+  std::unordered_map<int, int> m_LineHeights;  // by pixel size
   std::list<CacheEntry> m_Lru;                 // most recent first
   std::unordered_map<std::string_view, std::list<CacheEntry>::iterator> m_Index;
   std::string m_Key;  // reused lookup key

@@ -21,6 +21,38 @@ PixelRect InkBounds(const std::vector<std::uint8_t>& i_Rgba, Vector2Int i_Size) 
   return maxX < 0 ? PixelRect{} : PixelRect{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 
+// The renderer keeps one face per style and sizes it as asked: going from size to size and back
+// gives the same pictures and measures as the first time, for plain and bold text alike.
+TEST(TextRendererTest, SwitchingSizesAndStylesGivesTheSamePicturesAgain) {
+  NullRenderDevice device;
+  TextRenderer text(device);
+  ASSERT_TRUE(text.HasFont());
+  struct Case {
+    int pixels;
+    FontStyle style;
+  };
+  const Case cases[] = {{20, FontStyle::eNormal}, {48, FontStyle::eBold}, {31, FontStyle::eNormal}, {20, FontStyle::eBold}};
+  std::vector<std::vector<std::uint8_t>> first;
+  std::vector<Vector2Int> firstSizes;
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> pixels;
+    Vector2Int size{0};
+    ASSERT_TRUE(text.Rasterize("Coins 1234", c.pixels, c.style, 0, pixels, size));
+    first.push_back(pixels);
+    firstSizes.push_back(size);
+  }
+  EXPECT_LT(firstSizes[0].x, firstSizes[1].x);
+  EXPECT_NE(first[0], first[3]) << "bold looks like plain";
+  for (std::size_t i = std::size(cases); i-- > 0;) {
+    std::vector<std::uint8_t> pixels;
+    Vector2Int size{0};
+    ASSERT_TRUE(text.Rasterize("Coins 1234", cases[i].pixels, cases[i].style, 0, pixels, size));
+    EXPECT_EQ(size, firstSizes[i]) << cases[i].pixels << " px";
+    EXPECT_TRUE(pixels == first[i]) << cases[i].pixels << " px";
+    EXPECT_EQ(text.Measure("Coins 1234", cases[i].pixels, cases[i].style).x, size.x);
+  }
+}
+
 TEST(TextRendererTest, CjkTextRasterisesGlyphs) {
   NullRenderDevice device;
   TextRenderer text(device);
