@@ -232,6 +232,8 @@ void PhysicsWorld::ReplaceCollider(Collider& i_Collider) {
 void PhysicsWorld::AddRigidbody(Rigidbody& i_Body) {
   i_Body.m_World = this;
   Enlist(m_Rigidbodies, i_Body, &Rigidbody::m_WorldIndex);
+  // Room for every body to wake in one step, so a step never allocates.
+  if (m_Woken.capacity() < m_Rigidbodies.capacity()) m_Woken.reserve(m_Rigidbodies.capacity());
   i_Body.Watch(i_Body.GetTransform());
   i_Body.m_PoseStale = true;
   i_Body.PlaceAtTransform();
