@@ -5,6 +5,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Math/Random.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSystem.h"
 

@@ -9,7 +9,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Math/AnimationCurve.h"
 #include "engine/Math/Gradient.h"
-#include "engine/Math/Random.h"
+#include "engine/Render/ParticleRandom.h"
 #include "engine/Render/Renderer.h"
 
 namespace Engine {
@@ -21,7 +21,7 @@ struct MinMaxFloat {
   MinMaxFloat() = default;
   MinMaxFloat(float i_Value) : min(i_Value), max(i_Value) {}
   MinMaxFloat(float i_Min, float i_Max) : min(i_Min), max(i_Max) {}
-  float Sample(Random& i_Random) const { return min == max ? min : i_Random.Range(min, max); }
+  float Sample(ParticleRandom& i_Random) const { return min == max ? min : i_Random.Range(min, max); }
 };
 
 // A constant colour, or one picked between two (componentwise blend at one random point).
@@ -32,7 +32,7 @@ struct MinMaxColor {
   MinMaxColor() = default;
   MinMaxColor(const Color& i_Color) : min(i_Color), max(i_Color) {}
   MinMaxColor(const Color& i_A, const Color& i_B) : min(i_A), max(i_B), randomBetweenTwo(true) {}
-  Color Sample(Random& i_Random) const {
+  Color Sample(ParticleRandom& i_Random) const {
     return randomBetweenTwo ? Color::Lerp(min, max, i_Random.Value()) : min;
   }
 };
@@ -117,7 +117,7 @@ class ParticleSystem : public Renderer {
 
   std::size_t m_Capacity;
   std::vector<Particle> m_Particles;
-  Random m_Random;
+  ParticleRandom m_Random;
   TextureId m_Texture = 0;
   const RenderDevice* m_TextureDevice = nullptr;
   float m_CycleTime = 0.f;
