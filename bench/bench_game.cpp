@@ -369,7 +369,11 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   }
   RoundUnderWay round;
   auto& probe = round.Game().World().AddSystem(std::make_unique<AllocationProbe>());
-  for (int i = 0; i < 1800; ++i) round.Frame();
+  // Shown beside the figure, not hidden: what the round allocates while it is still growing.
+  for (int i = 0; i < 120; ++i) round.Frame();
+  const std::size_t warmingFrom = TestSupport::MallocCount();
+  for (int i = 120; i < 1800; ++i) round.Frame();
+  const double warming = static_cast<double>(TestSupport::MallocCount() - warmingFrom) / 1680.0;
   std::size_t frames = 0, total = 0, most = 0, framesAllocating = 0, endOfFrame = 0;
   for (auto _ : state) {
     const std::size_t before = TestSupport::MallocCount();
@@ -385,6 +389,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   state.counters["allocs/frame"] = static_cast<double>(total) / static_cast<double>(frames);
   state.counters["max_in_frame"] = static_cast<double>(most);
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+  state.counters["seconds_2_to_30_allocs/frame"] = warming;
   state.counters["store_commit/frame"] = static_cast<double>(endOfFrame) / static_cast<double>(frames);
   state.SetLabel("goal: 0 in every steady frame (store commit counted apart)");
 }
