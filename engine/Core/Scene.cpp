@@ -32,10 +32,13 @@ struct Scene::Impl {
   bool hasDead = false;  // destroyed entries still sit in the lists below
   // Per frame pass, the started, enabled components that override it and are not idle in it,
   // in the same order: what the pass walks.
+  // One that leaves stays listed, passed over, until the list is next tidied (before the pass's
+  // next walk), so a level's worth of components going idle at once costs one sweep.
   struct PassList {
     std::vector<Component*> members;
     bool walking = false;
-    long cursor = 0;  // index in `members` of the component the pass is calling
+    bool untidy = false;  // holds components that have left
+    long cursor = 0;      // index in `members` of the component the pass is calling
   };
   std::array<PassList, k_FramePassCount> passes;
   std::deque<std::vector<GameObject*>> activeBuffers;  // deque: references survive growth
@@ -185,7 +188,13 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() { RunPass(eFramePass::LateUpdate, &Component::LateUpdate); }
 
 std::size_t Scene::FramePassSize(eFramePass i_Pass) const {
-  return m_Impl->passes[static_cast<std::size_t>(i_Pass)].members.size();
+  const auto& members = m_Impl->passes[static_cast<std::size_t>(i_Pass)].members;
+  return static_cast<std::size_t>(
+      std::count_if(members.begin(), members.end(), [i_Pass](Component* c) { return InPass(*c, i_Pass); }));
+}
+
+bool Scene::InPass(const Component& i_Component, eFramePass i_Pass) {
+  return IsRunning(i_Component) && !i_Component.IsFramePassIdle(i_Pass);
 }
 
 void Scene::FlushDestroyed() {
@@ -350,25 +359,20 @@ void Scene::StopRunning(Component& i_Component) {
   for (std::size_t pass = 0; pass < k_FramePassCount; ++pass) LeavePass(static_cast<eFramePass>(pass), i_Component);
 }
 
-// A pass in progress keeps calling the component it is at: one joining or leaving before it
-// moves the cursor along, so nothing is skipped or called twice, and the pass reaches exactly
-// those it would have reached walking every component.
+// A pass in progress keeps calling the component it is at: one joining before it moves the
+// cursor along, one leaving is passed over where it stands, so nothing is skipped or called
+// twice, and the pass reaches exactly those it would have reached walking every component.
 void Scene::JoinPass(eFramePass i_Pass, Component& i_Component) {
   Impl::PassList& list = m_Impl->passes[static_cast<std::size_t>(i_Pass)];
   const auto at = std::lower_bound(list.members.begin(), list.members.end(), &i_Component, &Scene::RunsBefore);
-  if (at != list.members.end() && *at == &i_Component) return;
+  if (at != list.members.end() && *at == &i_Component) return;  // left, not yet tidied away
   const long index = at - list.members.begin();
   list.members.insert(at, &i_Component);
   if (list.walking && index <= list.cursor) ++list.cursor;
 }
 
-void Scene::LeavePass(eFramePass i_Pass, Component& i_Component) {
-  Impl::PassList& list = m_Impl->passes[static_cast<std::size_t>(i_Pass)];
-  const auto at = std::lower_bound(list.members.begin(), list.members.end(), &i_Component, &Scene::RunsBefore);
-  if (at == list.members.end() || *at != &i_Component) return;
-  const long index = at - list.members.begin();
-  list.members.erase(at);
-  if (list.walking && index <= list.cursor) --list.cursor;
+void Scene::LeavePass(eFramePass i_Pass, Component&) {
+  m_Impl->passes[static_cast<std::size_t>(i_Pass)].untidy = true;
 }
 
 void Scene::StopCoroutinesOf(Component& i_Component) {
@@ -393,9 +397,15 @@ void Scene::RunPendingStarts() {
 void Scene::RunPass(eFramePass i_Pass, void (Component::*i_Method)()) {
   // Components created during the pass have not started, so they wait for the next one.
   Impl::PassList& list = m_Impl->passes[static_cast<std::size_t>(i_Pass)];
+  if (list.untidy) {
+    std::erase_if(list.members, [i_Pass](Component* c) { return !InPass(*c, i_Pass); });
+    list.untidy = false;
+  }
   list.walking = true;
-  for (list.cursor = 0; list.cursor < static_cast<long>(list.members.size()); ++list.cursor)
-    (list.members[static_cast<std::size_t>(list.cursor)]->*i_Method)();
+  for (list.cursor = 0; list.cursor < static_cast<long>(list.members.size()); ++list.cursor) {
+    Component& c = *list.members[static_cast<std::size_t>(list.cursor)];
+    if (InPass(c, i_Pass)) (c.*i_Method)();
+  }
   list.walking = false;
 }
 

@@ -117,6 +117,7 @@ class Scene {
   void StartRunning(Component& i_Component);  // joins the per-frame passes it takes part in
   void StopRunning(Component& i_Component);
   static bool IsRunning(const Component& i_Component);  // started and enabled
+  static bool InPass(const Component& i_Component, eFramePass i_Pass);  // running, not idle there
   void JoinPass(eFramePass i_Pass, Component& i_Component);
   void LeavePass(eFramePass i_Pass, Component& i_Component);
   void StopCoroutinesOf(Component& i_Component);

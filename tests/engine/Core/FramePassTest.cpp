@@ -120,6 +120,17 @@ TEST(FramePass, RejoiningDuringThePassIsCalledOnlyWhenItsTurnIsAhead) {
   log.clear();
   w.Frame();
   EXPECT_THAT(log, ElementsAre("behind", "waker", "ahead"));
+
+  // Leaving and coming back within one pass: called once, in its place.
+  log.clear();
+  waker->action = [&] {
+    ahead->SetFramePassIdle(eFramePass::Update, true);
+    ahead->SetEnabled(false);
+    ahead->SetEnabled(true);
+    ahead->SetFramePassIdle(eFramePass::Update, false);
+  };
+  w.Frame();
+  EXPECT_THAT(log, ElementsAre("behind", "waker", "ahead"));
 }
 
 }  // namespace
