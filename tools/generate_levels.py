@@ -14,8 +14,9 @@ and a deeper chest. How tough is set by one number per level, the mean health a 
 down a lane (Params.lane_health): the healths of a layout are scaled to meet it, and of several
 layouts the one with the most even lanes is kept. The curve was chosen from autoplay runs over
 several seeds (tools/playtest.sh), with the dart and income curves of assets/config/GameConfig.json:
-levels 1 to 10 take one to five rounds, the later ones two to nine, and no run fills the board. Nothing ever seals the column: side ledges leave the middle free and the
-funnel leaves a gap wider than the chest.
+the medians of levels 1 to 10 are two to three and a half rounds, of the later ones three to eight
+and a half, and no run fills the board. Nothing ever seals the column: side ledges leave the middle
+free and the funnel leaves a gap wider than the chest.
 """
 
 import json
@@ -65,7 +66,8 @@ LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.95, 6: 0.85, 7: 0.81
                     18: 0.62, 19: 1.05, 20: 1.15, 21: 1.08, 22: 0.92, 23: 1.15, 24: 1.0}
 # Levels whose most even draw played far off the curve keep another of their draws instead (the
 # draw's number): level 18's most even draw had no lane under 120 health and took 9 to 12 rounds
-# on every seed.
+# on every seed; draw 39 has lanes of about 85 and 105. Draws with a still easier lane (3, 17)
+# measured harder, not easier: a lane's health alone does not say how a layout plays.
 LAYOUT_DRAW = {18: 39}
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
 # Levels 2 to 5 bring one kind each; FireDarts, the strongest, last.
