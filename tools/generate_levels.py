@@ -14,8 +14,9 @@ and a deeper chest. How tough is set by one number per level, the mean health a 
 down a lane (Params.lane_health): the healths of a layout are scaled to meet it, and of several
 layouts the one with the most even lanes is kept. The curve was chosen from autoplay runs over
 several seeds (tools/playtest.sh), with the dart and income curves of assets/config/GameConfig.json:
-levels 1 to 10 take one to five rounds, the later ones two to nine, and no run fills the board. Nothing ever seals the column: side ledges leave the middle free and the
-funnel leaves a gap wider than the chest.
+the medians of levels 1 to 10 are two to three and a half rounds, of the later ones three to eight
+and a half, and no run fills the board. Nothing ever seals the column: side ledges leave the middle
+free and the funnel leaves a gap wider than the chest.
 """
 
 import json
@@ -60,9 +61,14 @@ LATE_LANE_HEALTH_STEP = 3.5
 # Per-level corrections of the curve, measured: the median rounds of eight autoplay seeds
 # (tools/playtest.sh) are aimed at a steady rise. Levels that add no band of their own, or that
 # bring a helpful power-up, play easier than their numbers say.
-LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.75, 6: 0.9, 7: 0.81, 8: 1.02, 9: 1.09,
-                    10: 0.95, 11: 0.7, 12: 0.88, 13: 0.92, 14: 0.88, 15: 1.0, 16: 0.85, 17: 1.1,
-                    18: 0.62, 19: 1.1, 20: 1.1, 21: 1.08, 22: 0.92, 23: 1.0, 24: 1.0}
+LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.95, 6: 0.85, 7: 0.81, 8: 1.1, 9: 1.12,
+                    10: 0.95, 11: 0.7, 12: 0.88, 13: 0.95, 14: 0.98, 15: 0.95, 16: 0.85, 17: 1.15,
+                    18: 0.62, 19: 1.05, 20: 1.15, 21: 1.08, 22: 0.92, 23: 1.15, 24: 1.0}
+# Levels whose most even draw played far off the curve keep another of their draws instead (the
+# draw's number): level 18's most even draw had no lane under 120 health and took 9 to 12 rounds
+# on every seed; draw 39 has lanes of about 85 and 105. Draws with a still easier lane (3, 17)
+# measured harder, not easier: a lane's health alone does not say how a layout plays.
+LAYOUT_DRAW = {18: 39}
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
 # Levels 2 to 5 bring one kind each; FireDarts, the strongest, last.
 INTRODUCED_POWER_UPS = ["AddDart", "ExtraCurrency", "RandomReward", "FireDarts"]
@@ -261,6 +267,8 @@ def best_level(i, target_health=None):
     def unevenness(level):
         counts = [sum(1 for b in level["Balloons"] if abs(b["Position"][0] - x) < LANE_HALF_WIDTH) for x in LANES]
         return max(counts) - min(counts), -min(counts)
+    if i in LAYOUT_DRAW:
+        return make_level(i, random.Random(7919 * i + LAYOUT_DRAW[i]), target_health)
     draws = [make_level(i, random.Random(7919 * i + k), target_health) for k in range(LAYOUT_DRAWS)]
     return min(draws, key=unevenness)
 

@@ -15,11 +15,12 @@
 #include "engine/UI/Button.h"
 #include "game/Autoplay/UncoveredCentre.h"
 #include "game/Config/GameConfig.h"
+#include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Dart/DartController.h"
 #include "game/Gameplay/Grid/MergeCell.h"
-#include "game/Gameplay/Grid/MergeGrid.h"
+#include "game/Gameplay/Grid/MergePair.h"
 #include "game/Input/InputManager.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
@@ -88,27 +89,18 @@ bool Autoplayer::IsBoardSettled(const Level& i_Board) const {
   return true;
 }
 
-// The lowest level with two darts wins; the later dart of the pair is dropped onto the earlier.
+// The lowest pair merges. With coins to spare (after the merge they still pay for the next dart)
+// the merge is bought with one tap; otherwise the moving dart is dragged onto the staying one.
 bool Autoplayer::TryMerge(Level& i_Board) {
-  const MergeGrid* grid = i_Board.MergeGrid();
-  if (!grid) return false;
-  const int maxLevel = GameConfig::Instance().GamePlay.MaxDartLevel;
-  const DartController* best[2] = {nullptr, nullptr};
-  const auto& cells = grid->ActiveCells();
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const auto* a = cells[i] ? dynamic_cast<const DartController*>(cells[i]->CellOccupier()) : nullptr;
-    if (!a || a->Level() >= maxLevel || (best[0] && a->Level() >= best[0]->Level())) continue;
-    for (std::size_t j = i + 1; j < cells.size(); ++j) {
-      const auto* b = cells[j] ? dynamic_cast<const DartController*>(cells[j]->CellOccupier()) : nullptr;
-      if (!b || b->Level() != a->Level()) continue;
-      best[0] = a;
-      best[1] = b;
-      break;
-    }
+  const std::optional<MergePair> pair = MergePair::FindLowest(i_Board);
+  if (!pair) return false;
+  if (HasCoinsForMerge() && TapButton("Buy Merge")) {
+    ++m_MergesBought;
+    QueueWait(k_SettleFrames);
+    return true;
   }
-  if (!best[0]) return false;
-  const Engine::Vector3 to = best[0]->GetTransform().Position();
-  const Engine::Vector3 from = best[1]->GetTransform().Position();
+  const Engine::Vector3 to = pair->Staying()->GetTransform().Position();
+  const Engine::Vector3 from = pair->Moving()->GetTransform().Position();
   if (!ToScreen(from) || !ToScreen(to)) return false;  // the camera is still on its way
   QueueDrag(from, to);
   QueueWait(k_SettleFrames);
@@ -116,18 +108,19 @@ bool Autoplayer::TryMerge(Level& i_Board) {
   return true;
 }
 
-// A dart while the board has room; more room when it is full; one merge a level when nothing
-// else is for sale.
+bool Autoplayer::HasCoinsForMerge() {
+  const EconomyHandler& economy = EconomyHandler::Instance();
+  return StorageManager::Instance().CoinsAmount() - economy.NextMergePrice() >= economy.NextDartPrice();
+}
+
+// A dart while the board has room; more room when it is full.
 bool Autoplayer::TryBuy() {
   if (TapButton("Buy Dart")) {
     ++m_DartsBought;
   } else if (TapButton("Buy Population")) {
     ++m_PopulationBought;
   } else {
-    const int level = StorageManager::Instance().CurrentLevel();
-    if (m_MergeBoughtForLevel == level || !TapButton("Buy Merge")) return false;
-    m_MergeBoughtForLevel = level;
-    ++m_MergesBought;
+    return false;
   }
   QueueWait(k_BuyFrames);
   return true;

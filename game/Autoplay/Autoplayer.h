@@ -19,9 +19,10 @@ class DartController;
 class Level;
 
 // A built-in player for --autoplay. Touches go only through the engine's virtual pointer, at
-// screen points of the main camera: it merges equal darts by dragging one onto the other, and
-// during a round steers the darts where its Steering says by dragging through the HUD's input
-// area. It buys and starts rounds by tapping the welcome screen's buttons where they are drawn.
+// screen points of the main camera: it merges equal darts by dragging one onto the other, or buys
+// the merge when it has coins to spare, and during a round steers the darts where its Steering
+// says by dragging through the HUD's input area. It buys and starts rounds by tapping the welcome
+// screen's buttons where they are drawn.
 // Every decision comes from the game state and the seeded Random.
 class Autoplayer : public Engine::Component {
  public:
@@ -60,6 +61,8 @@ class Autoplayer : public Engine::Component {
   void PlayRound(Level& i_Board);
   bool TryMerge(Level& i_Board);
   bool TryBuy();
+  // The coins left after a bought merge still pay for the next dart.
+  static bool HasCoinsForMerge();
   bool TryStartRound();
   // Queues a tap at the centre of the named button of the welcome screen when it takes one.
   bool TapButton(const char* i_Name);
@@ -80,7 +83,6 @@ class Autoplayer : public Engine::Component {
   int m_DartsBought = 0;
   int m_PopulationBought = 0;
   int m_MergesBought = 0;
-  int m_MergeBoughtForLevel = 0;
   int m_RoundsStarted = 0;
 };
 

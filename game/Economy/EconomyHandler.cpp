@@ -1,6 +1,7 @@
 #include "game/Economy/EconomyHandler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Core/Log.h"
 #include "game/Config/GameConfig.h"
@@ -8,6 +9,7 @@
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Grid/DartDataStorage.h"
 #include "game/Gameplay/Grid/MergeGrid.h"
+#include "game/Gameplay/Grid/MergePair.h"
 #include "game/Sound/SoundEffects.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Storage/StoredInt.h"
@@ -101,6 +103,13 @@ bool EconomyHandler::BuyPopulation() {
 
 bool EconomyHandler::BuyMerge() {
   if (!CanAffordMerge()) return false;
+  const Level* level = Level::Current();
+  const std::optional<MergePair> pair = level ? MergePair::FindLowest(*level) : std::nullopt;
+  // The merge starts before the charge, so a purchase that cannot merge costs nothing.
+  if (!pair || !pair->Start()) {
+    Engine::Log::Warn("merge purchase refused: no two darts on the board can merge");
+    return false;
+  }
   SpendMoney(m_NextMergePrice);
   StorageManager& storage = StorageManager::Instance();
   storage.SetMergeCount(SaturateToInt(storage.MergeCount() + 1LL));

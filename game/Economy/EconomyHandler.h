@@ -33,6 +33,8 @@ class EconomyHandler : public BrindleSDKSlim::Singleton<EconomyHandler> {
   bool BuyDart();
   // Only while "PopulationCount" is below MaxPopulation.
   bool BuyPopulation();
+  // Merges the lowest pair of equal darts resting in the grid (MergePair) and charges for it; false,
+  // with nothing charged, when it cannot be afforded or no two darts can merge.
   bool BuyMerge();
   // BuyDart, then a level-1 dart in the first free cell and the layout saved; the placed dart or null.
   DartController* BuyAndPlaceDart();

@@ -4,7 +4,8 @@
 
 namespace Popfall {
 
-// Buys one merge: charges its price and counts the purchase.
+// Buys one merge: the lowest pair of equal darts in the grid merges as if one were dropped on the
+// other. The button takes a tap only while the merge is affordable and some pair can merge.
 class BuyMerge : public BuyButton {
  public:
   void UpdateButton() override;

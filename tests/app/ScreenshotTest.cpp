@@ -92,8 +92,8 @@ TEST_F(Screenshots, TheWelcomeScreenShowsTheHudStartPurchasesAndSettings) {
   ASSERT_TRUE(shot.Loaded());
   ExpectHud(shot);
   EXPECT_GT(shot.Share(160, 680, 220, 50, IsButtonGreen), 0.5f) << "start button";
-  for (const int x : {40, 384})
-    EXPECT_GT(shot.Share(x, 800, 110, 110, IsButtonBlue), 0.3f) << "purchase button at " << x;
+  EXPECT_GT(shot.Share(40, 800, 110, 110, IsButtonBlue), 0.3f) << "dart button";
+  EXPECT_LT(shot.Share(384, 800, 110, 110, IsButtonBlue), 0.05f) << "the merge button is off: one dart, no pair";
   EXPECT_GT(shot.Share(60, 880, 90, 40, IsCoinGold), 0.01f) << "price coin";
   EXPECT_GT(shot.Share(460, 20, 56, 56, IsNearWhite), 0.05f) << "settings button";
   EXPECT_GT(shot.Share(466, 26, 44, 44, IsIconInk), 0.2f) << "the gear on the settings button";

@@ -30,7 +30,8 @@ class Level : public BrindleSDKSlim::LevelBase {
  public:
   // Raised whenever a dart joins or leaves the board.
   Engine::Event<> OnDartCountChange;
-  // Declared for the buy buttons; never raised.
+  // Raised when a dart is put in a cell and when a merge starts or ends: a pair to merge may
+  // have come or gone.
   Engine::Event<> OnMergePossibility;
 
   ~Level() override;

@@ -215,6 +215,7 @@ void DartController::FillCell(MergeCell* i_Cell) {
   CellOccupier::FillCell(i_Cell);
   ApplyLook();
   OnDartCellChange.Raise();
+  if (m_Board) m_Board->OnMergePossibility.Raise();
 }
 
 void DartController::OnLevelHighlight(int i_Level) {
@@ -462,6 +463,7 @@ bool DartController::MergeWith(DartController* i_OtherDart) {
   MergeAnimation(false, masterPosition);
   i_OtherDart->MergeAnimation(true, masterPosition);
   OnDartMerge.Raise();
+  if (m_Board) m_Board->OnMergePossibility.Raise();
   return true;
 }
 
@@ -513,6 +515,7 @@ void DartController::FinishMerge() {
   m_IsPerformingMerge = false;
   GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::HeavyImpact);
   DartDataStorage::SaveDartData();
+  if (m_Board) m_Board->OnMergePossibility.Raise();
 }
 
 }  // namespace Popfall

@@ -17,9 +17,23 @@
 namespace Popfall::Testing {
 namespace {
 
+// The interstitials the stand-in network was asked to show, by placement.
+std::vector<std::string> ShownInterstitials(BrindleSDKSlim::StandInMediationClient& i_Client) {
+  std::vector<std::string> placements;
+  for (const std::string& line : i_Client.CallLog().Lines()) {
+    const auto record = nlohmann::json::parse(line);
+    if (record.value("call", "") == "ShowInterstitial") placements.push_back(record["placement"]);
+  }
+  return placements;
+}
+
 // The shipped game with its shipped ad settings, played by the autoplayer: the banner comes up,
 // interstitials come between levels as the pacing allows, and no round runs under a full-screen ad.
-TEST(AdsInGameTest, FiveAutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetweenRounds) {
+// A level whose claim video was watched skips its pacing step, and which claims the autoplayer
+// takes follows the tuning, so it plays on past five levels until the first interstitial came.
+TEST(AdsInGameTest, AutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetweenRounds) {
+  constexpr int k_MinLevels = 5;
+  constexpr int k_MaxLevels = 12;
   ControlLevel shipped;
   shipped.useShippedLevel = true;
   ControlWorld world(shipped);
@@ -30,8 +44,15 @@ TEST(AdsInGameTest, FiveAutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetween
   auto& client = *world.Game().Scene().FindObjectOfType<BrindleSDKSlim::StandInMediationClock>()->Client();
   auto& ads = BrindleSDKSlim::AdsManagerBase::Instance();
   int framesUnderAnAd = 0;
-  for (int frame = 0; frame < 60 * 600 && reporter->CompletedLevels() < 5; ++frame) {
+  std::vector<std::string> placements;
+  int checkedLevels = 0;
+  for (int frame = 0; frame < 60 * 60 * 30 && reporter->CompletedLevels() < k_MaxLevels; ++frame) {
     world.RunFrames(1);
+    if (reporter->CompletedLevels() != checkedLevels) {
+      checkedLevels = reporter->CompletedLevels();
+      placements = ShownInterstitials(client);
+      if (checkedLevels >= k_MinLevels && !placements.empty()) break;
+    }
     if (!client.CurrentAd() && !ads.IsFullScreenAdOnScreen()) continue;
     ++framesUnderAnAd;
     // A claim video on the level-completed screen is an ad too; a round is what must not run.
@@ -39,19 +60,19 @@ TEST(AdsInGameTest, FiveAutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetween
     ASSERT_TRUE(game.IsMergeMenu() || game.GameState == BrindleSDKSlim::eGameState::Finished)
         << "a round runs under an ad at frame " << frame;
   }
-  ASSERT_EQ(reporter->CompletedLevels(), 5) << milestones.str();
+  // The last interstitial plays to its end.
+  world.RunFrames(2);
+  for (int frame = 0; frame < 60 * 20 && (client.CurrentAd() || ads.IsFullScreenAdOnScreen()); ++frame) {
+    world.RunFrames(1);
+    ++framesUnderAnAd;
+  }
+  ASSERT_GE(reporter->CompletedLevels(), k_MinLevels) << milestones.str();
   EXPECT_TRUE(ads.IsBannerVisible());
   EXPECT_TRUE(client.VisibleBanner());
-  std::vector<std::string> placements;
-  for (const std::string& line : client.CallLog().Lines()) {
-    const auto record = nlohmann::json::parse(line);
-    if (record.value("call", "") == "ShowInterstitial") placements.push_back(record["placement"]);
-  }
-  // Every second completed level from the first, after level 2; the autoplayer's claim videos on
-  // the level-completed screens can hold a later one back until its load is ready.
-  ASSERT_FALSE(placements.empty());
+  // At most every second completed level, from the first win on; the one on screen now is shown.
+  ASSERT_FALSE(placements.empty()) << reporter->CompletedLevels() << " levels\n" << milestones.str();
   EXPECT_EQ(placements.front(), "on_win");
-  EXPECT_LE(placements.size(), 2u);
+  EXPECT_LE(placements.size(), static_cast<std::size_t>(reporter->CompletedLevels() / 2));
   EXPECT_GT(framesUnderAnAd, 60 * 5);
 }
 

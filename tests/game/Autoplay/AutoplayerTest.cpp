@@ -7,6 +7,7 @@
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Autoplay/LevelEndPlayer.h"
 #include "game/Autoplay/ProgressReporter.h"
+#include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
@@ -109,6 +110,33 @@ TEST(AutoplayerTest, BuysAndStartsOnlyByTappingTheScreensButtons) {
   world.RunFrames(120);
   EXPECT_EQ(starts, 1);
   EXPECT_EQ(player->RoundsStarted(), 1);
+}
+
+// A pair on the board: bought with one tap when the coins left still pay for the next dart,
+// otherwise dragged for free.
+TEST(AutoplayerTest, BuysAMergeOnlyWithCoinsToSpare) {
+  for (const int spare : {-1, 0}) {
+    SCOPED_TRACE(spare);
+    Engine::Random::Seed(7);
+    ControlWorld world(AutoplayLevel());
+    world.Start(true);
+    auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
+    player->SetEnabled(false);  // what it chose on the first frame is dropped
+    ButtonKeys::StartButton()->SetInteractable(false);
+    ASSERT_NE(world.Board().AddDart(1), nullptr);
+    EconomyHandler& economy = EconomyHandler::Instance();
+    StorageManager::Instance().SetCoinsAmount(economy.NextMergePrice() + economy.NextDartPrice() + spare);
+    economy.AddMoney(0);
+    player->SetEnabled(true);
+    for (int frame = 0; frame < 300 && player->MergesBought() + player->MergesStarted() == 0; ++frame)
+      world.RunFrames(1);
+    world.RunFrames(60);
+    const bool bought = spare >= 0;
+    EXPECT_EQ(player->MergesBought(), bought ? 1 : 0);
+    EXPECT_EQ(player->MergesStarted(), bought ? 0 : 1);
+    EXPECT_EQ(StorageManager::Instance().MergeCount(), bought ? 1 : 0) << "paid merges";
+    EXPECT_EQ(world.Board().Darts().at(0)->Level(), 2);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ class EconomyTest : public BoardTest {
  protected:
   int Money() { return Storage().CoinsAmount(); }
   void SetMoney(int i_Amount) { Storage().SetCollectable(BrindleSDKSlim::eCollectableType::Coin, i_Amount); }
+  // Level-1 darts up to i_Count on the board, so bought merges have pairs to take.
+  void FillWithLevelOneDarts(std::size_t i_Count) {
+    while (Board().Darts().size() < i_Count) ASSERT_NE(Board().AddDart(1), nullptr);
+  }
 };
 
 TEST_F(EconomyTest, StartMoneyComesOnceAndOnlyBeforeTheFirstDartIsBought) {
@@ -99,8 +103,9 @@ TEST_F(EconomyTest, PopulationPricesStartAtTheBaseOnAFreshGameAndStopAtTheMaximu
   EXPECT_EQ(Money(), 85000);
 }
 
-TEST_F(EconomyTest, MergePurchasesCostMoreEachTime) {
+TEST_F(EconomyTest, MergePurchasesCostMoreEachTimeAndNeedAPairToMerge) {
   Load();
+  FillWithLevelOneDarts(6);
   SetMoney(10000);
   std::vector<int> prices;
   for (int i = 0; i < 3; ++i) {
@@ -108,6 +113,9 @@ TEST_F(EconomyTest, MergePurchasesCostMoreEachTime) {
     ASSERT_TRUE(Economy().BuyMerge());
   }
   EXPECT_EQ(prices, (std::vector<int>{200, 300, 400}));
+  EXPECT_EQ(Money(), 10000 - 900);
+  EXPECT_EQ(Storage().MergeCount(), 3);
+  EXPECT_FALSE(Economy().BuyMerge()) << "every dart is merging already";
   EXPECT_EQ(Money(), 10000 - 900);
   EXPECT_EQ(Storage().MergeCount(), 3);
 }
@@ -147,6 +155,7 @@ TEST_F(EconomyTest, ThePurchaseEventComesAfterTheNewPrice) {
                         {"population", &EconomyHandler::BuyPopulation, &EconomyHandler::NextPopulationPrice},
                         {"merge", &EconomyHandler::BuyMerge, &EconomyHandler::NextMergePrice}};
   Load();
+  FillWithLevelOneDarts(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetMoney(100000);
@@ -169,6 +178,7 @@ TEST_F(EconomyTest, PurchaseCountsOutsideTheirRangeNeverMakeBuyingPay) {
   Game().Prefs().SetInt("MergeCount", -1000000);
   Game().Prefs().SetInt("PopulationCount", -1000000);
   Load();
+  FillWithLevelOneDarts(4);
   EXPECT_EQ(Economy().NextDartPrice(), Tuning().DartBasePrice);
   EXPECT_EQ(Economy().NextMergePrice(), Tuning().MergeBasePrice);
   EXPECT_GE(Economy().NextPopulationPrice(), Tuning().PopulationBasePrice);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Audio/SilentBackend.h"
@@ -13,6 +14,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
+#include "game/Gameplay/Dart/DartController.h"
 #include "game/Screens/BuyPopulation.h"
 #include "game/Screens/Screen_GDPR.h"
 #include "game/Screens/Screen_Welcome.h"
@@ -237,6 +239,59 @@ TEST(PurchaseButtonsTest, OneTapBuysOnceAfterTheScreenWasOpenedAndClosedAgain) {
   world.Tap(k_Welcome, "Buy Dart");
   EXPECT_EQ(world.Board().Darts().size(), darts + 1);
   EXPECT_EQ(StorageManager::Instance().CoinsAmount(), 10000 - price);
+}
+
+// The levels of the darts in the first active cells, 0 for an empty cell.
+std::vector<int> GridLevels(ScreensWorld& i_World, std::size_t i_Cells) {
+  std::vector<int> levels;
+  for (std::size_t i = 0; i < i_Cells; ++i) {
+    const DartController* dart = i_World.DartIn(i);
+    levels.push_back(dart ? dart->Level() : 0);
+  }
+  return levels;
+}
+
+// A bought merge takes the lowest pair, the later dart into the earlier cell, charges once and is
+// saved like a dragged merge; the button follows whether a pair is left (also one that only the
+// merge's own new dart makes), and with none a tap charges nothing.
+TEST(PurchaseButtonsTest, ABoughtMergeMergesTheLowestPairAndWithoutAPairCostsNothing) {
+  ScreensWorld world;
+  world.Start();
+  EconomyHandler& economy = EconomyHandler::Instance();
+  StorageManager& storage = StorageManager::Instance();
+  BrindleSDKSlim::ExtendedButton* merge = ScreensWorld::ButtonOf(k_Welcome, "Buy Merge");
+  ASSERT_EQ(GridLevels(world, 4), (std::vector<int>{1, 0, 0, 0}));
+  int coins = 10000;
+  storage.SetCoinsAmount(coins);
+  economy.AddMoney(0);
+
+  const struct {
+    std::vector<int> added;  // darts bought into the first free cells before the tap
+    std::vector<int> after;
+  } steps[] = {{{2, 1}, {2, 2, 0, 0}}, {{}, {3, 0, 0, 0}}, {{1, 1, 3}, {3, 2, 0, 3}}, {{}, {4, 2, 0, 0}}};
+  for (const auto& step : steps) {
+    for (const int level : step.added) ASSERT_NE(world.Board().AddDart(level), nullptr);
+    ASSERT_TRUE(merge->Interactable()) << "before " << ::testing::PrintToString(step.after);
+    const int price = economy.NextMergePrice();
+    world.Tap(k_Welcome, "Buy Merge");
+    coins -= price;
+    EXPECT_EQ(storage.CoinsAmount(), coins) << "charged at the tap, once";
+    world.RunSeconds(2.0);
+    EXPECT_EQ(GridLevels(world, 4), step.after);
+    EXPECT_EQ(storage.CoinsAmount(), coins);
+  }
+  EXPECT_EQ(storage.MergeCount(), 4);
+  EXPECT_EQ(TextOf(k_Welcome, "Buy Merge/Button/Price Amount"), " " + std::to_string(economy.NextMergePrice()));
+
+  EXPECT_FALSE(merge->Interactable()) << "levels 4 and 2 cannot merge";
+  world.Pointer().Tap(ScreensWorld::CentreOf(*merge));
+  world.RunSeconds(1.0);
+  EXPECT_EQ(storage.CoinsAmount(), coins);
+  EXPECT_EQ(storage.MergeCount(), 4);
+
+  world.Restart();
+  EXPECT_EQ(GridLevels(world, 4), (std::vector<int>{4, 2, 0, 0}));
+  EXPECT_EQ(StorageManager::Instance().CoinsAmount(), coins);
 }
 
 TEST(ConsentTest, TheLinksOpenTheirAddressesAndAcceptStoresTheConsentOnce) {
