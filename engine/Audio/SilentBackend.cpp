@@ -24,10 +24,7 @@ VoiceId SilentBackend::Play(const std::shared_ptr<const AudioClip>& i_Clip, cons
   if (!i_Clip) return k_NoVoice;
   const VoiceId id = NextVoiceId();
   m_Voices.push_back(Voice{id, i_Clip->Name(), i_Clip->Length(), 0.0, i_Params, false});
-  if (m_Played.size() == k_MaxPlayRecords) {
-    m_Played.erase(m_Played.begin(), m_Played.begin() + k_MaxPlayRecords / 2);
-  }
-  m_Played.push_back({i_Clip->Name(), i_Params});
+  m_Played.Add({i_Clip->Name(), i_Params});
   return id;
 }
 

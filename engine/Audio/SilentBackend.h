@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Audio/AudioBackend.h"
+#include "engine/Core/RecentRecords.h"
 
 namespace Engine {
 
@@ -16,9 +17,6 @@ class SilentBackend final : public AudioBackend {
     VoiceParams params;
   };
 
-  // The play records' storage is taken at once, so a round of play never grows it.
-  SilentBackend() { m_Played.reserve(k_MaxPlayRecords); }
-
   VoiceId Play(const std::shared_ptr<const AudioClip>& i_Clip, const VoiceParams& i_Params) override;
   void Stop(VoiceId i_Voice) override;
   void SetPaused(VoiceId i_Voice, bool i_Paused) override;
@@ -29,11 +27,10 @@ class SilentBackend final : public AudioBackend {
   void SetListenerGain(float i_Gain) override { m_ListenerGain = i_Gain; }
   void Update(double i_Seconds) override;
 
-  // The voices started, in order: the latest half of k_MaxPlayRecords at least, so long headless
-  // runs do not grow without bound.
+  // The voices started, in order: the latest half of k_MaxPlayRecords at least.
   static constexpr std::size_t k_MaxPlayRecords = 1024;
-  const std::vector<PlayRecord>& Played() const { return m_Played; }
-  void ClearPlayed() { m_Played.clear(); }
+  const std::vector<PlayRecord>& Played() const { return m_Played.All(); }
+  void ClearPlayed() { m_Played.Clear(); }
   std::size_t ActiveVoiceCount() const { return m_Voices.size(); }
   // The voices that exist now (playing or paused) with their current params, oldest first.
   std::vector<PlayRecord> ActiveVoices() const;
@@ -53,7 +50,7 @@ class SilentBackend final : public AudioBackend {
 
   // Few at a time, searched in place: a vector keeps its storage, so playing allocates nothing.
   std::vector<Voice> m_Voices;
-  std::vector<PlayRecord> m_Played;
+  RecentRecords<PlayRecord, k_MaxPlayRecords> m_Played;
   float m_ListenerGain = 1.f;
   bool m_AllPaused = false;
 };

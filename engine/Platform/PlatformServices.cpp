@@ -172,7 +172,7 @@ void PlatformServices::PlayHaptic(int i_DurationMs, float i_Strength, std::strin
   const float strength = std::clamp(i_Strength, 0.f, 1.f);
   const bool rumbled =
       m_Rumble && SDL_HapticRumblePlay(m_Rumble, strength, static_cast<Uint32>(duration)) == 0;
-  m_Haptics.push_back({duration, strength, rumbled, std::string(i_Kind)});
+  m_Haptics.Add({duration, strength, rumbled, std::string(i_Kind)});
   Log::Debug("haptic {}: {} ms at {:.2f}{}", i_Kind.empty() ? "(unnamed)" : i_Kind, duration, strength,
              rumbled ? ", rumbled" : "");
 }

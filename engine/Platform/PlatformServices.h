@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Event.h"
+#include "engine/Core/RecentRecords.h"
 #include "engine/Core/World.h"
 
 union SDL_Event;
@@ -62,7 +63,9 @@ class PlatformServices final : public WorldSystem {
   const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
 
   void PlayHaptic(int i_DurationMs, float i_Strength, std::string_view i_Kind = {});
-  const std::vector<HapticRecord>& PlayedHaptics() const { return m_Haptics; }
+  // The latest haptics played (at least the latest half of k_MaxHapticRecords).
+  static constexpr std::size_t k_MaxHapticRecords = 1024;
+  const std::vector<HapticRecord>& PlayedHaptics() const { return m_Haptics.All(); }
   bool HasRumbleDevice() const { return m_Rumble != nullptr; }
 
   // The last known state; reading it starts no check.
@@ -83,7 +86,7 @@ class PlatformServices final : public WorldSystem {
   Settings m_Settings;
   std::string m_DeviceId;
   std::vector<std::string> m_OpenedUrls;
-  std::vector<HapticRecord> m_Haptics;
+  RecentRecords<HapticRecord, k_MaxHapticRecords> m_Haptics;
   _SDL_Haptic* m_Rumble = nullptr;
   bool m_InternetReachable = true;
   bool m_Focused = true;
