@@ -25,20 +25,25 @@ bool ParseSize(const std::string& i_Text, Engine::Vector2Int& o_Size) {
   return o_Size.x >= 64 && o_Size.y >= 64 && o_Size.x <= 8192 && o_Size.y <= 8192;
 }
 
+// $i_Variable/popfall, else ~/i_UnderHome/popfall, else i_Fallback in the working folder.
+std::filesystem::path XdgFolder(const char* i_Variable, const char* i_UnderHome, const char* i_Fallback) {
+  if (const char* xdg = std::getenv(i_Variable); xdg && *xdg) return std::filesystem::path(xdg) / "popfall";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / i_UnderHome / "popfall";
+  return std::filesystem::current_path() / i_Fallback;
+}
+
 }  // namespace
 
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "popfall";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "popfall";
-  return std::filesystem::current_path() / "popfall-data";
-}
+std::filesystem::path DefaultDataDir() { return XdgFolder("XDG_DATA_HOME", ".local/share", "popfall-data"); }
+
+std::filesystem::path DefaultCacheDir() { return XdgFolder("XDG_CACHE_HOME", ".cache", "popfall-cache"); }
 
 std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, int& o_ExitCode) {
   CommandLineOptions options;
   std::string size;
   std::string dataDir;
+  std::string cacheDir;
   std::string assetsDir;
 
   CLI::App app{"Popfall: merge darts, drop them through balloons, open the chest."};
@@ -50,6 +55,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
   app.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::Range(1L, k_MaxCount));
   app.add_option("--seed", options.seed, "Random seed for a deterministic run");
   app.add_option("--data-dir", dataDir, "Where the preferences store lives");
+  app.add_option("--cache-dir", cacheDir, "Where rasterised art is kept between runs (safe to delete)");
   app.add_option("--assets", assetsDir, "The assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG");
   app.add_option("--size", size, "Window or frame size, WxH (default 540x960)");
@@ -87,6 +93,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
     return std::nullopt;
   }
   options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+  options.cacheDir = cacheDir.empty() ? DefaultCacheDir() : std::filesystem::path(cacheDir);
   if (!assetsDir.empty()) options.assetsDir = assetsDir;
   options.record = record;
   options.replay = replay;

@@ -20,6 +20,7 @@ struct CommandLineOptions {
   long frames = -1;  // stop after this many frames
   unsigned seed = 1;
   std::filesystem::path dataDir;    // default: the XDG data dir's popfall/
+  std::filesystem::path cacheDir;   // default: the XDG cache dir's popfall/
   std::filesystem::path assetsDir;  // default: Engine::Assets::DefaultRoot()
   std::string screenshot;
   std::string open;  // a screen to open once the game has started (with --dev)
@@ -35,5 +36,7 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
 
 // $XDG_DATA_HOME/popfall, else ~/.local/share/popfall, else ./popfall-data.
 std::filesystem::path DefaultDataDir();
+// $XDG_CACHE_HOME/popfall, else ~/.cache/popfall, else ./popfall-cache.
+std::filesystem::path DefaultCacheDir();
 
 }  // namespace Popfall

@@ -30,6 +30,7 @@ Engine::ApplicationOptions ToApplicationOptions(const CommandLineOptions& i_Opti
   app.frames = i_Options.frames;
   app.screenshotPath = i_Options.screenshot;
   app.dataDir = i_Options.dataDir;
+  app.cacheDir = i_Options.cacheDir;
   app.dev = i_Options.dev;
   app.offline = i_Options.offline;
   return app;

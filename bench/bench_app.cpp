@@ -109,6 +109,7 @@ Figures EmptyWindow(int i_Frames) {
 }
 
 struct GameRun {
+  std::filesystem::path cacheDir = {};  // empty: no raster cache
   bool headless = false;
   bool autoplay = false;
   long frames = -1;
@@ -128,6 +129,7 @@ Figures RunGame(const GameRun& i_Run, long& o_Frames) {
   options.headless = i_Run.headless;
   options.frames = i_Run.frames;
   options.dataDir = data.Path();
+  options.cacheDir = i_Run.cacheDir;
   Engine::Application app(options);
   if (!app.IsReady()) return {-1.0};
   Engine::Ref<Popfall::ProgressReporter> reporter;
@@ -153,29 +155,35 @@ Figures RunGame(const GameRun& i_Run, long& o_Frames) {
   return {firstFrame, anonymous, heap};
 }
 
+// The game's first start (an empty raster cache) and a later one (the cache that start filled),
+// each against the empty window. The goal is read on the later start, what a player sees every
+// day; the first start is printed beside it so that nothing hides what a fresh install costs.
 void BM_WindowedFirstFrame(benchmark::State& state) {
   if (!HasDisplay()) {
     state.SkipWithError("no display (run under xvfb-run -a)");
     return;
   }
-  Figures empty{}, game{};
+  Figures empty{}, cold{}, warm{};
   bool ok = true;
   for (auto _ : state) {
-    ok = InChild([] { return EmptyWindow(1); }, empty) && InChild(
-                                                      [] {
-                                                        long frames = 0;
-                                                        return RunGame({.frames = 1}, frames);
-                                                      },
-                                                      game);
+    const Engine::Testing::TempDir cache;
+    const auto firstFrame = [&cache] {
+      long frames = 0;
+      return RunGame({.cacheDir = cache.Path(), .frames = 1}, frames);
+    };
+    ok = InChild([] { return EmptyWindow(1); }, empty) && InChild(firstFrame, cold) && InChild(firstFrame, warm);
   }
   if (!ok) {
     state.SkipWithError("the window could not be opened");
     return;
   }
-  state.counters["game_ms"] = game[0];
+  state.counters["game_ms"] = warm[0];
+  state.counters["cold_game_ms"] = cold[0];
   state.counters["empty_window_ms"] = empty[0];
-  state.counters["ratio"] = game[0] / empty[0];
-  state.SetLabel("goal: ratio <= " + std::to_string(k_FirstFrameRatioGoal).substr(0, 3));
+  state.counters["ratio"] = warm[0] / empty[0];
+  state.counters["cold_ratio"] = cold[0] / empty[0];
+  state.SetLabel("goal: ratio <= " + std::to_string(k_FirstFrameRatioGoal).substr(0, 3) +
+                 " (warm start; cold_ratio: first start, empty cache)");
 }
 BENCHMARK(BM_WindowedFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -134,6 +134,7 @@ Application::Application(ApplicationOptions i_Options)
     Log::Error("no {} could be created", m_Impl->options.headless ? "offscreen frame" : "window");
     device = std::make_unique<NullRenderDevice>(m_Impl->options.size);
   }
+  if (!m_Impl->options.cacheDir.empty()) device->SetRasterCache(m_Impl->options.cacheDir / "raster");
   m_Impl->BuildWorld(std::move(device));
 }
 

@@ -20,6 +20,7 @@ struct ApplicationOptions {
   long frames = -1;               // stop after this many frames (-1: until quit)
   std::string screenshotPath;     // write the last frame as PNG when set
   std::filesystem::path dataDir;  // where the preferences store lives (empty: memory only)
+  std::filesystem::path cacheDir;  // rasterised art kept between runs (empty: none)
   bool dev = false;               // development build behaviour
   bool offline = false;           // internet reachability off at start
   // A window run's clock, too, advances 1/60 s a frame, and the window's focus does not pause

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "engine/Core/Log.h"
+#include "engine/Render/RasterCache.h"
 
 namespace Engine {
 namespace {
@@ -72,7 +73,7 @@ std::optional<std::string> ReadFile(const std::string& i_Path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-SDL_Surface* LoadSvg(const std::string& i_Path, Vector2Int i_RasterSize) {
+SDL_Surface* LoadSvg(const std::string& i_Path, Vector2Int i_RasterSize, const RasterCache* i_Cache) {
   const std::optional<std::string> text = ReadFile(i_Path);
   if (!text) {
     ReportOnce(i_Path, "the file cannot be read");
@@ -96,11 +97,14 @@ SDL_Surface* LoadSvg(const std::string& i_Path, Vector2Int i_RasterSize) {
                            std::to_string(ImageFile::k_MaxSide) + " on a side");
     return nullptr;
   }
+  if (i_Cache)
+    if (SDL_Surface* cached = i_Cache->Find(*text, size)) return cached;
   // The rasteriser fits the drawing into this box, so it never allocates more than was checked.
   SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, size.x, size.y) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!surface) ReportOnce(i_Path, IMG_GetError());
+  if (surface && i_Cache) i_Cache->Store(*text, size, *surface);
   return surface;
 }
 
@@ -138,8 +142,8 @@ std::optional<Vector2Int> ImageFile::SvgDeclaredSize(std::string_view i_Svg) {
   return Vector2Int{Pixels(width), Pixels(height)};
 }
 
-SDL_Surface* ImageFile::Load(const std::string& i_Path, Vector2Int i_RasterSize) {
-  if (IsSvg(i_Path)) return LoadSvg(i_Path, i_RasterSize);
+SDL_Surface* ImageFile::Load(const std::string& i_Path, Vector2Int i_RasterSize, const RasterCache* i_Cache) {
+  if (IsSvg(i_Path)) return LoadSvg(i_Path, i_RasterSize, i_Cache);
   SDL_Surface* surface = IMG_Load(i_Path.c_str());
   if (!surface) ReportOnce(i_Path, IMG_GetError());
   return surface;

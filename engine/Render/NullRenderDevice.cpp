@@ -18,7 +18,7 @@ TextureId NullRenderDevice::LoadTexture(const std::string& i_Path, Vector2Int i_
   if (auto it = m_FileCache.find(key); it != m_FileCache.end()) return it->second;
   // Decode once even without pixels: a missing file must fail here as it does on a real device,
   // and sizes drive layout.
-  SDL_Surface* surface = ImageFile::Load(i_Path, i_RasterSize);
+  SDL_Surface* surface = ImageFile::Load(i_Path, i_RasterSize, GetRasterCache());
   if (!surface) return 0;
   const bool sized = i_RasterSize.x > 0 && i_RasterSize.y > 0;
   const Vector2Int size = sized ? i_RasterSize : Vector2Int{surface->w, surface->h};

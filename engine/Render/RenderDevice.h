@@ -9,6 +9,7 @@
 
 #include "engine/Core/MathTypes.h"
 #include "engine/Math/Color.h"
+#include "engine/Render/RasterCache.h"
 
 namespace Engine {
 
@@ -46,6 +47,10 @@ class RenderDevice {
   // Told before each frame whether it will be read (a screenshot is due).
   virtual void SetFrameRead(bool) {}
 
+  // Rasterised SVGs are kept in this folder between runs (none set: every start rasterises).
+  void SetRasterCache(std::filesystem::path i_Folder) { m_RasterCache.emplace(std::move(i_Folder)); }
+  const RasterCache* GetRasterCache() const { return m_RasterCache ? &*m_RasterCache : nullptr; }
+
   // SVG files are rasterised at i_RasterSize (0,0 = the file's own size); PNGs keep theirs.
   // Returns 0 and logs one line when the file cannot be loaded.
   virtual TextureId LoadTexture(const std::string& i_Path, Vector2Int i_RasterSize = {0, 0}) = 0;
@@ -62,6 +67,9 @@ class RenderDevice {
   // The last finished frame as RGBA8 (empty for a device without pixels).
   virtual bool ReadPixels(std::vector<std::uint8_t>& o_Rgba, Vector2Int& o_Size) = 0;
   virtual bool SavePng(const std::string& i_Path) = 0;
+
+ private:
+  std::optional<RasterCache> m_RasterCache;
 };
 
 class Camera;

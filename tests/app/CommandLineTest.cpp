@@ -20,7 +20,7 @@ struct Argv {
 
 TEST(CommandLine, ReadsEveryOption) {
   Argv argv({"--headless", "--autoplay", "--levels", "3", "--frames", "600", "--seed", "7", "--data-dir", "d",
-             "--screenshot", "s.png", "--size", "720x1280", "--dev", "--log-level", "off", "--offline"});
+             "--cache-dir", "c", "--screenshot", "s.png", "--size", "720x1280", "--dev", "--log-level", "off", "--offline"});
   int code = -1;
   const auto options = ParseCommandLine(argv.Count(), argv.pointers.data(), code);
   ASSERT_TRUE(options);
@@ -33,6 +33,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(options->frames, 600);
   EXPECT_EQ(options->seed, 7u);
   EXPECT_EQ(options->dataDir, "d");
+  EXPECT_EQ(options->cacheDir, "c");
   EXPECT_EQ(options->screenshot, "s.png");
   EXPECT_EQ(options->size, Engine::Vector2Int(720, 1280));
   EXPECT_EQ(options->logLevel, "off");
@@ -45,6 +46,8 @@ TEST(CommandLine, DefaultsPutDataUnderXdgDataHome) {
   ASSERT_TRUE(options);
   EXPECT_EQ(options->size, Engine::Vector2Int(540, 960));
   EXPECT_EQ(options->dataDir.filename(), "popfall");
+  EXPECT_EQ(options->cacheDir.filename(), "popfall");
+  EXPECT_NE(options->cacheDir, options->dataDir);
 }
 
 TEST(CommandLine, BadArgumentsExitWithTwo) {

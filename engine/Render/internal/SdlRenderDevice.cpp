@@ -112,7 +112,7 @@ TextureId SdlRenderDevice::Register(SDL_Texture* i_Texture) {
 TextureId SdlRenderDevice::LoadTexture(const std::string& i_Path, Vector2Int i_RasterSize) {
   std::string key = i_Path + '@' + std::to_string(i_RasterSize.x) + 'x' + std::to_string(i_RasterSize.y);
   if (auto it = m_FileCache.find(key); it != m_FileCache.end()) return it->second;
-  SDL_Surface* surface = ImageFile::Load(i_Path, i_RasterSize);
+  SDL_Surface* surface = ImageFile::Load(i_Path, i_RasterSize, GetRasterCache());
   if (!surface) return 0;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
   SDL_FreeSurface(surface);
