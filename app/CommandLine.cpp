@@ -93,7 +93,12 @@ std::optional<CommandLineOptions> ParseCommandLine(int i_Argc, char** i_Argv, in
     return std::nullopt;
   }
   options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
-  options.cacheDir = cacheDir.empty() ? DefaultCacheDir() : std::filesystem::path(cacheDir);
+  // A data folder chosen on the command line keeps its cache with it, so a run there (a test, a
+  // second profile) never touches the user's own cache.
+  if (!cacheDir.empty())
+    options.cacheDir = cacheDir;
+  else
+    options.cacheDir = dataDir.empty() ? DefaultCacheDir() : options.dataDir / "cache";
   if (!assetsDir.empty()) options.assetsDir = assetsDir;
   options.record = record;
   options.replay = replay;

@@ -48,6 +48,11 @@ TEST(CommandLine, DefaultsPutDataUnderXdgDataHome) {
   EXPECT_EQ(options->dataDir.filename(), "popfall");
   EXPECT_EQ(options->cacheDir.filename(), "popfall");
   EXPECT_NE(options->cacheDir, options->dataDir);
+
+  Argv withData({"--data-dir", "d"});
+  const auto chosen = ParseCommandLine(withData.Count(), withData.pointers.data(), code);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->cacheDir, std::filesystem::path("d") / "cache");
 }
 
 TEST(CommandLine, BadArgumentsExitWithTwo) {
