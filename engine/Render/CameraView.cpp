@@ -1,6 +1,7 @@
 #include "engine/Render/CameraView.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
@@ -16,7 +17,8 @@ CameraView::CameraView(const Camera& i_Camera)
       m_PixelSize(i_Camera.PixelSize()),
       m_Near(i_Camera.nearClipPlane),
       m_Far(i_Camera.farClipPlane),
-      m_Orthographic(i_Camera.orthographic) {}
+      m_Orthographic(i_Camera.orthographic),
+      m_Planes(FrustumPlanes()) {}
 
 Vector3 CameraView::WorldToView(const Vector3& i_World) const { return m_InverseRotation * (i_World - m_Position); }
 
@@ -51,33 +53,35 @@ float CameraView::WorldUnitsPerPixel(float i_Distance) const {
 }
 
 bool CameraView::IsVisible(const Vector3& i_Min, const Vector3& i_Max) const {
-  // The box is out when all its corners lie beyond one and the same frustum plane. Each plane is
-  // a linear test in view space, and the corners are the near corner plus any of the three
-  // rotated edges, so a plane's smallest value over the corners is its value at the near corner
-  // plus the negative parts of its values along the edges: one rotation instead of eight.
-  const Vector3 size = i_Max - i_Min;
-  const Vector3 origin = m_Rotation * (i_Min - m_Position);
-  const Vector3 edges[3] = {m_Rotation[0] * size.x, m_Rotation[1] * size.y, m_Rotation[2] * size.z};
+  // The box is out when all its corners lie beyond one and the same frustum plane; a plane's
+  // largest reach into the box is its value at the centre less its spread over the half size.
+  const Vector3 centre = (i_Min + i_Max) * 0.5f;
+  const Vector3 half = (i_Max - i_Min) * 0.5f;
+  for (const WorldPlane& plane : m_Planes)
+    if (glm::dot(plane.normal, centre) + plane.offset > glm::dot(plane.spread, half)) return false;
+  return true;
+}
+
+std::array<CameraView::WorldPlane, 6> CameraView::FrustumPlanes() const {
+  // Outside when (a . v) + b > 0 in view space, v = R (w - p): in the world that is
+  // (R^T a) . w + b - (R^T a) . p.
   const float hx = m_Half.x, hy = m_Half.y;
-  // Outside when g(v) > 0, with g = (a . v) + b for each plane.
-  struct Plane {
-    Vector3 a;
-    float b;
-  };
-  const Plane planes[6] = {
+  const bool ortho = m_Orthographic;
+  const std::pair<Vector3, float> inView[6] = {
       {{0.f, 0.f, -1.f}, m_Near},
       {{0.f, 0.f, 1.f}, -m_Far},
-      m_Orthographic ? Plane{{-1.f, 0.f, 0.f}, -hx} : Plane{{-1.f, 0.f, -hx}, 0.f},
-      m_Orthographic ? Plane{{1.f, 0.f, 0.f}, -hx} : Plane{{1.f, 0.f, -hx}, 0.f},
-      m_Orthographic ? Plane{{0.f, -1.f, 0.f}, -hy} : Plane{{0.f, -1.f, -hy}, 0.f},
-      m_Orthographic ? Plane{{0.f, 1.f, 0.f}, -hy} : Plane{{0.f, 1.f, -hy}, 0.f},
+      ortho ? std::pair{Vector3{-1.f, 0.f, 0.f}, -hx} : std::pair{Vector3{-1.f, 0.f, -hx}, 0.f},
+      ortho ? std::pair{Vector3{1.f, 0.f, 0.f}, -hx} : std::pair{Vector3{1.f, 0.f, -hx}, 0.f},
+      ortho ? std::pair{Vector3{0.f, -1.f, 0.f}, -hy} : std::pair{Vector3{0.f, -1.f, -hy}, 0.f},
+      ortho ? std::pair{Vector3{0.f, 1.f, 0.f}, -hy} : std::pair{Vector3{0.f, 1.f, -hy}, 0.f},
   };
-  for (const Plane& plane : planes) {
-    float lowest = glm::dot(plane.a, origin) + plane.b;
-    for (const Vector3& edge : edges) lowest += std::min(0.f, glm::dot(plane.a, edge));
-    if (lowest > 0.f) return false;
+  const glm::mat3 toWorld = glm::transpose(m_Rotation);
+  std::array<WorldPlane, 6> planes;
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    const Vector3 normal = toWorld * inView[i].first;
+    planes[i] = {normal, glm::abs(normal), inView[i].second - glm::dot(normal, m_Position)};
   }
-  return true;
+  return planes;
 }
 
 // The cut of a convex volume by the slab is spanned by the volume's edges clipped to the slab.

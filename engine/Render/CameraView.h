@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Core/MathTypes.h"
 
 namespace Engine {
@@ -32,6 +34,14 @@ class CameraView {
   bool SlabBox(float i_MinZ, float i_MaxZ, Vector3& o_Min, Vector3& o_Max) const;
 
  private:
+  // A frustum plane in world space: a point w is beyond it when normal . w + offset > 0.
+  struct WorldPlane {
+    Vector3 normal;
+    Vector3 spread;  // |normal|, how far a box's half size reaches along it
+    float offset;
+  };
+  std::array<WorldPlane, 6> FrustumPlanes() const;
+
   Vector3 m_Position;
   Quaternion m_InverseRotation;
   glm::mat3 m_Rotation;  // the same, as a matrix: world directions to view directions
@@ -40,6 +50,7 @@ class CameraView {
   float m_Near;
   float m_Far;
   bool m_Orthographic;
+  std::array<WorldPlane, 6> m_Planes;  // set last: made from the members above
 };
 
 }  // namespace Engine

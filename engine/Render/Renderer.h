@@ -74,7 +74,9 @@ class Renderer : public Component, private TransformWatcher {
   int sortingLayer = 0;
   int sortingOrder = 0;
 
-  // World-space axis-aligned box of what is drawn; false when there is nothing to draw.
+  // World-space axis-aligned box of what is drawn; false when there is nothing to draw. For a
+  // renderer whose box follows its transform, having nothing to draw must not depend on the
+  // transform: the index stops listening to its moves until MarkBoundsChanged().
   virtual bool GetWorldBox(Vector3& o_Min, Vector3& o_Max) const = 0;
   Bounds GetBounds() const;
   virtual void Draw(RenderContext& i_Context) = 0;

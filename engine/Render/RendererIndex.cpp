@@ -76,36 +76,42 @@ void RendererIndex::PlaceStale() {
     Renderer& renderer = *m_Stale.back();
     m_Stale.pop_back();
     renderer.m_StaleSlot = -1;
-    Unplace(renderer);
     Place(renderer);
   }
 }
 
 void RendererIndex::Place(Renderer& i_Renderer) {
   // Bringing the pose up to date is what makes the next move heard.
-  i_Renderer.GetTransform().LocalToWorldMatrix();
   if (!i_Renderer.BoundsFollowTransform()) {
-    i_Renderer.m_IndexPlace = Renderer::eIndexPlace::Loose;
-    i_Renderer.m_IndexSlot = m_Loose.size();
-    m_Loose.push_back(&i_Renderer);
-    return;
+    i_Renderer.GetTransform().LocalToWorldMatrix();
+    return PutLoose(i_Renderer);
   }
+  // Nothing to draw wherever it stands: its moves need not be heard (and its pose, often on a
+  // moving object, not recomputed) until it marks its bounds changed.
   Vector3 min{0.f}, max{0.f};
   if (!i_Renderer.GetWorldBox(min, max)) {
-    i_Renderer.m_IndexPlace = Renderer::eIndexPlace::Hidden;
+    Unplace(i_Renderer);
     return;
   }
+  i_Renderer.GetTransform().LocalToWorldMatrix();
   const bool finite = std::isfinite(min.y) && std::isfinite(max.y) && std::isfinite(min.z) && std::isfinite(max.z);
-  if (!finite || max.y - min.y > k_TallestBanded) {
-    i_Renderer.m_IndexPlace = Renderer::eIndexPlace::Loose;
-    i_Renderer.m_IndexSlot = m_Loose.size();
-    m_Loose.push_back(&i_Renderer);
-    return;
-  }
+  if (!finite || max.y - min.y > k_TallestBanded) return PutLoose(i_Renderer);
   m_MinZ = m_HasDepth ? std::min(m_MinZ, min.z) : min.z;
   m_MaxZ = m_HasDepth ? std::max(m_MaxZ, max.z) : max.z;
   m_HasDepth = true;
-  PutInBand(i_Renderer, BandOf(min.y));
+  // Most moves stay inside their band: those keep their slot.
+  const long band = BandOf(min.y);
+  if (i_Renderer.m_IndexPlace == Renderer::eIndexPlace::Band && i_Renderer.m_IndexBand == band) return;
+  Unplace(i_Renderer);
+  PutInBand(i_Renderer, band);
+}
+
+void RendererIndex::PutLoose(Renderer& i_Renderer) {
+  if (i_Renderer.m_IndexPlace == Renderer::eIndexPlace::Loose) return;
+  Unplace(i_Renderer);
+  i_Renderer.m_IndexPlace = Renderer::eIndexPlace::Loose;
+  i_Renderer.m_IndexSlot = m_Loose.size();
+  m_Loose.push_back(&i_Renderer);
 }
 
 void RendererIndex::PutInBand(Renderer& i_Renderer, long i_Band) {

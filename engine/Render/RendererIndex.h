@@ -12,8 +12,8 @@ class Renderer;
 // Renderers whose box follows their transform sit in horizontal bands by the bottom of their
 // box (a level is a tall column, and most of it sleeps); a box taller than a few bands, or one
 // that follows other state, is looked at every frame; one with nothing to draw is not looked at
-// until it moves or marks its bounds changed. Moved renderers are placed again at the next
-// query, not when they move.
+// until it marks its bounds changed. Moved renderers are placed again at the next
+// query, not when they move, and keep their slot unless they change bands.
 class RendererIndex {
  public:
   static constexpr float k_BandHeight = 4.f;
@@ -39,6 +39,7 @@ class RendererIndex {
  private:
   void PlaceStale();
   void Place(Renderer& i_Renderer);
+  void PutLoose(Renderer& i_Renderer);
   void Unplace(Renderer& i_Renderer);
   void PutInBand(Renderer& i_Renderer, long i_Band);
   std::vector<Renderer*>& BandList(long i_Band);

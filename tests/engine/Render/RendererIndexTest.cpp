@@ -78,9 +78,10 @@ TEST_P(RendererIndexTest, FindsWhatIsNearTheViewAndCullsAsTestingEveryRenderer) 
   GameObject* column = Scene().CreateGameObject("Column");
   for (int i = 0; i < k_Rows; ++i)
     for (float x : {-2.f, 0.f, 2.f}) Sprite("Balloon", {x, -2.f * static_cast<float>(i), 0.f}, column);
-  // A dart falling through the column, a sprite switched off and on, one that grows while
-  // unseen, and a burst that plays far below.
+  // A dart falling through the column with sparks that first emit after it has moved, a sprite
+  // switched off and on, one that grows while unseen, and a burst that plays far below.
   SpriteRenderer& dart = Sprite("Dart", {0.5f, 0.f, 0.f});
+  auto* sparks = Scene().CreateGameObject("Sparks", &dart.GetGameObject())->AddComponent<ParticleSystem>();
   SpriteRenderer& blinking = Sprite("Blinking", {1.f, -30.f, 0.f});
   SpriteRenderer& growing = Sprite("Growing", {6.f, -60.f, 0.f});
   GameObject* burstObject = Scene().CreateGameObject("Burst");
@@ -97,6 +98,7 @@ TEST_P(RendererIndexTest, FindsWhatIsNearTheViewAndCullsAsTestingEveryRenderer) 
       growing.size = Vector2{20.f, 20.f};  // reaches into view from the side
       growing.MarkBoundsChanged();
     }
+    if (frame == 3) sparks->Emit(5);
     if (frame == 150) burst->Emit(5);
     if (frame == 200) column->GetTransform().Translate({0.f, 40.f, 0.f});  // the whole board moves up
     Frame();
