@@ -62,8 +62,8 @@ LATE_LANE_HEALTH_STEP = 3.5
 # (tools/playtest.sh) are aimed at a steady rise. Levels that add no band of their own, or that
 # bring a helpful power-up, play easier than their numbers say.
 LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.95, 6: 0.85, 7: 0.81, 8: 1.1, 9: 1.12,
-                    10: 0.95, 11: 0.7, 12: 0.88, 13: 0.95, 14: 0.98, 15: 0.95, 16: 0.85, 17: 1.15,
-                    18: 0.62, 19: 1.05, 20: 1.15, 21: 1.08, 22: 0.92, 23: 1.15, 24: 1.0}
+                    10: 0.95, 11: 0.7, 12: 0.88, 13: 0.85, 14: 0.98, 15: 0.95, 16: 0.85, 17: 1.15,
+                    18: 0.62, 19: 0.95, 20: 1.15, 21: 1.08, 22: 0.92, 23: 1.15, 24: 1.0}
 # Levels whose most even draw played far off the curve keep another of their draws instead (the
 # draw's number): level 18's most even draw had no lane under 120 health and took 9 to 12 rounds
 # on every seed; draw 39 has lanes of about 85 and 105. Draws with a still easier lane (3, 17)
