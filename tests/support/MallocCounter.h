@@ -17,7 +17,9 @@ void* __libc_memalign(std::size_t, std::size_t);
 void __libc_free(void*);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+// Test sources of the sanitizer build are compiled without it and get POPFALL_UNDER_ASAN instead.
+#if defined(POPFALL_UNDER_ASAN)
+#elif defined(__SANITIZE_ADDRESS__)
 #define POPFALL_UNDER_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -30,7 +30,7 @@ constexpr int k_DartsBoughtPerRound = 3;
 constexpr int k_CoinsPerRound = 2000;
 // Under the sanitizers a level plays for a minute; the first levels cover the same code there,
 // and the plain build plays them all.
-#ifdef __SANITIZE_ADDRESS__
+#ifdef POPFALL_UNDER_ASAN
 constexpr int k_LevelLimit = 3;
 #else
 constexpr int k_LevelLimit = 1000;
