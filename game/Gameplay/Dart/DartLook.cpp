@@ -9,13 +9,14 @@ namespace {
 
 using Engine::Color;
 
-// Wood, steel, gold, neon, crystal: growing, with wider and longer trails in the picture's colour.
+// Wood, steel, gold, neon, crystal: growing, with wider and longer trails in the picture's colour,
+// deep enough to stand out on every level's light background.
 const std::array<DartLook, 5> k_DartLooks{{
     {0.9f, 0.82f, Color{1.f, 0.45f, 0.35f}, 0.22f, 0.3f, false, Color::White()},
-    {1.f, 0.87f, Color{0.45f, 0.7f, 1.f}, 0.26f, 0.35f, false, Color::White()},
-    {1.12f, 0.92f, Color{1.f, 0.85f, 0.3f}, 0.32f, 0.4f, false, Color::White()},
+    {1.f, 0.87f, Color{0.2f, 0.48f, 1.f}, 0.26f, 0.35f, false, Color::White()},
+    {1.12f, 0.92f, Color{1.f, 0.72f, 0.1f}, 0.32f, 0.4f, false, Color::White()},
     {1.25f, 0.97f, Color{1.f, 0.35f, 0.95f}, 0.38f, 0.45f, true, Color{1.f, 0.3f, 0.95f, 0.7f}},
-    {1.4f, 1.02f, Color{0.45f, 0.95f, 1.f}, 0.45f, 0.5f, true, Color{0.5f, 0.95f, 1.f, 0.8f}},
+    {1.4f, 1.02f, Color{0.f, 0.72f, 0.95f}, 0.45f, 0.5f, true, Color{0.2f, 0.85f, 1.f, 0.8f}},
 }};
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/Gameplay/Targets/Bomb.h"
 
-#include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
@@ -23,8 +21,6 @@ namespace Popfall {
 
 namespace {
 constexpr Engine::Color k_BlastColour{1.f, 0.55f, 0.15f, 1.f};
-constexpr Engine::Color k_HotColour{1.f, 0.35f, 0.25f, 1.f};
-constexpr float k_HotFlickerSeconds = 0.12f;
 }  // namespace
 
 void Bomb::Awake() {
@@ -45,13 +41,13 @@ void Bomb::Awake() {
 
 void Bomb::ResetValues() {
   StopAllCoroutines();
-  // The punch's completion does the explosion's work: it must not fire after a reset.
+  // Its punch would go on scaling the armed bomb.
   m_ScaleTween.Kill();
   m_IsExploded = false;
-  if (m_SpriteRenderer) {
-    Engine::Tweens::Kill(&m_SpriteRenderer->GetGameObject());
-    m_SpriteRenderer->color = Engine::Color::White();
-    m_SpriteRenderer->SetEnabled(true);
+  if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(true);
+  if (m_BombVFX) {
+    m_BombVFX->ReturnToParent();
+    m_BombVFX->MarkForDeath = false;
   }
   if (m_Collider) m_Collider->SetEnabled(true);
   m_Placement.Restore(GetTransform());
@@ -64,37 +60,27 @@ void Bomb::Explode(int i_ExtraIncome) {
   m_IsExploded = true;
   const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
   GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
+  Blast();
+  // The punch runs on unseen: the bomb's body leaves the board at its end, and the big shake
+  // keeps that moment too, since what the camera sees wakes bodies and so steers the play.
   m_ScaleTween.Kill();
-  m_ScaleTween =
-      Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
-                                 gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
-          .OnComplete([this] { OnPunchComplete(); });
-  HeatUp(gamePlay.PunchScaleDuration);
-  BoardEvents::OnImpact.Raise(k_TriggerImpact);
+  m_ScaleTween = Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
+                                            gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
+                     .OnComplete([] { BoardEvents::OnImpact.Raise(k_BlastImpact); });
   // After the punch is set up: the wave waits for it before the bomb leaves.
   StartCoroutine(ExplosionWave(i_ExtraIncome));
 }
 
-void Bomb::OnPunchComplete() {
+void Bomb::Blast() {
+  // Shown with the wave it starts, so the balloons it pops go with it (the ring grows to the
+  // wave's reach as the wave gets there) while the camera still looks at it.
   if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(false);
+  BoardEvents::OnImpact.Raise(k_TriggerImpact);
+  GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::HeavyImpact);
   if (!m_BombVFX) return;
   m_BombVFX->GetGameObject().SetActive(true);
   m_BombVFX->OnCalled(true);
   if (m_BlastBurst) m_BlastBurst->Play(k_BlastColour, 1.f);
-  BoardEvents::OnImpact.Raise(k_BlastImpact);
-  GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::HeavyImpact);
-}
-
-void Bomb::HeatUp(float i_Seconds) {
-  if (!m_SpriteRenderer) return;
-  // The shell glows hotter through its punch, so the trigger reads at once and the blast follows it.
-  Engine::SpriteRenderer* sprite = m_SpriteRenderer.Get();
-  Engine::Tweens::Kill(&sprite->GetGameObject());
-  sprite->color = k_HotColour;
-  Engine::Tweens::To([sprite] { return sprite->color; }, [sprite](Engine::Color i_Colour) { sprite->color = i_Colour; },
-                     Engine::Color::White(), k_HotFlickerSeconds)
-      .SetLoops(std::max(1, static_cast<int>(i_Seconds / k_HotFlickerSeconds)), Engine::eLoopType::Yoyo)
-      .SetTarget(&sprite->GetGameObject());
 }
 
 Engine::Coroutine Bomb::ExplosionWave(int i_ExtraIncome) {

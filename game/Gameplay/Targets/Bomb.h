@@ -21,7 +21,8 @@ namespace Popfall {
 class BalloonPop;
 class PopBurst;
 
-// Blows up the balloons around it in a wave that spreads outwards with distance.
+// Blows up the balloons around it in a wave that spreads outwards with distance; the blast shows
+// at once and the bomb is gone from sight.
 class Bomb : public Engine::Component {
  public:
   // Objects handled between two frames of the wave.
@@ -46,8 +47,7 @@ class Bomb : public Engine::Component {
 
  private:
   Engine::Coroutine ExplosionWave(int i_ExtraIncome);
-  void OnPunchComplete();
-  void HeatUp(float i_Seconds);
+  void Blast();
 
   bool m_IsExploded = false;
   Engine::Ref<Engine::SpriteRenderer> m_SpriteRenderer;

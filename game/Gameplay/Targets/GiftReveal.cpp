@@ -1,8 +1,11 @@
 #include "game/Gameplay/Targets/GiftReveal.h"
 
+#include <algorithm>
+
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Tween/Tweens.h"
 
@@ -12,6 +15,22 @@ namespace {
 constexpr float k_GiftPopSeconds = 0.3f;
 constexpr float k_GiftFadeDelay = 0.55f;
 constexpr float k_GiftPeakScale = 1.25f;
+// The part of the view (0..1, y up) the badge starts in: clear of the HUD and the banner, and low
+// enough that its rise stays in sight.
+constexpr float k_GiftViewSide = 0.15f;
+constexpr float k_GiftViewBottom = 0.25f;
+constexpr float k_GiftViewTop = 0.6f;
+
+// The badge comes when the gift's punch ends, by which time the camera has followed the darts on:
+// it starts where the gift was, pulled back into sight.
+Engine::Vector3 InSight(const Engine::Vector3& i_World) {
+  const Engine::Camera* camera = Engine::Camera::Main();
+  if (!camera) return i_World;
+  Engine::Vector3 viewport = camera->WorldToViewportPoint(i_World);
+  viewport.x = std::clamp(viewport.x, k_GiftViewSide, 1.f - k_GiftViewSide);
+  viewport.y = std::clamp(viewport.y, k_GiftViewBottom, k_GiftViewTop);
+  return camera->ViewportToWorldPoint(viewport);
+}
 }  // namespace
 
 void GiftReveal::Awake() {
@@ -33,6 +52,7 @@ void GiftReveal::Show(std::string_view i_Picture) {
   Engine::Tweens::Kill(&self);
   Engine::Transform& transform = GetTransform();
   transform.SetParent(nullptr, true);
+  transform.SetPosition(InSight(transform.Position()));
   transform.SetLocalScale(Engine::Vector3{0.f});
   m_IsShowing = true;
   Engine::SpriteRenderer* sprite = m_Sprite.Get();

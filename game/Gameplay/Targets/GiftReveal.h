@@ -12,8 +12,8 @@ class SpriteRenderer;
 
 namespace Popfall {
 
-// Shows what a random gift gave: the chosen kind's badge springs out of the gift, rises and
-// fades. It leaves its owner while it plays (the gift hides at once) and comes back under it,
+// Shows what a random gift gave: the chosen kind's badge springs out of the gift (or, when the
+// camera has moved on, from the nearest place in sight), rises and fades. It leaves its owner while it plays (the gift hides at once) and comes back under it,
 // its picture hidden, when done.
 class GiftReveal : public Engine::Component {
  public:

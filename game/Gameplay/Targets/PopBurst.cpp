@@ -11,9 +11,10 @@ namespace Popfall {
 
 namespace {
 
-// At full strength the shards fly this much faster and the ring grows this much wider.
+// At full strength the shards fly this much faster and the ring grows this much wider (a weak
+// pop's ring must still read, a strong one's stay inside a bomb's).
 constexpr float k_PopBurstSpeedGain = 0.7f;
-constexpr float k_PopBurstRingGain = 0.9f;
+constexpr float k_PopBurstRingGain = 0.4f;
 
 int PopBurstCount(int i_Min, int i_Max, float i_Strength) {
   return i_Min + static_cast<int>(std::lround(static_cast<float>(i_Max - i_Min) * i_Strength));

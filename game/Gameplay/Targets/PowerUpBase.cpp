@@ -15,7 +15,8 @@
 namespace Popfall {
 
 namespace {
-constexpr Engine::Color k_PickupColour{1.f, 0.92f, 0.45f, 1.f};
+// Deep gold: a pale one is lost on the light backgrounds.
+constexpr Engine::Color k_PickupColour{1.f, 0.7f, 0.1f, 1.f};
 constexpr float k_PickupStrength = 0.5f;
 }  // namespace
 

@@ -114,7 +114,8 @@ struct PopLook {
 };
 
 // A pop's shards on the object itself, its shock ring and sparks as children (see PopBurst): the
-// ring starts at the centre and grows as it fades, drawn over the shards.
+// ring starts at the centre and grows, holding most of its colour through the first half of its
+// life so it reads against the light backgrounds, drawn over the shards.
 void PopEffect(Engine::Scene& i_Scene, GameObject& i_Object, const PopLook& i_Look) {
   Burst(i_Object, i_Look.shards);
   GameObject& ring = Child(i_Scene, i_Object, "Ring");
@@ -128,7 +129,7 @@ void PopEffect(Engine::Scene& i_Scene, GameObject& i_Object, const PopLook& i_Lo
                                              Engine::ParticleShape::eSphere});
   rim.shapeRadius = 0.f;
   rim.sizeOverLifetime = Engine::AnimationCurve::Linear(0.f, 0.45f, 1.f, 1.6f);
-  rim.colorOverLifetime = Engine::Gradient({}, {{1.f, 0.f}, {0.f, 1.f}});
+  rim.colorOverLifetime = Engine::Gradient({}, {{1.f, 0.f}, {0.8f, 0.5f}, {0.f, 1.f}});
   rim.sortingOrder = k_TargetSortingOrder + 3;
   Burst(Child(i_Scene, i_Object, "Sparks"), i_Look.sparks).sortingOrder = k_TargetSortingOrder + 3;
   i_Object.AddComponent<PopBurst>();
@@ -191,13 +192,13 @@ GameObject* BuildBalloon(Engine::Scene& i_Scene, GameObject* i_Parent) {
             {{PopBurst::k_MaxShards,
               {0.45f, 0.8f},
               {4.f, 7.f},
-              {0.28f, 0.5f},
+              {0.4f, 0.7f},
               Color::White(),
               "art/fx/shard.svg",
               1.4f,
               Engine::ParticleShape::eSphere},
-             1.7f,
-             0.3f,
+             2.4f,
+             0.35f,
              {PopBurst::k_MaxSparks,
               {0.2f, 0.4f},
               {4.f, 9.f},
@@ -309,7 +310,7 @@ GameObject* BuildPowerUp(Engine::Scene& i_Scene, GameObject* i_Parent, const Vec
               "art/fx/spark.svg",
               0.f,
               Engine::ParticleShape::eSphere},
-             2.2f,
+             2.6f,
              0.35f,
              {PopBurst::k_MaxSparks,
               {0.3f, 0.5f},

@@ -94,12 +94,15 @@ TEST_F(BombTest, ABombExplodesOnceAndABalloonAlreadyWaitingIsNotHitAgain) {
   EXPECT_EQ(Money(), before + 20 + 1);
 }
 
-TEST_F(BombTest, TheBombStaysInSightThroughItsPunchWhichEndsInTheExplosionUnlessAResetKillsIt) {
+TEST_F(BombTest, TheBlastShowsWithTheWaveAndTheBodyLeavesAfterThePunchUnlessAResetComesFirst) {
   PlaceBomb({0.f, -5.f, 0.f});
   PlaceBomb({0.f, -15.f, 0.f});
   StartAndRemember();
   auto sprite = [](Bomb& i_Bomb) {
     return i_Bomb.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
+  };
+  auto playing = [](Engine::GameObject* i_Effect) {
+    return i_Effect->GetComponent<Engine::ParticleSystem>()->IsPlaying();
   };
   Engine::GameObject* effect0 = BombAt(0).GetGameObject().FindDescendant("BombExplosion");
   Engine::GameObject* effect1 = BombAt(1).GetGameObject().FindDescendant("BombExplosion");
@@ -111,31 +114,27 @@ TEST_F(BombTest, TheBombStaysInSightThroughItsPunchWhichEndsInTheExplosionUnless
   BombAt(0).Explode(0);
   BombAt(1).Explode(0);
   EXPECT_EQ(impacts, (std::vector<float>{Bomb::k_TriggerImpact, Bomb::k_TriggerImpact})) << "felt at once";
-  RunFrames(1);
-  EXPECT_NE(sprite(BombAt(0))->color, Engine::Color::White()) << "glowing hot through its punch";
+  for (Engine::GameObject* effect : {effect0, effect1}) {
+    EXPECT_TRUE(playing(effect));
+    EXPECT_TRUE(effect->FindDescendant("Ring")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(effect->GetTransform().Parent(), nullptr) << "the blast stays where the bomb was";
+  }
+  EXPECT_FALSE(sprite(BombAt(0))->IsEnabled()) << "the bomb is gone from sight at once";
   RunSeconds(0.5);
-  // The wave is long over; the bomb still swells where it was, its blast yet to come.
-  EXPECT_TRUE(BombAt(0).GetGameObject().ActiveInHierarchy());
-  EXPECT_TRUE(sprite(BombAt(0))->IsEnabled());
-  EXPECT_FALSE(effect0->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+  EXPECT_TRUE(BombAt(0).GetGameObject().ActiveInHierarchy()) << "its body waits for the punch";
+
   BombAt(1).GetTransform().SetLocalPosition({3.f, 3.f, 0.f});
   BombAt(1).ResetValues();
   EXPECT_FALSE(BombAt(1).IsExploded());
   EXPECT_TRUE(BombAt(1).GetGameObject().ActiveSelf());
   EXPECT_EQ(BombAt(1).GetTransform().LocalPosition(), placed);
-
-  EXPECT_EQ(sprite(BombAt(1))->color, Engine::Color::White()) << "cooled by the reset";
-  RunSeconds(1.0);
-  EXPECT_FALSE(sprite(BombAt(0))->IsEnabled());
-  EXPECT_TRUE(effect0->GetComponent<Engine::ParticleSystem>()->IsPlaying());
-  EXPECT_TRUE(effect0->FindDescendant("Ring")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
-  EXPECT_EQ(impacts.back(), Bomb::k_BlastImpact);
-  EXPECT_EQ(impacts.size(), 3u) << "one blast: the reset bomb never blows";
-  EXPECT_EQ(effect0->GetTransform().Parent(), nullptr);
-  EXPECT_FALSE(BombAt(0).GetGameObject().ActiveSelf()) << "gone once its blast took over";
-  EXPECT_TRUE(sprite(BombAt(1))->IsEnabled()) << "the killed punch must not complete";
-  EXPECT_FALSE(effect1->GetComponent<Engine::ParticleSystem>()->IsPlaying());
+  EXPECT_TRUE(sprite(BombAt(1))->IsEnabled()) << "armed and seen again";
   EXPECT_EQ(effect1->GetTransform().Parent(), &BombAt(1).GetTransform());
+  RunSeconds(1.0);
+  EXPECT_FALSE(BombAt(0).GetGameObject().ActiveSelf()) << "gone once its punch ended";
+  EXPECT_TRUE(BombAt(1).GetGameObject().ActiveSelf()) << "the killed punch must not take the reset bomb away";
+  EXPECT_EQ(impacts.back(), Bomb::k_BlastImpact);
+  EXPECT_EQ(impacts.size(), 3u) << "one big shake: the reset bomb's punch never ends";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/Core/Transform.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Gameplay/Dart/DartController.h"
@@ -127,6 +128,34 @@ TEST_F(PowerUpTest, ARandomRewardGivesOneOfTheOtherKindsEffectsAtItsOwnPlaceAndF
     ASSERT_NE(reveal, nullptr) << "back under its gift";
     EXPECT_FALSE(reveal->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
   }
+}
+
+TEST_F(PowerUpTest, AGiftsBadgeStartsWhereTheGiftWasOrInSightWhenTheCameraHasMovedOn) {
+  AddToLevel([](Engine::Scene& i_Scene, Engine::GameObject&) {
+    Engine::GameObject* camera = i_Scene.CreateGameObject("Main Camera");
+    camera->SetTag(Engine::Camera::k_MainCameraTag);
+    camera->GetTransform().SetPosition(Engine::Vector3{0.f, -5.f, -20.f});
+    camera->AddComponent<Engine::Camera>();
+  });
+  Place(ePowerUpKind::RandomReward, {2.f, -5.f, 0.f});   // in sight
+  Place(ePowerUpKind::RandomReward, {0.f, -40.f, 0.f});  // far below the view
+  Start();
+  const Engine::Camera& camera = *Engine::Camera::Main();
+  // Taken now: a badge leaves its gift while it plays.
+  Engine::GameObject* reveals[] = {At(0).GetGameObject().FindDescendant("GiftReveal"),
+                                   At(1).GetGameObject().FindDescendant("GiftReveal")};
+  for (std::size_t i = 0; i < 2; ++i) At(i).ApplyPowerUp();
+  RunSeconds(1.3);
+  for (Engine::GameObject* reveal : reveals) {
+    SCOPED_TRACE(reveal == reveals[0] ? "in sight" : "below");
+    ASSERT_TRUE(reveal->GetComponent<Engine::SpriteRenderer>()->IsEnabled());
+    const Engine::Vector3 seen = camera.WorldToViewportPoint(reveal->GetTransform().Position());
+    EXPECT_GT(seen.x, 0.1f);
+    EXPECT_LT(seen.x, 0.9f);
+    EXPECT_GT(seen.y, 0.1f);
+    EXPECT_LT(seen.y, 0.9f);
+  }
+  EXPECT_NEAR(reveals[0]->GetTransform().Position().x, 2.f, 1e-3f) << "a gift in sight shows its badge where it was";
 }
 
 }  // namespace
