@@ -310,6 +310,10 @@ void Rigidbody::RebuildShapes() {
 }
 
 void Rigidbody::LayoutShapes(const Vector3& i_Position, const Quaternion& i_Rotation) {
+  // Compared by object only: this may run from a destructor, with Transforms half torn down.
+  m_ShapesOnOwnObject =
+      std::all_of(m_ShapeColliders.begin(), m_ShapeColliders.end(),
+                  [this](const Collider* i_C) { return &i_C->GetGameObject() == &GetGameObject(); });
   while (m_Compound->getNumChildShapes() > 0)
     m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
   if (m_ShapeColliders.size() == 1) {
@@ -379,6 +383,7 @@ void Rigidbody::PlaceAtTransform() {
 bool Rigidbody::ShapesOutOfDate() const {
   const Transform& own = GetTransform();
   if (own.LossyScale() != m_SyncedScale) return true;
+  if (m_ShapesOnOwnObject) return false;
   for (const Collider* c : m_ShapeColliders)
     if (&c->GetTransform() != &own && RelativeMatrix(c->GetTransform(), own) != c->m_SyncedMatrix)
       return true;
@@ -391,10 +396,7 @@ bool Rigidbody::RestsUnchanged(float i_DeltaTime) const {
   if (m_PendingPosition || m_PendingRotation || m_PendingAngularAcceleration != Vector3(0.f)) return false;
   if (GetGameObject().GetLayer() != m_SyncedLayer) return false;
   // A collider on a child moves without telling this body's Transform.
-  const Transform& own = GetTransform();
-  for (const Collider* c : m_ShapeColliders)
-    if (&c->GetTransform() != &own) return false;
-  return true;
+  return m_ShapesOnOwnObject;
 }
 
 void Rigidbody::PrepareStep(float i_DeltaTime) {
@@ -410,12 +412,12 @@ void Rigidbody::PrepareStep(float i_DeltaTime) {
     m_PoseStale = false;
     return;
   }
-  const Matrix4 matrix = t.LocalToWorldMatrix();
-  if (matrix != m_SyncedMatrix) {
+  // Unless told otherwise, the Transform still holds the pose last written or read.
+  if (m_PoseStale && t.LocalToWorldMatrix() != m_SyncedMatrix) {
+    m_SyncedMatrix = t.LocalToWorldMatrix();
     SetBodyPose(t.Position(), t.Rotation(), true);
     m_Body->activate(true);
-  NoteActivation();
-    m_SyncedMatrix = matrix;
+    NoteActivation();
   }
   m_PoseStale = false;  // the pose was just read: its next change is told
   if (m_PendingAngularAcceleration != Vector3(0.f)) {
