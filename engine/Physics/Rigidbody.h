@@ -127,6 +127,7 @@ class Rigidbody final : public Component, private TransformWatcher {
   // Asleep (or kinematic), unmoved and unchanged since the last step: nothing to hand Bullet
   // before the next.
   bool RestsUnchanged(float i_DeltaTime) const;
+  void NotePending();  // after the pending moves or angular acceleration changed
   void OnWorldPoseStale() override { m_PoseStale = true; }
   void PrepareStep(float i_DeltaTime);
   void WriteBack();
@@ -157,6 +158,7 @@ class Rigidbody final : public Component, private TransformWatcher {
   std::optional<Vector3> m_PendingPosition;
   std::optional<Quaternion> m_PendingRotation;
   Vector3 m_PendingAngularAcceleration{0.f};
+  bool m_HasPending = false;  // any of the three above, for the steps' quick look
   Vector3 m_StepStartOrigin{0.f};
   Vector3 m_StepStartVelocity{0.f};  // before the solver, for the impact speed of new contacts
   float m_CcdMotionThreshold = 0.f;
