@@ -35,7 +35,8 @@ btScalar CombineFriction(const btCollisionObject* i_A, const btCollisionObject* 
 }
 
 bool ValidDirection(const Vector3& i_Direction, const char* i_Query) {
-  if (glm::length(i_Direction) > 1e-6f && std::isfinite(glm::length(i_Direction))) return true;
+  const float length = glm::length(i_Direction);
+  if (length > 1e-6f && std::isfinite(length)) return true;
   Log::Warn("Physics::{}: direction has no length, no hit", i_Query);
   return false;
 }

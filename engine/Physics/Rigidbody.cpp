@@ -149,9 +149,15 @@ Quaternion Rigidbody::GetRotation() const {
   return rotation;
 }
 
-void Rigidbody::MovePosition(const Vector3& i_Position) { m_PendingPosition = i_Position; }
+void Rigidbody::MovePosition(const Vector3& i_Position) {
+  m_PendingPosition = i_Position;
+  m_HasPending = true;
+}
 
-void Rigidbody::MoveRotation(const Quaternion& i_Rotation) { m_PendingRotation = i_Rotation; }
+void Rigidbody::MoveRotation(const Quaternion& i_Rotation) {
+  m_PendingRotation = i_Rotation;
+  m_HasPending = true;
+}
 
 void Rigidbody::AddForce(const Vector3& i_Force, eForceMode i_Mode) {
   if (!CanMove()) return;
@@ -184,6 +190,7 @@ void Rigidbody::AddTorque(const Vector3& i_Torque, eForceMode i_Mode) {
     // Applied over the coming step, whatever the body's inertia.
     case eForceMode::Acceleration:
       m_PendingAngularAcceleration += i_Torque;
+      NotePending();
       break;
     case eForceMode::Impulse:
       m_Body->applyTorqueImpulse(torque);
@@ -310,6 +317,10 @@ void Rigidbody::RebuildShapes() {
 }
 
 void Rigidbody::LayoutShapes(const Vector3& i_Position, const Quaternion& i_Rotation) {
+  // Compared by object only: this may run from a destructor, with Transforms half torn down.
+  m_ShapesOnOwnObject =
+      std::all_of(m_ShapeColliders.begin(), m_ShapeColliders.end(),
+                  [this](const Collider* i_C) { return &i_C->GetGameObject() == &GetGameObject(); });
   while (m_Compound->getNumChildShapes() > 0)
     m_Compound->removeChildShapeByIndex(m_Compound->getNumChildShapes() - 1);
   if (m_ShapeColliders.size() == 1) {
@@ -379,6 +390,7 @@ void Rigidbody::PlaceAtTransform() {
 bool Rigidbody::ShapesOutOfDate() const {
   const Transform& own = GetTransform();
   if (own.LossyScale() != m_SyncedScale) return true;
+  if (m_ShapesOnOwnObject) return false;
   for (const Collider* c : m_ShapeColliders)
     if (&c->GetTransform() != &own && RelativeMatrix(c->GetTransform(), own) != c->m_SyncedMatrix)
       return true;
@@ -388,13 +400,14 @@ bool Rigidbody::ShapesOutOfDate() const {
 bool Rigidbody::RestsUnchanged(float i_DeltaTime) const {
   // A kinematic body never sleeps in Bullet, but one nothing moved has no new pose to hand over.
   if (m_PoseStale || (!m_Kinematic && m_Body->isActive()) || i_DeltaTime != m_DampingDelta) return false;
-  if (m_PendingPosition || m_PendingRotation || m_PendingAngularAcceleration != Vector3(0.f)) return false;
+  if (m_HasPending) return false;
   if (GetGameObject().GetLayer() != m_SyncedLayer) return false;
   // A collider on a child moves without telling this body's Transform.
-  const Transform& own = GetTransform();
-  for (const Collider* c : m_ShapeColliders)
-    if (&c->GetTransform() != &own) return false;
-  return true;
+  return m_ShapesOnOwnObject;
+}
+
+void Rigidbody::NotePending() {
+  m_HasPending = m_PendingPosition || m_PendingRotation || m_PendingAngularAcceleration != Vector3(0.f);
 }
 
 void Rigidbody::PrepareStep(float i_DeltaTime) {
@@ -404,24 +417,26 @@ void Rigidbody::PrepareStep(float i_DeltaTime) {
   if (m_PendingRotation) t.SetRotation(*m_PendingRotation);
   m_PendingPosition.reset();
   m_PendingRotation.reset();
+  NotePending();  // an angular acceleration left from before it turned kinematic still waits
   if (m_Kinematic) {
     // Bullet derives the kinematic velocity from the previous pose, which is what pushes.
     SetBodyPose(t.Position(), t.Rotation(), false);
     m_PoseStale = false;
     return;
   }
-  const Matrix4 matrix = t.LocalToWorldMatrix();
-  if (matrix != m_SyncedMatrix) {
+  // Unless told otherwise, the Transform still holds the pose last written or read.
+  if (m_PoseStale && t.LocalToWorldMatrix() != m_SyncedMatrix) {
+    m_SyncedMatrix = t.LocalToWorldMatrix();
     SetBodyPose(t.Position(), t.Rotation(), true);
     m_Body->activate(true);
-  NoteActivation();
-    m_SyncedMatrix = matrix;
+    NoteActivation();
   }
   m_PoseStale = false;  // the pose was just read: its next change is told
   if (m_PendingAngularAcceleration != Vector3(0.f)) {
     const btVector3 change = ToBt(m_PendingAngularAcceleration * i_DeltaTime) * m_Body->getAngularFactor();
     m_Body->setAngularVelocity(m_Body->getAngularVelocity() + change);
     m_PendingAngularAcceleration = Vector3(0.f);
+    NotePending();  // the woke handlers may have asked for a move
   }
   m_StepStartOrigin = ToGlm(m_Body->getWorldTransform().getOrigin());
   m_StepStartVelocity = GetVelocity();

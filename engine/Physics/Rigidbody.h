@@ -127,6 +127,7 @@ class Rigidbody final : public Component, private TransformWatcher {
   // Asleep (or kinematic), unmoved and unchanged since the last step: nothing to hand Bullet
   // before the next.
   bool RestsUnchanged(float i_DeltaTime) const;
+  void NotePending();  // after the pending moves or angular acceleration changed
   void OnWorldPoseStale() override { m_PoseStale = true; }
   void PrepareStep(float i_DeltaTime);
   void WriteBack();
@@ -142,6 +143,7 @@ class Rigidbody final : public Component, private TransformWatcher {
   std::unique_ptr<btRigidBody> m_Body;
   std::vector<Collider*> m_Colliders;       // every attached collider, triggers included
   std::vector<Collider*> m_ShapeColliders;  // solid colliders; compound children by index
+  bool m_ShapesOnOwnObject = true;          // none of them sits on a descendant
   Vector3 m_OffsetPosition{0.f};            // the body's pose relative to the Transform's
   Quaternion m_OffsetRotation = glm::identity<Quaternion>();
   PhysicsWorld* m_World = nullptr;
@@ -150,12 +152,13 @@ class Rigidbody final : public Component, private TransformWatcher {
   Matrix4 m_SyncedMatrix{0.f};  // Transform as last written or read
   Vector3 m_SyncedScale{0.f};
   int m_SyncedLayer = -1;
-  bool m_PoseStale = true;  // the Transform moved since it was last written or read
-  bool m_Awake = false;     // dynamic and not asleep, as last noted
+  bool m_PoseStale = true;      // the Transform moved since it was last written or read
+  bool m_Awake = false;         // dynamic and not asleep, as last noted
   float m_DampingDelta = -1.f;  // step length the damping was converted for
   std::optional<Vector3> m_PendingPosition;
   std::optional<Quaternion> m_PendingRotation;
   Vector3 m_PendingAngularAcceleration{0.f};
+  bool m_HasPending = false;  // any of the three above, for the steps' quick look
   Vector3 m_StepStartOrigin{0.f};
   Vector3 m_StepStartVelocity{0.f};  // before the solver, for the impact speed of new contacts
   float m_CcdMotionThreshold = 0.f;

@@ -246,26 +246,37 @@ TEST(PhysicsDeterminism, SameInputsGiveSameResults) {
   EXPECT_GT(first.back().x - first.front().x, 0.5f);  // the pile toppled: a real simulation
 }
 
-// A sleeping body is left alone by the steps until something touches it; each way of touching
-// it must still reach Bullet.
+// A sleeping body is left alone by the steps until something touches it, and an awake one reads
+// its Transform only when told it moved; each way of moving either must still reach Bullet.
 TEST_F(PhysicsTestWorld, ASleepingBodyFollowsEveryWayItIsMoved) {
   struct Case {
     const char* name;
     std::function<void(GameObject& i_Ball, GameObject& i_Holder)> move;
   };
   const std::vector<Case> cases = {
-      {"its holder moved", [](GameObject&, GameObject& i_Holder) { i_Holder.GetTransform().SetPosition({3.f, 0.f, 0.f}); }},
-      {"MovePosition", [](GameObject& i_Ball, GameObject&) { i_Ball.GetComponent<Rigidbody>()->MovePosition({3.f, 0.5f, 0.f}); }},
-      {"its Transform set twice", [](GameObject& i_Ball, GameObject&) {
+      {"its holder moved",
+       [](GameObject&, GameObject& i_Holder) {
+         i_Holder.GetTransform().SetPosition({3.f, 0.f, 0.f});
+       }},
+      {"MovePosition",
+       [](GameObject& i_Ball, GameObject&) {
+         i_Ball.GetComponent<Rigidbody>()->MovePosition({3.f, 0.5f, 0.f});
+       }},
+      {"its Transform set twice",
+       [](GameObject& i_Ball, GameObject&) {
          i_Ball.GetTransform().SetPosition({1.f, 0.5f, 0.f});
          i_Ball.GetTransform().SetPosition({3.f, 0.5f, 0.f});
        }},
   };
   Ground();
   // A kinematic body at rest is passed by too.
-  for (const bool kinematic : {false, true}) {
+  enum class eState { Asleep, Kinematic, Awake };
+  for (const eState state : {eState::Asleep, eState::Kinematic, eState::Awake}) {
+    const bool kinematic = state == eState::Kinematic;
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (kinematic ? ", kinematic" : ", asleep"));
+      SCOPED_TRACE(std::string(c.name) + (kinematic                ? ", kinematic"
+                                          : state == eState::Awake ? ", awake"
+                                                                   : ", asleep"));
       GameObject& holder = Make("Holder", {0.f, 0.f, 0.f});
       GameObject& ball = Ball("Ball", {0.f, 0.5f, 0.f});
       ball.GetTransform().SetParent(&holder.GetTransform(), true);
@@ -273,10 +284,10 @@ TEST_F(PhysicsTestWorld, ASleepingBodyFollowsEveryWayItIsMoved) {
       Run(5);
       if (kinematic)
         body.SetKinematic(true);
-      else
+      else if (state == eState::Asleep)
         body.Sleep();
-      Run(5);  // steps that pass the resting body by
-      ASSERT_EQ(body.IsSleeping(), !kinematic);
+      Run(5);  // steps that pass the resting body by, or write the awake one back
+      ASSERT_EQ(body.IsSleeping(), state == eState::Asleep);
       c.move(ball, holder);
       Run(1);
       EXPECT_NEAR(body.GetPosition().x, 3.f, 1e-3f);
@@ -287,6 +298,25 @@ TEST_F(PhysicsTestWorld, ASleepingBodyFollowsEveryWayItIsMoved) {
       Run(1);
     }
   }
+}
+
+// A collider on a child moves without telling the body: a resting body with one still takes
+// the child's new place.
+TEST_F(PhysicsTestWorld, ASleepingBodyFollowsItsCollidersChild) {
+  Ground();
+  GameObject& ballObject = Make("Ball", {0.f, 0.5f, 0.f});
+  Rigidbody& body = Body(ballObject);
+  GameObject& child = Make("Shape", {0.f, 0.f, 0.f}, 0, &ballObject);
+  Sphere(child, 0.5f);
+  Run(5);
+  body.Sleep();
+  Run(5);
+  ASSERT_TRUE(body.IsSleeping());
+  child.GetTransform().SetLocalPosition({3.f, 0.f, 0.f});
+  Run(1);
+  RaycastHit hit;
+  EXPECT_TRUE(Physics::Raycast({3.f, 3.f, 0.f}, {0.f, -1.f, 0.f}, hit) && hit.rigidbody == &body);
+  EXPECT_FALSE(Physics::Raycast({0.f, 3.f, 0.f}, {0.f, -1.f, 0.f}, hit) && hit.rigidbody == &body);
 }
 
 }  // namespace
