@@ -1,5 +1,9 @@
 #include "engine/Data/Json.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace Engine {
 
 namespace {
@@ -8,10 +12,112 @@ namespace {
 // so a deep enough text would overflow the stack. No record of ours comes near this depth.
 constexpr int k_MaxDepth = 100;
 
+// The deepest nesting of objects and lists in the text, strings skipped. Up to the first error it
+// follows the parser's own nesting, so it never counts less than the parser would reach.
+int NestingDepth(std::string_view i_Text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < i_Text.size(); ++i) {
+    const char c = i_Text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      inString = c != '"';
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// Builds the same record as the parser's own builder, but makes each object and list once, at its
+// final size, from the values gathered below it: the parser's builder grows every one element by
+// element, which costs two fifths of a parse. A repeated key keeps its first place and its last value.
+class RecordBuilder : public nlohmann::json_sax<Json> {
+ public:
+  Json m_Record;
+
+  bool null() override { return Add(Json()); }
+  bool boolean(bool i_Value) override { return Add(Json(i_Value)); }
+  bool number_integer(number_integer_t i_Value) override { return Add(Json(i_Value)); }
+  bool number_unsigned(number_unsigned_t i_Value) override { return Add(Json(i_Value)); }
+  bool number_float(number_float_t i_Value, const string_t&) override { return Add(Json(i_Value)); }
+  bool string(string_t& i_Value) override { return Add(Json(std::move(i_Value))); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override { return Open(); }
+  bool key(string_t& i_Key) override {
+    m_Keys.push_back(std::move(i_Key));
+    return true;
+  }
+  bool end_object() override {
+    const Opened opened = m_Opened.back();
+    m_Opened.pop_back();
+    Json object = Json::object();
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(m_Values.size() - opened.firstValue);
+    for (std::size_t i = opened.firstValue, k = opened.firstKey; i < m_Values.size(); ++i, ++k) {
+      if (const auto it = members.find(m_Keys[k]); it != members.end()) {
+        it->second = std::move(m_Values[i]);
+      } else {
+        members.emplace_back(std::move(m_Keys[k]), std::move(m_Values[i]));
+      }
+    }
+    m_Values.resize(opened.firstValue);
+    m_Keys.resize(opened.firstKey);
+    return Add(std::move(object));
+  }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override {
+    const std::size_t first = m_Opened.back().firstValue;
+    m_Opened.pop_back();
+    const auto begin = m_Values.begin() + static_cast<std::ptrdiff_t>(first);
+    Json list = Json::array();
+    list.get_ref<Json::array_t&>().assign(std::make_move_iterator(begin),
+                                          std::make_move_iterator(m_Values.end()));
+    m_Values.resize(first);
+    return Add(std::move(list));
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  struct Opened {
+    std::size_t firstValue;
+    std::size_t firstKey;
+  };
+
+  bool Open() {
+    m_Opened.push_back({m_Values.size(), m_Keys.size()});
+    return true;
+  }
+  bool Add(Json&& i_Value) {
+    if (m_Opened.empty()) {
+      m_Record = std::move(i_Value);
+    } else {
+      m_Values.push_back(std::move(i_Value));
+    }
+    return true;
+  }
+
+  std::vector<Json> m_Values;       // of the objects and lists still open, in text order
+  std::vector<std::string> m_Keys;  // of the objects still open
+  std::vector<Opened> m_Opened;
+};
+
 // Parses without materialising anything below k_MaxDepth nested objects and lists; o_TooDeep
-// says whether the text went deeper.
+// says whether the text went deeper. A text within the limit, every record of ours, is built
+// without the parser's per-value callback.
 std::optional<Json> ParseWithinDepth(std::string_view i_Text, bool& o_TooDeep) {
   o_TooDeep = false;
+  if (NestingDepth(i_Text) <= k_MaxDepth) {
+    RecordBuilder builder;
+    if (!Json::sax_parse(i_Text.begin(), i_Text.end(), &builder)) return std::nullopt;
+    return std::move(builder.m_Record);
+  }
   const Json::parser_callback_t limit = [&o_TooDeep](int i_Enclosing, Json::parse_event_t i_Event, Json&) {
     const bool opens =
         i_Event == Json::parse_event_t::object_start || i_Event == Json::parse_event_t::array_start;
