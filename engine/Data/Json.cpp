@@ -1,6 +1,6 @@
 #include "engine/Data/Json.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <vector>
 
@@ -12,33 +12,14 @@ namespace {
 // so a deep enough text would overflow the stack. No record of ours comes near this depth.
 constexpr int k_MaxDepth = 100;
 
-// The deepest nesting of objects and lists in the text, strings skipped. Up to the first error it
-// follows the parser's own nesting, so it never counts less than the parser would reach.
-int NestingDepth(std::string_view i_Text) {
-  int depth = 0, deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < i_Text.size(); ++i) {
-    const char c = i_Text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      inString = c != '"';
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 // Builds the same record as the parser's own builder, but makes each object and list once, at its
 // final size, from the values gathered below it: the parser's builder grows every one element by
 // element, which costs two fifths of a parse. A repeated key keeps its first place and its last value.
+// Parsing stops at the first object or list nested deeper than k_MaxDepth.
 class RecordBuilder : public nlohmann::json_sax<Json> {
  public:
   Json m_Record;
+  bool m_TooDeep = false;
 
   bool null() override { return Add(Json()); }
   bool boolean(bool i_Value) override { return Add(Json(i_Value)); }
@@ -91,8 +72,9 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
   };
 
   bool Open() {
-    m_Opened.push_back({m_Values.size(), m_Keys.size()});
-    return true;
+    m_TooDeep = m_Opened.size() >= static_cast<std::size_t>(k_MaxDepth);
+    if (!m_TooDeep) m_Opened.push_back({m_Values.size(), m_Keys.size()});
+    return !m_TooDeep;
   }
   bool Add(Json&& i_Value) {
     if (m_Opened.empty()) {
@@ -108,25 +90,13 @@ class RecordBuilder : public nlohmann::json_sax<Json> {
   std::vector<Opened> m_Opened;
 };
 
-// Parses without materialising anything below k_MaxDepth nested objects and lists; o_TooDeep
-// says whether the text went deeper. A text within the limit, every record of ours, is built
-// without the parser's per-value callback.
+// o_TooDeep says whether the text nested deeper than k_MaxDepth.
 std::optional<Json> ParseWithinDepth(std::string_view i_Text, bool& o_TooDeep) {
-  o_TooDeep = false;
-  if (NestingDepth(i_Text) <= k_MaxDepth) {
-    RecordBuilder builder;
-    if (!Json::sax_parse(i_Text.begin(), i_Text.end(), &builder)) return std::nullopt;
-    return std::move(builder.m_Record);
-  }
-  const Json::parser_callback_t limit = [&o_TooDeep](int i_Enclosing, Json::parse_event_t i_Event, Json&) {
-    const bool opens =
-        i_Event == Json::parse_event_t::object_start || i_Event == Json::parse_event_t::array_start;
-    o_TooDeep = o_TooDeep || (opens && i_Enclosing >= k_MaxDepth);
-    return !o_TooDeep;
-  };
-  Json value = Json::parse(i_Text.begin(), i_Text.end(), limit, /*allow_exceptions=*/false);
-  if (value.is_discarded() || o_TooDeep) return std::nullopt;
-  return value;
+  RecordBuilder builder;
+  const bool parsed = Json::sax_parse(i_Text.begin(), i_Text.end(), &builder);
+  o_TooDeep = builder.m_TooDeep;
+  if (!parsed) return std::nullopt;
+  return std::move(builder.m_Record);
 }
 
 // Validates without building a record and keeps the parser's message; the parser reports its

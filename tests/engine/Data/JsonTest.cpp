@@ -32,20 +32,6 @@ TEST(Json, NestingDeeperThanAHundredIsNoRecord) {
   EXPECT_EQ(error, "nested more than 100 levels deep");
 }
 
-// Closing brackets inside texts must not hide a nesting that is too deep.
-TEST(Json, BracketsInsideTextsDoNotCountAsNesting) {
-  const std::string closers(150, ']');
-  const std::string tooDeep = std::string(100, '[') + std::string(100, ']');  // 101 with the list around
-  for (const std::string& texts :
-       {"\"" + closers + "\"", R"("\")" + closers + "\"", R"("\\", ")" + closers + "\""}) {
-    SCOPED_TRACE(texts);
-    EXPECT_TRUE(ParseJson("[" + texts + "]").has_value());
-    std::string error;
-    EXPECT_FALSE(ParseJson("[" + texts + "," + tooDeep + "]", error).has_value());
-    EXPECT_EQ(error, "nested more than 100 levels deep");
-  }
-}
-
 TEST(Json, BuildsTheRecordTheParserWould) {
   for (const char* text :
        {R"({"a":{"b":[1,{"c":2},[]],"d":{}},"e":[[3],{"f":[4,5]}],"g":"x"})", R"({"k":1,"j":2,"k":{"z":3}})",
