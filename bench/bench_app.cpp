@@ -1,7 +1,8 @@
 // The executable's own figures, each measured in a child process of its own so that one leaves
 // nothing behind for the next: the windowed first frame against an empty SDL window presenting
 // one frame on the same display, the anonymous resident memory in a window and headless, and the
-// headless speed of the autoplayed game in simulated seconds per wall second.
+// headless speed of the autoplayed game in simulated seconds per wall second. Last, in this process
+// itself, the time to load the configuration.
 // The windowed figures need a display (a virtual one will do: xvfb-run -a bench/bench_app).
 #include <benchmark/benchmark.h>
 #include <SDL.h>
@@ -247,6 +248,22 @@ void BM_HeadlessAutoplay(benchmark::State& state) {
                  ", anon_mb <= " + std::to_string(static_cast<int>(k_HeadlessMemoryGoalMb)));
 }
 BENCHMARK(BM_HeadlessAutoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Loading every configuration asset, the level files among them, as the game does before its window
+// opens: the part of the first frame that the window figures only show beside the display's noise.
+// Last, so that the children of the other figures are forked before it fills this process.
+void BM_ConfigurationLoad(benchmark::State& state) {
+  Engine::Log::SetEnabled(false);
+  Engine::Assets::SetRoot(std::filesystem::path(POPFALL_SOURCE_DIR) / "assets");
+  std::string error;
+  for (auto _ : state) {
+    if (!Popfall::LoadGameConfiguration(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+}
+BENCHMARK(BM_ConfigurationLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

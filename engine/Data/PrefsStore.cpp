@@ -289,13 +289,15 @@ std::string PrefsStore::Impl::TryOpen(const std::filesystem::path& i_File) {
   sqlite3_busy_timeout(db, 2000);
   bool fresh = false;
   if (std::string why = CheckVersion(fresh); !why.empty()) return why;
+  // A fresh store holds nothing to lose, so it is made without waiting for the disk six times:
+  // one torn by a power cut reads as fresh again or is moved aside at the next start.
+  if (fresh && !Exec(db, "PRAGMA synchronous=OFF")) return sqlite3_errmsg(db);
   // WAL: a commit is one append, and a killed process never leaves a half-written store.
-  if (PragmaText(db, "PRAGMA journal_mode=WAL") != "wal" || !Exec(db, "PRAGMA synchronous=NORMAL")) {
-    return sqlite3_errmsg(db);
-  }
+  if (PragmaText(db, "PRAGMA journal_mode=WAL") != "wal") return sqlite3_errmsg(db);
   if (fresh) {
     if (std::string why = CreateSchema(); !why.empty()) return why;
   }
+  if (!Exec(db, "PRAGMA synchronous=NORMAL")) return sqlite3_errmsg(db);
   upsert = Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
   remove = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
   begin = Prepare(db, "BEGIN IMMEDIATE");

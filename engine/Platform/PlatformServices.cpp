@@ -55,9 +55,7 @@ bool IsWebUrl(std::string_view i_Url) {
 }  // namespace
 
 PlatformServices::PlatformServices(Settings i_Settings)
-    : m_Settings(std::move(i_Settings)), m_InternetReachable(m_Settings.internetReachable) {
-  if (m_Settings.live) OpenRumbleDevice();
-}
+    : m_Settings(std::move(i_Settings)), m_InternetReachable(m_Settings.internetReachable) {}
 
 PlatformServices::~PlatformServices() {
   if (m_Rumble) {
@@ -72,6 +70,7 @@ PlatformServices* PlatformServices::Current() {
 }
 
 void PlatformServices::OpenRumbleDevice() {
+  m_RumbleSought = true;
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
   for (int i = 0; i < SDL_NumHaptics() && !m_Rumble; ++i) {
     SDL_Haptic* haptic = SDL_HapticOpen(i);
@@ -170,6 +169,8 @@ bool PlatformServices::OpenFolder(const std::filesystem::path& i_Folder) {
 void PlatformServices::PlayHaptic(int i_DurationMs, float i_Strength, std::string_view i_Kind) {
   const int duration = std::max(0, i_DurationMs);
   const float strength = std::clamp(i_Strength, 0.f, 1.f);
+  // Sought at the first haptic, not at start: the search takes milliseconds before the first frame.
+  if (m_Settings.live && !m_RumbleSought) OpenRumbleDevice();
   const bool rumbled =
       m_Rumble && SDL_HapticRumblePlay(m_Rumble, strength, static_cast<Uint32>(duration)) == 0;
   m_Haptics.Add({duration, strength, rumbled, std::string(i_Kind)});

@@ -66,6 +66,7 @@ class PlatformServices final : public WorldSystem {
   // The latest haptics played (at least the latest half of k_MaxHapticRecords).
   static constexpr std::size_t k_MaxHapticRecords = 1024;
   const std::vector<HapticRecord>& PlayedHaptics() const { return m_Haptics.All(); }
+  // Known once a haptic has been played: the device is sought then.
   bool HasRumbleDevice() const { return m_Rumble != nullptr; }
 
   // The last known state; reading it starts no check.
@@ -88,6 +89,7 @@ class PlatformServices final : public WorldSystem {
   std::vector<std::string> m_OpenedUrls;
   RecentRecords<HapticRecord, k_MaxHapticRecords> m_Haptics;
   _SDL_Haptic* m_Rumble = nullptr;
+  bool m_RumbleSought = false;
   bool m_InternetReachable = true;
   bool m_Focused = true;
   bool m_Paused = false;

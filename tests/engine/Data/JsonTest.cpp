@@ -32,6 +32,22 @@ TEST(Json, NestingDeeperThanAHundredIsNoRecord) {
   EXPECT_EQ(error, "nested more than 100 levels deep");
 }
 
+TEST(Json, BuildsTheRecordTheParserWould) {
+  for (const char* text :
+       {R"({"a":{"b":[1,{"c":2},[]],"d":{}},"e":[[3],{"f":[4,5]}],"g":"x"})", R"({"k":1,"j":2,"k":{"z":3}})",
+        R"([18446744073709551615,-1,0,1.5e3,true,null,"é"])", R"("just a text")", "7"}) {
+    SCOPED_TRACE(text);
+    const auto value = ParseJson(text);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(ToCompactJson(*value), ToCompactJson(Json::parse(text)));
+  }
+  const auto numbers = ParseJson("[18446744073709551615,-1,2.0]");
+  ASSERT_TRUE(numbers.has_value());
+  EXPECT_TRUE((*numbers)[0].is_number_unsigned());
+  EXPECT_TRUE((*numbers)[1].is_number_integer() && !(*numbers)[1].is_number_unsigned());
+  EXPECT_TRUE((*numbers)[2].is_number_float());
+}
+
 TEST(Json, KeepsMemberOrderAndWritesCompactly) {
   const auto value = ParseJson(R"({ "zeta": 1, "alpha": [true, null, 2.5], "mid": {"y": "t", "x": -3} })");
   ASSERT_TRUE(value.has_value());
