@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
 #include "engine/Tween/TweenManager.h"
@@ -60,6 +62,22 @@ void BM_TweenChurn(benchmark::State& state) {
       static_cast<double>(TestSupport::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TweenChurn);
+
+// Kill by target while 1 000 tweens of other targets play: a token placed for its flight first
+// kills what its object may still run, mostly nothing.
+void BM_KillByTarget(benchmark::State& state) {
+  Engine::World world(std::make_unique<Engine::ManualClock>());
+  std::vector<float> values(k_Running, 0.f);
+  for (float& v : values) {
+    Engine::GameObject* owner = world.GetScene().CreateGameObject("Owner");
+    Engine::Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.f, 0.5f).SetLoops(-1).SetTarget(owner);
+  }
+  const Engine::GameObject* token = world.GetScene().CreateGameObject("Token");
+  world.Tweens().Update(k_Frame, k_Frame);
+  for (auto _ : state) benchmark::DoNotOptimize(Engine::Tweens::Kill(token));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_KillByTarget);
 
 }  // namespace
 

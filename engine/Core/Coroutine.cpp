@@ -3,16 +3,13 @@
 #include <exception>
 #include <utility>
 
+#include "engine/Core/CoroutinePool.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/internal/CoroutineScheduler.h"
 
 namespace Engine {
 
-std::pmr::memory_resource& CoroutineMemory() {
-  // Never destroyed: frames of worlds torn down during static destruction still return here.
-  static auto* pool = new std::pmr::synchronized_pool_resource();
-  return *pool;
-}
+std::pmr::memory_resource& CoroutineMemory() { return CoroutinePool::Shared(); }
 
 Coroutine::Coroutine(Handle i_Handle) : m_Handle(i_Handle) {}
 

@@ -65,7 +65,7 @@ TweenRecord& TweenManager::Create(eTweenKind i_Kind) {
   TweenRecord& tween = m_Records[slot];
   tween.alive = true;
   tween.settings.kind = i_Kind;
-  m_Live.insert(FindLive(slot), {slot, nullptr});
+  m_Live.insert(FindLive(slot), slot);
   m_Active.push_back(slot);
   return tween;
 }
@@ -144,36 +144,52 @@ bool TweenManager::AddToSequence(TweenRecord& io_Sequence, TweenRecord& io_Child
   return true;
 }
 
-std::vector<TweenManager::LiveTween>::iterator TweenManager::FindLive(std::uint32_t i_Slot) {
+std::vector<std::uint32_t>::iterator TweenManager::FindLive(std::uint32_t i_Slot) {
   return std::lower_bound(m_Live.begin(), m_Live.end(), i_Slot);
 }
 
+std::vector<TweenManager::TargetedTween>::iterator TweenManager::FindTargeted(const Object* i_Target,
+                                                                            std::uint32_t i_Slot) {
+  return std::lower_bound(m_Targeted.begin(), m_Targeted.end(), TargetedTween{i_Target, i_Slot});
+}
+
 void TweenManager::SetTarget(TweenRecord& io_Tween, const Object* i_Target) {
+  const Object* previous = io_Tween.settings.target;
+  if (previous) m_Targeted.erase(FindTargeted(previous, io_Tween.slot));
+  if (i_Target) m_Targeted.insert(FindTargeted(i_Target, io_Tween.slot), {i_Target, io_Tween.slot});
   io_Tween.settings.target = i_Target;
   io_Tween.settings.targetLife = i_Target ? i_Target->GetLife() : nullptr;
-  FindLive(io_Tween.slot)->target = i_Target;
 }
 
 int TweenManager::KillByTarget(const Object* i_Target, bool i_Complete) {
   if (!i_Target) return 0;
-  return KillMatching(i_Complete, true, [&](const LiveTween& i_Live, const TweenSettings&) {
-    return i_Live.target == i_Target;
-  });
+  // The target's live slots below the pool's size at the call, in ascending order. Callbacks of
+  // a kill may kill, create or retarget tweens, so after each kill the walk finds its place again.
+  int killed = 0;
+  const std::size_t count = m_Records.size();
+  for (auto it = FindTargeted(i_Target, 0); it != m_Targeted.end() && it->target == i_Target && it->slot < count;) {
+    const std::uint32_t slot = it->slot;
+    Kill(m_Records[slot], i_Complete);
+    ++killed;
+    it = FindTargeted(i_Target, slot + 1);
+  }
+  return killed;
 }
 
 int TweenManager::KillById(int i_Id, bool i_Complete) {
-  return KillMatching(i_Complete, false, [&](const LiveTween&, const TweenSettings& s) { return s.id == i_Id; });
+  return KillMatching(i_Complete, [&](const TweenSettings& s) { return s.id == i_Id; });
 }
 
 int TweenManager::KillAll(bool i_Complete, std::span<const int> i_ExceptIds) {
-  return KillMatching(i_Complete, false, [&](const LiveTween&, const TweenSettings& s) {
+  return KillMatching(i_Complete, [&](const TweenSettings& s) {
     return !s.id || std::find(i_ExceptIds.begin(), i_ExceptIds.end(), *s.id) == i_ExceptIds.end();
   });
 }
 
 bool TweenManager::IsTweening(const Object* i_Target) const {
-  return i_Target && std::any_of(m_Live.begin(), m_Live.end(),
-                                 [&](const LiveTween& i_Live) { return i_Live.target == i_Target; });
+  if (!i_Target) return false;
+  const auto it = std::lower_bound(m_Targeted.begin(), m_Targeted.end(), TargetedTween{i_Target, 0});
+  return it != m_Targeted.end() && it->target == i_Target;
 }
 
 bool TweenManager::IsTweening(int i_Id) const {
@@ -354,6 +370,7 @@ void TweenManager::Terminate(TweenRecord& io_Tween, bool i_Quiet) {
   if (!io_Tween.alive) return;
   io_Tween.alive = false;
   m_Live.erase(FindLive(io_Tween.slot));
+  if (io_Tween.settings.target) m_Targeted.erase(FindTargeted(io_Tween.settings.target, io_Tween.slot));
   ++io_Tween.generation;
   io_Tween.settings.playing = false;
   m_PendingRelease.push_back(io_Tween.slot);
@@ -369,17 +386,18 @@ TweenRecord* TweenManager::Child(const SequenceChild& i_Child) {
   return Find(i_Child.slot, i_Child.generation);
 }
 
+// Top-level tweens only.
 template <typename Match>
-int TweenManager::KillMatching(bool i_Complete, bool i_NestedToo, Match i_Match) {
+int TweenManager::KillMatching(bool i_Complete, Match i_Match) {
   // The live slots below the pool's size at the call, in ascending order. Callbacks of a kill
   // may kill or create tweens, so after each kill the walk finds its place again.
   int killed = 0;
   const std::size_t count = m_Records.size();
-  for (std::size_t i = 0; i < m_Live.size() && m_Live[i].slot < count;) {
-    const std::uint32_t slot = m_Live[i].slot;
+  for (std::size_t i = 0; i < m_Live.size() && m_Live[i] < count;) {
+    const std::uint32_t slot = m_Live[i];
     TweenRecord& tween = m_Records[slot];
     const TweenSettings& s = tween.settings;
-    if ((!i_NestedToo && s.parent != k_NoTweenSlot) || !i_Match(m_Live[i], s)) {
+    if (s.parent != k_NoTweenSlot || !i_Match(s)) {
       ++i;
       continue;
     }

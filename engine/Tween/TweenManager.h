@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -72,20 +73,29 @@ class TweenManager {
   void RewindChildren(TweenRecord& io_Sequence);
   TweenRecord* Child(const SequenceChild& i_Child);
   template <typename Match>
-  int KillMatching(bool i_Complete, bool i_NestedToo, Match i_Match);
+  int KillMatching(bool i_Complete, Match i_Match);
   void Compact();
+
+  // A live record with a target, ordered by target, then slot.
+  struct TargetedTween {
+    const Object* target;
+    std::uint32_t slot;
+    bool operator<(const TargetedTween& i_Other) const {
+      if (target != i_Other.target) return std::less<const Object*>{}(target, i_Other.target);
+      return slot < i_Other.slot;
+    }
+  };
+  std::vector<std::uint32_t>::iterator FindLive(std::uint32_t i_Slot);
+  std::vector<TargetedTween>::iterator FindTargeted(const Object* i_Target, std::uint32_t i_Slot);
 
   std::deque<TweenRecord> m_Records;
   std::vector<std::uint32_t> m_Free;
-  // Every live record, nested ones too, by ascending slot, with its target: kills walk this
-  // short, dense list, not the pool.
-  struct LiveTween {
-    std::uint32_t slot;
-    const Object* target;
-    bool operator<(std::uint32_t i_Slot) const { return slot < i_Slot; }
-  };
-  std::vector<LiveTween>::iterator FindLive(std::uint32_t i_Slot);
-  std::vector<LiveTween> m_Live;
+  // Every live record, nested ones too, by ascending slot: kills walk this short, dense list,
+  // not the pool.
+  std::vector<std::uint32_t> m_Live;
+  // The live records that have a target: a kill by target walks only that target's run, in the
+  // same (ascending slot) order.
+  std::vector<TargetedTween> m_Targeted;
   std::vector<std::uint32_t> m_Active;          // top-level tweens, in creation order
   std::vector<std::uint32_t> m_PendingRelease;  // killed, back to the pool after the pass
   std::shared_ptr<ObjectLife> m_Life;

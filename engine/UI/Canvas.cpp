@@ -35,12 +35,18 @@ int ModeRank(Canvas::RenderMode i_Mode) {
 
 Canvas::~Canvas() { std::erase(Enabled(), this); }
 
+// Which canvas is a root, and so where the rects below are laid out from, follows the canvases
+// switched on above them.
 void Canvas::OnEnable() {
   m_EnableOrder = ++g_NextEnableOrder;
   if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+  RectTransform::MarkStaleFrom(GetGameObject());
 }
 
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+void Canvas::OnDisable() {
+  std::erase(Enabled(), this);
+  RectTransform::MarkStaleFrom(GetGameObject());
+}
 
 float Canvas::ScaleFactor() const {
   if (renderMode == RenderMode::WorldSpace) return 1.f;

@@ -23,33 +23,79 @@ Vector2 Apply(const Matrix3& i_Matrix, Vector2 i_Point) {
   return {p.x, p.y};
 }
 
+bool SameNode(const RectNode& i_A, const RectNode& i_B) { return i_A.toCanvas == i_B.toCanvas && i_A.rect == i_B.rect; }
+
 }  // namespace
 
+RectTransform::~RectTransform() {
+  if (m_Watch.watching) m_Watch.Unwatch(GetTransform());
+}
+
+// Rects below that were laid out while this object had none stretched over it.
+void RectTransform::Awake() { MarkStaleBelow(GetGameObject()); }
+
+void RectTransform::SetLayout(const RectLayout& i_Layout) {
+  m_Layout = i_Layout;
+  LayoutChanged();
+}
+
+void RectTransform::SetAnchorMin(Vector2 i_Value) {
+  m_Layout.anchorMin = i_Value;
+  LayoutChanged();
+}
+
+void RectTransform::SetAnchorMax(Vector2 i_Value) {
+  m_Layout.anchorMax = i_Value;
+  LayoutChanged();
+}
+
+void RectTransform::SetAnchors(Vector2 i_Min, Vector2 i_Max) {
+  m_Layout.anchorMin = i_Min;
+  m_Layout.anchorMax = i_Max;
+  LayoutChanged();
+}
+
+void RectTransform::SetPivot(Vector2 i_Value) {
+  m_Layout.pivot = i_Value;
+  LayoutChanged();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 i_Value) {
+  m_Layout.anchoredPosition = i_Value;
+  LayoutChanged();
+}
+
+void RectTransform::SetSizeDelta(Vector2 i_Value) {
+  m_Layout.sizeDelta = i_Value;
+  LayoutChanged();
+}
+
 void RectTransform::Stretch(Vector2 i_OffsetMin, Vector2 i_OffsetMax) {
-  layout.anchorMin = Vector2{0.f};
-  layout.anchorMax = Vector2{1.f};
+  SetAnchors(Vector2{0.f}, Vector2{1.f});
   SetOffsetMin(i_OffsetMin);
   SetOffsetMax(i_OffsetMax);
 }
 
-Vector2 RectTransform::OffsetMin() const { return layout.anchoredPosition - layout.sizeDelta * layout.pivot; }
+Vector2 RectTransform::OffsetMin() const { return m_Layout.anchoredPosition - m_Layout.sizeDelta * m_Layout.pivot; }
 Vector2 RectTransform::OffsetMax() const {
-  return layout.anchoredPosition + layout.sizeDelta * (Vector2{1.f} - layout.pivot);
+  return m_Layout.anchoredPosition + m_Layout.sizeDelta * (Vector2{1.f} - m_Layout.pivot);
 }
 
 void RectTransform::SetOffsetMin(Vector2 i_Value) {
   const Vector2 change = i_Value - OffsetMin();
-  layout.sizeDelta -= change;
-  layout.anchoredPosition += change * (Vector2{1.f} - layout.pivot);
+  m_Layout.sizeDelta -= change;
+  m_Layout.anchoredPosition += change * (Vector2{1.f} - m_Layout.pivot);
+  LayoutChanged();
 }
 
 void RectTransform::SetOffsetMax(Vector2 i_Value) {
   const Vector2 change = i_Value - OffsetMax();
-  layout.sizeDelta += change;
-  layout.anchoredPosition += change * layout.pivot;
+  m_Layout.sizeDelta += change;
+  m_Layout.anchoredPosition += change * m_Layout.pivot;
+  LayoutChanged();
 }
 
-void RectTransform::SetSize(Vector2 i_Size) { layout.sizeDelta += i_Size - Size(); }
+void RectTransform::SetSize(Vector2 i_Size) { SetSizeDelta(m_Layout.sizeDelta + (i_Size - Size())); }
 
 RectNode RectTransform::ChildNode(const RectNode& i_Parent, const RectLayout& i_Layout,
                                   const Transform& i_Transform) {
@@ -71,23 +117,75 @@ RectNode RectTransform::ChildNode(const RectNode& i_Parent, const RectLayout& i_
 const RectLayout& RectTransform::LayoutOf(const GameObject& i_Object) {
   static constexpr RectLayout k_Stretch = RectLayout::Stretch();
   const auto* rect = i_Object.GetComponent<RectTransform>();
-  return rect ? rect->layout : k_Stretch;
+  return rect ? rect->m_Layout : k_Stretch;
 }
 
-RectNode RectTransform::NodeOf(const GameObject& i_Object) {
+RectNode RectTransform::NodeOf(const GameObject& i_Object) { return Place(i_Object).node; }
+
+RectNode RectTransform::ComputeNode() const { return Cached().node; }
+
+Rect RectTransform::GetRect() const { return Cached().node.rect; }
+
+void RectTransform::LayoutChanged() {
+  if (m_Watch.stale) return;
+  m_Watch.stale = true;
+  MarkStaleBelow(GetGameObject());
+}
+
+void RectTransform::MarkStaleFrom(const GameObject& i_Object) {
+  if (auto* rect = i_Object.GetComponent<RectTransform>()) {
+    // A rect laid out since its parent was keeps every rect above it laid out, so nothing below a
+    // stale one is cached.
+    if (rect->m_Watch.stale) return;
+    rect->m_Watch.stale = true;
+  }
+  MarkStaleBelow(i_Object);
+}
+
+void RectTransform::MarkStaleBelow(const GameObject& i_Object) {
+  for (const Transform* child : i_Object.GetTransform().Children()) MarkStaleFrom(child->GetGameObject());
+}
+
+bool RectTransform::RootUnchanged() const {
+  if (!m_Placed.root.Life()) return true;  // outside any canvas
+  const Canvas* root = m_Placed.root.Get();
+  return root && SameNode(root->RootNode(), m_Placed.rootNode);
+}
+
+const RectTransform::Placed& RectTransform::Cached() const {
+  if (!m_Watch.stale && RootUnchanged()) return m_Placed;
+  if (!m_Watch.watching) {
+    m_Watch.Watch(GetTransform());
+    m_Watch.watching = true;
+  }
+  m_Placed = PlaceIn(GetGameObject(), m_Layout);
+  // The pose brought up to date, so its next change is heard.
+  GetTransform().Position();
+  m_Watch.stale = false;
+  return m_Placed;
+}
+
+RectTransform::Placed RectTransform::Place(const GameObject& i_Object) {
+  if (const auto* rect = i_Object.GetComponent<RectTransform>()) return rect->Cached();
+  return PlaceIn(i_Object, RectLayout::Stretch());
+}
+
+RectTransform::Placed RectTransform::PlaceIn(const GameObject& i_Object, const RectLayout& i_Layout) {
   const auto* canvas = i_Object.GetComponent<Canvas>();
   const Transform* parent = i_Object.GetTransform().Parent();
-  if (canvas && canvas->IsRootCanvas()) return canvas->RootNode();
+  if (canvas && canvas->IsRootCanvas()) {
+    const RectNode root = canvas->RootNode();
+    return {root, canvas, root};
+  }
   if (!parent) {
     // Outside any canvas: the rect stands on its own, pivot at the origin.
-    const RectLayout& layout = LayoutOf(i_Object);
-    const Vector2 min = -layout.pivot * layout.sizeDelta;
-    return {Matrix3{1.f}, Rect{min.x, min.y, layout.sizeDelta.x, layout.sizeDelta.y}};
+    const Vector2 min = -i_Layout.pivot * i_Layout.sizeDelta;
+    return {{Matrix3{1.f}, Rect{min.x, min.y, i_Layout.sizeDelta.x, i_Layout.sizeDelta.y}}, {}, {}};
   }
-  return ChildNode(NodeOf(parent->GetGameObject()), LayoutOf(i_Object), i_Object.GetTransform());
+  Placed placed = Place(parent->GetGameObject());
+  placed.node = ChildNode(placed.node, i_Layout, i_Object.GetTransform());
+  return placed;
 }
-
-RectNode RectTransform::ComputeNode() const { return NodeOf(GetGameObject()); }
 
 Canvas* RectTransform::GetCanvas() const {
   Canvas* found = nullptr;
@@ -161,8 +259,8 @@ void RectTransform::SetScreenPosition(Vector2 i_Screen) {
   const RectNode parentNode = NodeOf(parent->GetGameObject());
   if (std::abs(glm::determinant(parentNode.toCanvas)) < 1e-12f) return;
   const Vector2 inParent = Apply(glm::inverse(parentNode.toCanvas), canvasPoint);
-  const Vector2 anchor = glm::mix(layout.anchorMin, layout.anchorMax, layout.pivot);
-  layout.anchoredPosition = inParent - (parentNode.rect.Min() + parentNode.rect.Size() * anchor);
+  const Vector2 anchor = glm::mix(m_Layout.anchorMin, m_Layout.anchorMax, m_Layout.pivot);
+  SetAnchoredPosition(inParent - (parentNode.rect.Min() + parentNode.rect.Size() * anchor));
 }
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/MathTypes.h"
+#include "engine/Core/Ref.h"
+#include "engine/Core/TransformWatcher.h"
 #include "engine/Math/Rect.h"
 
 namespace Engine {
@@ -36,24 +38,27 @@ struct RectNode {
 // The rectangle of a UI object inside its parent's rectangle. The object's Transform supplies
 // local scale (x, y) and rotation about z; its position comes from the anchors and
 // anchoredPosition. Canvas units are pixels divided by the canvas scale factor.
+// The laid-out node is cached: a layout change here or above, a moved, turned or scaled transform
+// here or above (a new parent too), a canvas switched on or off above, or a change of the root
+// canvas's own rect lays it out again.
 class RectTransform : public Component {
  public:
-  RectLayout layout;
+  ~RectTransform() override;
+  void Awake() override;
 
-  Vector2 AnchorMin() const { return layout.anchorMin; }
-  Vector2 AnchorMax() const { return layout.anchorMax; }
-  Vector2 Pivot() const { return layout.pivot; }
-  Vector2 AnchoredPosition() const { return layout.anchoredPosition; }
-  Vector2 SizeDelta() const { return layout.sizeDelta; }
-  void SetAnchorMin(Vector2 i_Value) { layout.anchorMin = i_Value; }
-  void SetAnchorMax(Vector2 i_Value) { layout.anchorMax = i_Value; }
-  void SetAnchors(Vector2 i_Min, Vector2 i_Max) {
-    layout.anchorMin = i_Min;
-    layout.anchorMax = i_Max;
-  }
-  void SetPivot(Vector2 i_Value) { layout.pivot = i_Value; }
-  void SetAnchoredPosition(Vector2 i_Value) { layout.anchoredPosition = i_Value; }
-  void SetSizeDelta(Vector2 i_Value) { layout.sizeDelta = i_Value; }
+  const RectLayout& Layout() const { return m_Layout; }
+  void SetLayout(const RectLayout& i_Layout);
+  Vector2 AnchorMin() const { return m_Layout.anchorMin; }
+  Vector2 AnchorMax() const { return m_Layout.anchorMax; }
+  Vector2 Pivot() const { return m_Layout.pivot; }
+  Vector2 AnchoredPosition() const { return m_Layout.anchoredPosition; }
+  Vector2 SizeDelta() const { return m_Layout.sizeDelta; }
+  void SetAnchorMin(Vector2 i_Value);
+  void SetAnchorMax(Vector2 i_Value);
+  void SetAnchors(Vector2 i_Min, Vector2 i_Max);
+  void SetPivot(Vector2 i_Value);
+  void SetAnchoredPosition(Vector2 i_Value);
+  void SetSizeDelta(Vector2 i_Value);
   // Stretches over the parent with the given insets (left/bottom, right/top).
   void Stretch(Vector2 i_OffsetMin = Vector2{0.f}, Vector2 i_OffsetMax = Vector2{0.f});
 
@@ -64,7 +69,7 @@ class RectTransform : public Component {
   void SetOffsetMax(Vector2 i_Value);
 
   // The rect in local space (the pivot at the origin), in canvas units.
-  Rect GetRect() const { return ComputeNode().rect; }
+  Rect GetRect() const;
   Vector2 Size() const { return GetRect().Size(); }
   // Keeps the anchors and changes sizeDelta so the rect gets this size.
   void SetSize(Vector2 i_Size);
@@ -93,6 +98,34 @@ class RectTransform : public Component {
   // The node of an object inside its canvas (objects without a RectTransform stretch).
   static RectNode NodeOf(const GameObject& i_Object);
   static const RectLayout& LayoutOf(const GameObject& i_Object);
+  // The cached nodes at and below i_Object must be laid out again.
+  static void MarkStaleFrom(const GameObject& i_Object);
+
+ private:
+  // A node with the root canvas it hangs from (null outside any canvas) and that canvas's root
+  // node when it was laid out.
+  struct Placed {
+    RectNode node;
+    Ref<const Canvas> root;
+    RectNode rootNode;
+  };
+  // Hears the transform's pose go stale; also marked by layout and canvas changes.
+  struct NodeWatch final : TransformWatcher {
+    bool stale = true;
+    bool watching = false;
+    void OnWorldPoseStale() override { stale = true; }
+  };
+
+  const Placed& Cached() const;
+  bool RootUnchanged() const;
+  static Placed Place(const GameObject& i_Object);
+  static Placed PlaceIn(const GameObject& i_Object, const RectLayout& i_Layout);
+  static void MarkStaleBelow(const GameObject& i_Object);
+  void LayoutChanged();
+
+  RectLayout m_Layout;
+  mutable Placed m_Placed;
+  mutable NodeWatch m_Watch;
 };
 
 }  // namespace Engine

@@ -76,7 +76,7 @@ void JoystickUI::LateUpdate() {
   m_Outline->GetTransform().SetLocalScale(Engine::Vector3{scale, scale, 1.f});
   const float canvasScale = m_Scaler->ComputeScaleFactor(Engine::Screen::Size());
   m_Outline->SetAnchoredPosition(manager.JoystickPosition() / canvasScale);
-  m_Handle->SetAnchoredPosition(manager.JoystickDirection() * m_Outline->layout.sizeDelta.y * 0.5f);
+  m_Handle->SetAnchoredPosition(manager.JoystickDirection() * m_Outline->SizeDelta().y * 0.5f);
 }
 
 }  // namespace Popfall

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Core/CoroutinePool.h"
 #include "engine/Core/Log.h"
 
 namespace Engine {
@@ -9,9 +10,16 @@ namespace Engine {
 namespace {
 // Clock values are sums of float frame times; forgive their rounding when a wait ends.
 constexpr double k_TimeTolerance = 1e-5;
+// A routine takes a block for its frame and one for its record.
+constexpr std::size_t k_BlocksPerRoutine = 2;
 }  // namespace
 
-CoroutineScheduler::CoroutineScheduler(const TimeState& i_Time) : m_Time(i_Time) {}
+CoroutineScheduler::CoroutineScheduler(const TimeState& i_Time) : m_Time(i_Time) { Reserve(k_ReservedRoutines); }
+
+void CoroutineScheduler::Reserve(std::size_t i_Routines) {
+  m_Routines.reserve(i_Routines);
+  CoroutinePool::Shared().Reserve(i_Routines * k_BlocksPerRoutine);
+}
 
 CoroutineScheduler::~CoroutineScheduler() {
   for (auto& state : m_Routines) {

@@ -28,6 +28,10 @@ struct CoroutineState {
 // physics and ResumeFrame after the update pass.
 class CoroutineScheduler {
  public:
+  // Room made at construction: more than a level starts at once (a bomb's blast delays a hit on
+  // every balloon it reaches), so play never grows the routine memory.
+  static constexpr std::size_t k_ReservedRoutines = 512;
+
   explicit CoroutineScheduler(const TimeState& i_Time);
   ~CoroutineScheduler();
   CoroutineScheduler(const CoroutineScheduler&) = delete;
@@ -43,6 +47,9 @@ class CoroutineScheduler {
   void ResumeFrame();
 
   std::size_t RunningCount() const;
+  // Makes room for i_Routines running at once (each with one frame), so starting them allocates
+  // nothing.
+  void Reserve(std::size_t i_Routines);
 
   // Called when a routine suspends on a wait.
   void BeginWait(CoroutineState& i_State, CoroutineWait i_Wait, std::coroutine_handle<> i_Routine);

@@ -372,6 +372,21 @@ TEST(Tween, KillByTargetWalksThePoolInRecordOrderNestedTweensToo) {
   EXPECT_TRUE(Tweens::IsTweening(b));
 }
 
+// A tween given a new target, or none, is found by that one alone.
+TEST(Tween, ARetargetedTweenBelongsToItsNewTargetOnly) {
+  TestWorld w;
+  GameObject* a = w.scene().CreateGameObject("a");
+  GameObject* b = w.scene().CreateGameObject("b");
+  Tweens::Move(a->GetTransform(), Vector3(1.f), 1.f).SetTarget(b);
+  Tween untargeted = Tweens::Move(a->GetTransform(), Vector3(1.f), 1.f);
+  untargeted.SetTarget(nullptr);
+  EXPECT_FALSE(Tweens::IsTweening(a));
+  EXPECT_EQ(Tweens::Kill(a), 0);
+  EXPECT_EQ(Tweens::Kill(b), 1);
+  EXPECT_FALSE(Tweens::IsTweening(b));
+  EXPECT_EQ(Tweens::TotalPlaying(), 1);
+}
+
 TEST(Tween, PauseRestartGotoAndKeptCompletedTweens) {
   TestWorld w;
   float value = 0.f;

@@ -84,7 +84,7 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectInsideItsParent) {
     Canvas* canvas = w.MakeCanvas("Canvas");
     canvas->SetScaleFactor(2.f);
     GameObject* object = w.GetScene().CreateGameObject("Rect", &canvas->GetGameObject());
-    object->AddComponent<RectTransform>()->layout = c.layout;
+    object->AddComponent<RectTransform>()->SetLayout(c.layout);
     ExpectRectNear(object->GetComponent<RectTransform>()->ScreenRect(), c.screen);
   }
   Screen::Set(540, 960);
@@ -106,6 +106,38 @@ TEST(RectTransform, ChildrenLayOutInsideTheParentWithItsScaleAndRotation) {
   panel->GetTransform().SetLocalEulerAngles({0.f, 0.f, 0.f});
   panel->GetTransform().SetLocalScale({2.f, 0.5f, 1.f});
   ExpectRectNear(rect->ScreenRect(), Rect(300.f, 200.f, 200.f, 50.f));
+}
+
+// Each change above a rect shows in its laid-out rect at once, whatever was asked of it before.
+TEST(RectTransform, ALaidOutRectFollowsEveryChangeAboveIt) {
+  UiWorld w;
+  Canvas* canvas = w.MakeCanvas("Canvas");
+  GameObject* panel = w.MakeRect(*canvas, "Panel", {100.f, 200.f, 200.f, 100.f});
+  auto* panelRect = panel->GetComponent<RectTransform>();
+  GameObject* band = w.GetScene().CreateGameObject("Band", &canvas->GetGameObject());
+  band->AddComponent<RectTransform>()->Stretch();
+  GameObject* holder = w.GetScene().CreateGameObject("Holder", &canvas->GetGameObject());  // no rect: stretches
+  auto* child = w.GetScene().CreateGameObject("Child", panel)->AddComponent<RectTransform>();
+  child->Stretch();
+  RectTransform* held = UiWorld::Place(*w.GetScene().CreateGameObject("Held", holder), {10.f, 10.f, 20.f, 20.f});
+  ExpectRectNear(child->ScreenRect(), Rect(100.f, 200.f, 200.f, 100.f));
+  ExpectRectNear(held->ScreenRect(), Rect(10.f, 10.f, 20.f, 20.f));
+
+  panelRect->SetAnchoredPosition({50.f, 60.f});
+  ExpectRectNear(child->ScreenRect(), Rect(50.f, 60.f, 200.f, 100.f));
+  panelRect->SetSizeDelta({80.f, 40.f});
+  ExpectRectNear(child->ScreenRect(), Rect(50.f, 60.f, 80.f, 40.f));
+  canvas->SetScaleFactor(2.f);
+  ExpectRectNear(child->ScreenRect(), Rect(100.f, 120.f, 160.f, 80.f));
+  Screen::Set(1080, 1920);
+  ExpectRectNear(band->GetComponent<RectTransform>()->ScreenRect(), Rect(0.f, 0.f, 1080.f, 1920.f));
+  child->GetTransform().SetParent(&band->GetTransform(), false);
+  ExpectRectNear(child->ScreenRect(), Rect(0.f, 0.f, 1080.f, 1920.f));
+  // Scaled about the canvas centre (270, 480): the held rect's corner goes from -260, -470 off it
+  // to twice that.
+  holder->GetTransform().SetLocalScale({2.f, 2.f, 1.f});
+  ExpectRectNear(held->ScreenRect(), Rect(-500.f, -920.f, 80.f, 80.f));
+  Screen::Set(540, 960);
 }
 
 TEST(RectTransform, OffsetsAndScreenPositionRoundTrip) {

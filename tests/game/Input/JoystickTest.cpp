@@ -51,14 +51,14 @@ TEST_F(JoystickTest, ADragPastTheRimPullsTheJoystickAlongAndTheOutlineFollowsIt)
   const Engine::RectTransform& outline = Part("Outline");
   const auto* scaler = Canvas().GetComponent<Engine::CanvasScaler>();
   const float canvasScale = scaler->ComputeScaleFactor(Engine::Screen::Size());
-  EXPECT_NEAR(outline.layout.anchoredPosition.x, input.JoystickPosition().x / canvasScale, 1e-2f);
-  EXPECT_NEAR(outline.layout.anchoredPosition.y, input.JoystickPosition().y / canvasScale, 1e-2f);
+  EXPECT_NEAR(outline.AnchoredPosition().x, input.JoystickPosition().x / canvasScale, 1e-2f);
+  EXPECT_NEAR(outline.AnchoredPosition().y, input.JoystickPosition().y / canvasScale, 1e-2f);
   const Vector2 screenInches = Engine::Screen::Size() / Dpi();
   const float expectedScale = 2.f * k_Radius / (0.5f * (screenInches.x + screenInches.y));
   EXPECT_NEAR(outline.GetTransform().LocalScale().x, expectedScale, 1e-4f);
-  EXPECT_NEAR(Part("Handle").layout.anchoredPosition.x, 0.5f * outline.layout.sizeDelta.y, 1e-3f)
+  EXPECT_NEAR(Part("Handle").AnchoredPosition().x, 0.5f * outline.SizeDelta().y, 1e-3f)
       << "the handle on the rim";
-  EXPECT_NEAR(Part("Handle").layout.sizeDelta.x, outline.layout.sizeDelta.x * 0.25f, 1e-3f);
+  EXPECT_NEAR(Part("Handle").SizeDelta().x, outline.SizeDelta().x * 0.25f, 1e-3f);
 
   m_World.Pointer().Release();
   m_World.RunFrames(2);
