@@ -72,7 +72,7 @@ class RenderSystem final : public WorldSystem {
   static bool DrawsBefore(const DrawItem& i_A, const DrawItem& i_B);
   struct SeenItem {
     Ref<Renderer> renderer;
-    DrawItem item;  // as drawn in the frame it was seen
+    DrawItem item;  // its place in the drawing order of the frame it was seen in
   };
   void CollectRenderers(const Scene& i_Scene, const CameraView& i_View);
   void UpdateVisibility();

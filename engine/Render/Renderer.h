@@ -114,7 +114,7 @@ class Renderer : public Component, private TransformWatcher {
   void OnWorldPoseStale() override;
 
   long m_EnabledIndex = -1;       // place in Enabled(), -1 when not listed
-  std::uint64_t m_PoseStamp = 0;
+  std::uint64_t m_PoseStamp = 1;  // never 0, which stands for not listed
   const Scene* m_Scene = nullptr;  // its object's scene, kept while listed
   bool m_IsVisible = false;
   long m_SeenFrame = -1;  // last frame the main camera saw it
