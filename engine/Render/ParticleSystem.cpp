@@ -11,6 +11,30 @@
 
 namespace Engine {
 
+namespace {
+
+// The largest |value| the curve takes over a life (0..1): each Hermite segment stays inside the
+// hull of its Bezier points (the keys and a third of each tangent in), and outside the keys it
+// holds the end values.
+float LargestOverLife(const AnimationCurve& i_Curve) {
+  const std::vector<Keyframe>& keys = i_Curve.Keys();
+  float largest = std::max(std::abs(i_Curve.Evaluate(0.f)), std::abs(i_Curve.Evaluate(1.f)));
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+    const Keyframe& k0 = keys[i];
+    const Keyframe& k1 = keys[i + 1];
+    if (k1.time <= 0.f || k0.time >= 1.f || k0.time == k1.time) continue;
+    const float third = (k1.time - k0.time) / 3.f;
+    const bool step = std::isinf(k0.outTangent) || std::isinf(k1.inTangent);
+    const float inner0 = step ? k0.value : k0.value + k0.outTangent * third;
+    const float inner1 = step ? k0.value : k1.value - k1.inTangent * third;
+    largest = std::max({largest, std::abs(k0.value), std::abs(inner0), std::abs(inner1), std::abs(k1.value)});
+  }
+  constexpr float k_RoundingRoom = 1.0001f;  // the cubic's float rounding may pass the hull
+  return largest * k_RoundingRoom;
+}
+
+}  // namespace
+
 ParticleSystem::ParticleSystem(std::size_t i_MaxParticles, std::uint32_t i_Seed)
     : m_Capacity(std::max<std::size_t>(i_MaxParticles, 1)),
       m_Random(i_Seed != 0 ? i_Seed : Random::Global().NextUInt()) {
@@ -39,7 +63,10 @@ void ParticleSystem::Stop() {
   SetFramePassIdle(eFramePass::Update, false);
 }
 
-void ParticleSystem::Clear() { m_Particles.clear(); }
+void ParticleSystem::Clear() {
+  m_Particles.clear();
+  m_LargestStartSize = 0.f;
+}
 
 void ParticleSystem::Emit(int i_Count) {
   const Transform& t = GetTransform();
@@ -63,6 +90,7 @@ void ParticleSystem::Emit(int i_Count) {
     p.lifetime = std::max(startLifetime.Sample(m_Random), 1e-4f);
     p.age = 0.f;
     p.size = startSize.Sample(m_Random);
+    m_LargestStartSize = std::max(m_LargestStartSize, std::abs(p.size));
     p.color = startColor.Sample(m_Random);
     const Vector3 velocity = direction * startSpeed.Sample(m_Random);
     if (simulateInWorldSpace) {
@@ -95,6 +123,7 @@ void ParticleSystem::Simulate(float i_DeltaTime) {
     m_Particles[alive++] = p;  // keeps birth order, which is the drawing order
   }
   m_Particles.resize(alive);
+  if (alive == 0) m_LargestStartSize = 0.f;
 
   if (m_Emitting) {
     const float cycle = std::max(duration, 1e-3f);
@@ -146,18 +175,20 @@ float ParticleSystem::SizeOf(const Particle& i_Particle) const {
   return i_Particle.size * scale;
 }
 
+// Padded by the largest size any live particle can reach, not the size each one has now: the
+// box may be a little large but never smaller than what is drawn, and costs no curve per particle.
 bool ParticleSystem::GetWorldBox(Vector3& o_Min, Vector3& o_Max) const {
   if (m_Particles.empty()) return false;
-  float pad = 0.f;
   o_Min = o_Max = ToWorld(m_Particles.front().position);
   for (const Particle& p : m_Particles) {
     const Vector3 w = ToWorld(p.position);
     o_Min = glm::min(o_Min, w);
     o_Max = glm::max(o_Max, w);
-    pad = std::max(pad, std::abs(SizeOf(p)));
   }
-  o_Min -= Vector3{pad * 0.5f};
-  o_Max += Vector3{pad * 0.5f};
+  const float scale = sizeOverLifetime.Empty() ? 1.f : LargestOverLife(sizeOverLifetime);
+  const Vector3 pad{0.5f * m_LargestStartSize * scale};
+  o_Min -= pad;
+  o_Max += pad;
   return true;
 }
 

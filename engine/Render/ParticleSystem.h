@@ -117,6 +117,7 @@ class ParticleSystem : public Renderer {
 
   std::size_t m_Capacity;
   std::vector<Particle> m_Particles;
+  float m_LargestStartSize = 0.f;  // of the particles born since it was last empty
   ParticleRandom m_Random;
   TextureId m_Texture = 0;
   const RenderDevice* m_TextureDevice = nullptr;

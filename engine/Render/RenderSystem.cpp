@@ -80,8 +80,11 @@ void RenderSystem::Render(World& i_World) {
     const CameraView view(*camera);
     CollectRenderers(i_World.GetScene(), view);
     UpdateVisibility();
-    // A device without pixels is given no geometry unless a picture is due.
-    if (m_Device->WantsGeometry() || HasPendingScreenshot()) DrawRenderers(view);
+    // A device without pixels is given no geometry (nor a sorted list) unless a picture is due.
+    if (m_Device->WantsGeometry() || HasPendingScreenshot()) {
+      std::sort(m_DrawList.begin(), m_DrawList.end(), DrawsBefore);
+      DrawRenderers(view);
+    }
   } else {
     UpdateVisibility();
   }
@@ -106,26 +109,36 @@ void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_Vi
     const float distance = i_View.WorldToView((min + max) * 0.5f).z;
     m_DrawList.push_back({renderer, renderer->sortingLayer, renderer->sortingOrder, distance, renderer->m_Sequence});
   }
-  std::sort(m_DrawList.begin(), m_DrawList.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.distance != b.distance) return a.distance > b.distance;  // far first
-    return a.sequence < b.sequence;
-  });
+}
+
+bool RenderSystem::DrawsBefore(const DrawItem& i_A, const DrawItem& i_B) {
+  if (i_A.layer != i_B.layer) return i_A.layer < i_B.layer;
+  if (i_A.order != i_B.order) return i_A.order < i_B.order;
+  if (i_A.distance != i_B.distance) return i_A.distance > i_B.distance;  // far first
+  return i_A.sequence < i_B.sequence;
 }
 
 void RenderSystem::UpdateVisibility() {
-  // Leaving view (or being disabled or destroyed) first, then entering.
-  for (const Ref<Renderer>& seen : m_Visible) {
-    Renderer* renderer = seen.Get();
-    if (!renderer || renderer->m_SeenFrame == m_Frame || !renderer->m_IsVisible) continue;
-    renderer->m_IsVisible = false;
-    NotifyObject<&Component::OnBecameInvisible>(renderer->GetGameObject());
+  // Leaving view (or being disabled or destroyed) first, then entering, each in drawing order:
+  // only the few that change are sorted, the same way the whole list is when drawn.
+  m_Turned.clear();
+  for (const SeenItem& seen : m_Visible) {
+    Renderer* renderer = seen.renderer.Get();
+    if (renderer && renderer->m_SeenFrame != m_Frame && renderer->m_IsVisible) m_Turned.push_back(seen.item);
+  }
+  std::sort(m_Turned.begin(), m_Turned.end(), DrawsBefore);
+  for (const DrawItem& item : m_Turned) {
+    item.renderer->m_IsVisible = false;
+    NotifyObject<&Component::OnBecameInvisible>(item.renderer->GetGameObject());
   }
   m_Visible.clear();
-  for (const DrawItem& item : m_DrawList) {
-    m_Visible.emplace_back(item.renderer);
-    if (item.renderer->m_IsVisible) continue;
+  for (const DrawItem& item : m_DrawList) m_Visible.push_back({item.renderer, item});
+  m_Turned.reserve(m_Visible.capacity());  // grows with the seen list, not in a steady frame
+  m_Turned.clear();
+  for (const DrawItem& item : m_DrawList)
+    if (!item.renderer->m_IsVisible) m_Turned.push_back(item);
+  std::sort(m_Turned.begin(), m_Turned.end(), DrawsBefore);
+  for (const DrawItem& item : m_Turned) {
     item.renderer->m_IsVisible = true;
     NotifyObject<&Component::OnBecameVisible>(item.renderer->GetGameObject());
   }

@@ -68,6 +68,12 @@ class RenderSystem final : public WorldSystem {
     float distance;
     std::uint64_t sequence;  // creation order, keeps the sort deterministic
   };
+  // Drawing order: sorting layer, sorting order, distance (far first), creation.
+  static bool DrawsBefore(const DrawItem& i_A, const DrawItem& i_B);
+  struct SeenItem {
+    Ref<Renderer> renderer;
+    DrawItem item;  // its place in the drawing order of the frame it was seen in
+  };
   void CollectRenderers(const Scene& i_Scene, const CameraView& i_View);
   void UpdateVisibility();
   void DrawRenderers(const CameraView& i_View);
@@ -80,9 +86,9 @@ class RenderSystem final : public WorldSystem {
   std::vector<RenderPass*> m_Passes;
   std::vector<RenderPass*> m_SortedPasses;
   std::vector<Renderer*> m_Candidates;  // what the index finds near the view
-  std::vector<DrawItem> m_DrawList;
-  std::vector<Ref<Renderer>> m_Visible;  // renderers seen by the main camera last frame
-  std::vector<Ref<Renderer>> m_NowVisible;
+  std::vector<DrawItem> m_DrawList;      // sorted only when drawn
+  std::vector<SeenItem> m_Visible;       // renderers seen by the main camera last frame
+  std::vector<DrawItem> m_Turned;        // those whose visibility changes this frame
   std::unordered_map<std::string, TextureId> m_Sprites;  // by "path@WxH"
   std::string m_SpriteKey;                              // reused lookup key
   std::vector<RenderVertex> m_Vertices;

@@ -58,6 +58,7 @@ const std::vector<Renderer*>& Renderer::Enabled() { return EnabledRenderers(); }
 
 void Renderer::OnEnable() {
   if (m_EnabledIndex >= 0) return;
+  ++m_PoseStamp;  // it may have moved unheard while off
   m_Scene = &GetGameObject().GetScene();
   m_EnabledIndex = static_cast<long>(EnabledRenderers().size());
   EnabledRenderers().push_back(this);
@@ -67,7 +68,10 @@ void Renderer::OnEnable() {
 
 void Renderer::MarkBoundsChanged() { RendererIndex::Instance().MarkStale(*this); }
 
-void Renderer::OnWorldPoseStale() { RendererIndex::Instance().MarkStale(*this); }
+void Renderer::OnWorldPoseStale() {
+  ++m_PoseStamp;
+  RendererIndex::Instance().MarkStale(*this);
+}
 
 void Renderer::OnDisable() { Unlist(); }
 

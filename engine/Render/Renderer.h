@@ -103,6 +103,9 @@ class Renderer : public Component, private TransformWatcher {
  protected:
   // i_Base through the override, then the tint.
   Color FinalColor(const Color& i_Base) const { return colorOverride.value_or(i_Base) * color; }
+  // Changes whenever the world pose may have changed since it was last read; 0 while the renderer
+  // is not listed, when its moves go unheard and nothing read from the pose may be kept.
+  std::uint64_t PoseStamp() const { return m_EnabledIndex >= 0 ? m_PoseStamp : 0; }
 
  private:
   friend class RenderSystem;
@@ -111,6 +114,7 @@ class Renderer : public Component, private TransformWatcher {
   void OnWorldPoseStale() override;
 
   long m_EnabledIndex = -1;       // place in Enabled(), -1 when not listed
+  std::uint64_t m_PoseStamp = 1;  // never 0, which stands for not listed
   const Scene* m_Scene = nullptr;  // its object's scene, kept while listed
   bool m_IsVisible = false;
   long m_SeenFrame = -1;  // last frame the main camera saw it

@@ -64,12 +64,21 @@ bool SpriteRenderer::Corners(Vector3 (&o_Corners)[4]) const {
 bool SpriteRenderer::GetWorldBox(Vector3& o_Min, Vector3& o_Max) const {
   const Vector2 extent = LocalSize();
   if (extent.x <= 0.f || extent.y <= 0.f) return false;
-  const Vector2 centre = (Vector2{0.5f} - pivot) * extent;
-  const Matrix4& m = GetTransform().LocalToWorldMatrix();
-  const Vector3 middle{m * Vector4{centre.x, centre.y, 0.f, 1.f}};
-  const Vector3 half = glm::abs(Vector3{m[0]}) * (0.5f * extent.x) + glm::abs(Vector3{m[1]}) * (0.5f * extent.y);
-  o_Min = middle - half;
-  o_Max = middle + half;
+  const std::uint64_t stamp = PoseStamp();
+  if (stamp == 0 || stamp != m_BoxStamp || extent != m_BoxExtent || pivot != m_BoxPivot) {
+    const Vector2 centre = (Vector2{0.5f} - pivot) * extent;
+    const Matrix4& m = GetTransform().LocalToWorldMatrix();
+    const Vector3 middle{m * Vector4{centre.x, centre.y, 0.f, 1.f}};
+    const Vector3 half =
+        glm::abs(Vector3{m[0]}) * (0.5f * extent.x) + glm::abs(Vector3{m[1]}) * (0.5f * extent.y);
+    m_BoxMin = middle - half;
+    m_BoxMax = middle + half;
+    m_BoxExtent = extent;
+    m_BoxPivot = pivot;
+    m_BoxStamp = stamp;
+  }
+  o_Min = m_BoxMin;
+  o_Max = m_BoxMax;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ class SpriteRenderer : public Renderer {
 
   std::string m_Sprite;
   Vector2Int m_RasterSize{0};
+  // The last world box, kept while the pose stamp, size and pivot it was made from hold: an
+  // unmoved sprite is culled without touching its matrix.
+  mutable Vector3 m_BoxMin{0.f};
+  mutable Vector3 m_BoxMax{0.f};
+  mutable Vector2 m_BoxExtent{0.f};
+  mutable Vector2 m_BoxPivot{0.f};
+  mutable std::uint64_t m_BoxStamp = 0;
   mutable TextureId m_Texture = 0;
   mutable const RenderDevice* m_TextureDevice = nullptr;
 };
