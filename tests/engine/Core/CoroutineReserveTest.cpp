@@ -7,7 +7,7 @@
 namespace Engine::Testing {
 namespace {
 
-class Host : public Component {};
+class RoutineHost : public Component {};
 
 Coroutine DelayedHit(int& io_Hits) {
   co_await WaitForSeconds{0.05f};
@@ -19,7 +19,7 @@ Coroutine DelayedHit(int& io_Hits) {
 TEST(CoroutineReserve, StartingAsManyRoutinesAsReservedAllocatesNothing) {
   constexpr int k_Routines = 3 * static_cast<int>(CoroutineScheduler::k_ReservedRoutines);
   TestWorld w;
-  auto* host = w.scene().CreateGameObject("Host")->AddComponent<Host>();
+  auto* host = w.scene().CreateGameObject("Host")->AddComponent<RoutineHost>();
   w.world.Coroutines().Reserve(k_Routines);
   int hits = 0;
   for (int wave = 1; wave <= 2; ++wave) {
