@@ -12,6 +12,7 @@
 #include "game/Gameplay/Grid/MergePair.h"
 #include "game/Sound/SoundEffects.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Storage/StoredInt.h"
 
 namespace Popfall {
@@ -126,6 +127,10 @@ DartController* EconomyHandler::BuyAndPlaceDart() {
   OnMoneyChange.Raise();
   DartDataStorage::SaveDartData();
   return dart;
+}
+
+void EconomyHandler::MadeAButtonPurchase() {
+  if (auto* ads = BrindleSDKSlim::AdsManagerBase::TryInstance()) ads->TryShowInterstitial(false);
 }
 
 void EconomyHandler::UpdatePrices() {
