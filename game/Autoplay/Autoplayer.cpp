@@ -1,8 +1,8 @@
 #include "game/Autoplay/Autoplayer.h"
 
 #include <algorithm>
-#include <string_view>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
@@ -138,8 +138,9 @@ bool Autoplayer::TryStartRound() {
 }
 
 bool Autoplayer::TapButton(const char* i_Name) {
-  BrindleSDKSlim::ExtendedButton* button =
-      std::string_view(i_Name) == "Tap To Start Button" ? ButtonKeys::StartButton() : ButtonKeys::PurchaseButton(i_Name);
+  BrindleSDKSlim::ExtendedButton* button = std::string_view(i_Name) == "Tap To Start Button"
+                                               ? ButtonKeys::StartButton()
+                                               : ButtonKeys::PurchaseButton(i_Name);
   return button && button->IsInteractable() && TapIfUncovered(button->GetGameObject());
 }
 

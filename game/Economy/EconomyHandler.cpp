@@ -26,7 +26,6 @@ using BrindleSDKSlim::SaturateToInt;
 // A price is never below zero: buying never pays, whatever the tuning or the stored counts say.
 int Price(long long i_Value) { return std::max(SaturateToInt(i_Value), 0); }
 
-
 void PlayPurchaseSound() { SoundEffects::Play(GameConfig::Instance().GamePlay.PurchaseSound); }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST(AdsInGameTest, AutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetweenRoun
     if (reporter->CompletedLevels() != checkedLevels) {
       checkedLevels = reporter->CompletedLevels();
       placements = ShownInterstitials(client);
-      if (checkedLevels >= k_MinLevels && std::count(placements.begin(), placements.end(), "on_win") > 0) break;
+      if (checkedLevels >= k_MinLevels && std::count(placements.begin(), placements.end(), "on_win") > 0)
+        break;
     }
     if (!client.CurrentAd() && !ads.IsFullScreenAdOnScreen()) continue;
     ++framesUnderAnAd;

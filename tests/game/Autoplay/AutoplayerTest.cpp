@@ -65,8 +65,8 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
   const std::size_t people = line.find('\n') + 1;
   EXPECT_EQ(line.substr(people - 2, 2), "s\n") << line;
   // The tools' line follows, with the same figures.
-  EXPECT_EQ(line.rfind("milestone {\"level\":" + std::to_string(firstLevel) + ",\"rounds\":" +
-                           std::to_string(player->RoundsStarted()) + ",",
+  EXPECT_EQ(line.rfind("milestone {\"level\":" + std::to_string(firstLevel) +
+                           ",\"rounds\":" + std::to_string(player->RoundsStarted()) + ",",
                        people),
             people)
       << line;
