@@ -81,8 +81,6 @@ void ProgressReporter::PrintMilestone(std::ostream& o_Out, int i_Level, long lon
   line["game_seconds"] = TenthsOfSeconds(Engine::Time::TimeSinceStart());
   line["merges"] = m_MergesThisLevel;
   line["max_dart_level"] = m_MaxDartLevel;
-  const Level* board = Level::Current();
-  line["board_darts"] = board ? board->Darts().size() : 0;
   Engine::Json rounds = Engine::Json::array();
   for (const RoundStart& round : m_RoundStarts)
     rounds.push_back({{"game_seconds", TenthsOfSeconds(round.gameSeconds)}, {"coins", round.coins}});

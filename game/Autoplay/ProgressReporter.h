@@ -16,7 +16,7 @@ class Autoplayer;
 // The second, for tools, is "milestone " and one JSON object whose keys stay stable:
 //   level, rounds, coins (money with the reward paid), level_seconds (load to win, game seconds),
 //   game_seconds (since the run's start), merges (darts merged on the grid), max_dart_level (the
-//   highest dart that started a round), board_darts (the darts on the board), rounds_detail (each round's start: game_seconds, coins),
+//   highest dart that started a round), rounds_detail (each round's start: game_seconds, coins),
 //   and with the autoplayer: darts_bought, population_bought, merges_bought (its purchases in
 //   the level).
 class ProgressReporter : public Engine::Component {
