@@ -1,6 +1,6 @@
 #!/bin/bash
 # Lets the built-in player play every level for a few seeds, three at a time, and prints the rounds
-# each level took (and the coins left at the end), then the median of every level over the seeds
+# each level took (and the coins left at the end, the darts bought in all), then the median of every level over the seeds
 # and whether that curve keeps to the rule: never down by more than one round from a level to the
 # next, and higher over the last quarter of the levels than over the first.
 #   tools/playtest.sh [levels (24)] [seeds (1 2 3 4 5 6 7 8)]   after `make build`
@@ -23,7 +23,8 @@ printf '%s\n' $seeds | xargs -P "$parallel" -I{} sh -c \
 for seed in $seeds; do
   rounds=$(sed -n 's/.*rounds=\([0-9]*\).*/\1/p' "$work/$seed.txt" | tr '\n' ' ')
   coins=$(sed -n 's/.*coins=\([0-9]*\).*/\1/p' "$work/$seed.txt" | tail -n 1)
-  echo "seed $seed: rounds per level: ${rounds}coins left: ${coins:-0}"
+  bought=$(sed -n 's/.*"darts_bought":\([0-9]*\).*/\1/p' "$work/$seed.txt" | awk '{ s += $1 } END { print s + 0 }')
+  echo "seed $seed: rounds per level: ${rounds}coins left: ${coins:-0} darts bought: ${bought:-0}"
 done
 python3 - "$levels" $(for seed in $seeds; do echo "$work/$seed.txt"; done) <<'EOF'
 import re, statistics, sys

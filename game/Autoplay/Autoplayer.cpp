@@ -1,8 +1,8 @@
 #include "game/Autoplay/Autoplayer.h"
 
 #include <algorithm>
-#include <string_view>
 #include <cmath>
+#include <string_view>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
@@ -24,6 +24,7 @@
 #include "game/Input/InputManager.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Ads/CrossPromo/CrossPromoVid.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 
@@ -76,9 +77,11 @@ void Autoplayer::Update() {
   }
 }
 
+// A full-screen ad covers every button (the start button ignores taps under one): a person waits.
 void Autoplayer::PlayMergePhase(Level& i_Board) {
-  if (!IsBoardSettled(i_Board)) return;
-  if (TryClosePromotion() || TryMerge(i_Board) || TryBuy()) return;
+  const BrindleSDKSlim::AdsManagerBase* ads = BrindleSDKSlim::AdsManagerBase::TryInstance();
+  if ((ads && ads->IsFullScreenAdOnScreen()) || !IsBoardSettled(i_Board)) return;
+  if (TryClosePromotion() || TryMerge(i_Board) || TryBuy(i_Board)) return;
   TryStartRound();
 }
 
@@ -113,11 +116,12 @@ bool Autoplayer::HasCoinsForMerge() {
   return StorageManager::Instance().CoinsAmount() - economy.NextMergePrice() >= economy.NextDartPrice();
 }
 
-// A dart while the board has room; more room when it is full.
-bool Autoplayer::TryBuy() {
+// A dart while the board has room. A population step only once the board is full: it adds no
+// room, so coins put into it while a dart is still to come would only delay that dart.
+bool Autoplayer::TryBuy(const Level& i_Board) {
   if (TapButton("Buy Dart")) {
     ++m_DartsBought;
-  } else if (TapButton("Buy Population")) {
+  } else if (!i_Board.CanAddDart() && TapButton("Buy Population")) {
     ++m_PopulationBought;
   } else {
     return false;
@@ -134,8 +138,9 @@ bool Autoplayer::TryStartRound() {
 }
 
 bool Autoplayer::TapButton(const char* i_Name) {
-  BrindleSDKSlim::ExtendedButton* button =
-      std::string_view(i_Name) == "Tap To Start Button" ? ButtonKeys::StartButton() : ButtonKeys::PurchaseButton(i_Name);
+  BrindleSDKSlim::ExtendedButton* button = std::string_view(i_Name) == "Tap To Start Button"
+                                               ? ButtonKeys::StartButton()
+                                               : ButtonKeys::PurchaseButton(i_Name);
   return button && button->IsInteractable() && TapIfUncovered(button->GetGameObject());
 }
 

@@ -60,7 +60,7 @@ class Autoplayer : public Engine::Component {
   void PlayMergePhase(Level& i_Board);
   void PlayRound(Level& i_Board);
   bool TryMerge(Level& i_Board);
-  bool TryBuy();
+  bool TryBuy(const Level& i_Board);
   // The coins left after a bought merge still pay for the next dart.
   static bool HasCoinsForMerge();
   bool TryStartRound();

@@ -12,6 +12,7 @@
 #include "game/Gameplay/Grid/MergePair.h"
 #include "game/Sound/SoundEffects.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Storage/StoredInt.h"
 
 namespace Popfall {
@@ -24,7 +25,6 @@ using BrindleSDKSlim::SaturateToInt;
 
 // A price is never below zero: buying never pays, whatever the tuning or the stored counts say.
 int Price(long long i_Value) { return std::max(SaturateToInt(i_Value), 0); }
-
 
 void PlayPurchaseSound() { SoundEffects::Play(GameConfig::Instance().GamePlay.PurchaseSound); }
 
@@ -126,6 +126,10 @@ DartController* EconomyHandler::BuyAndPlaceDart() {
   OnMoneyChange.Raise();
   DartDataStorage::SaveDartData();
   return dart;
+}
+
+void EconomyHandler::MadeAButtonPurchase() {
+  if (auto* ads = BrindleSDKSlim::AdsManagerBase::TryInstance()) ads->TryShowInterstitial(false);
 }
 
 void EconomyHandler::UpdatePrices() {

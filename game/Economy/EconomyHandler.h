@@ -38,6 +38,9 @@ class EconomyHandler : public BrindleSDKSlim::Singleton<EconomyHandler> {
   bool BuyMerge();
   // BuyDart, then a level-1 dart in the first free cell and the layout saved; the placed dart or null.
   DartController* BuyAndPlaceDart();
+  // Called by the purchase buttons after a purchase went through: a pause in play where an
+  // interstitial may come, if the ads manager's pacing lets one through.
+  void MadeAButtonPurchase();
   void UpdatePrices();
 
  protected:

@@ -26,6 +26,7 @@ void BuyDart::Buy() {
     return;
   }
   if (Level* board = Level::Current()) board->AddDart(1);
+  economy.MadeAButtonPurchase();
   economy.OnMoneyChange.Raise();
   OnDartBuy.Raise();
   DartDataStorage::SaveDartData();

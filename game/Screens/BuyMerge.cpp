@@ -27,6 +27,7 @@ void BuyMerge::Buy() {
     UpdateButton();
     return;
   }
+  economy.MadeAButtonPurchase();
   economy.OnMoneyChange.Raise();
 }
 

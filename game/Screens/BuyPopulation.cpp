@@ -42,6 +42,7 @@ void BuyPopulation::Buy() {
     UpdateButton();
     return;
   }
+  economy.MadeAButtonPurchase();
   economy.OnMoneyChange.Raise();
 }
 

@@ -76,17 +76,22 @@ class AnalyticsLevelLife : public ::testing::Test {
 };
 
 TEST_F(AnalyticsLevelLife, EachServiceReceivesItsCallsInOrder) {
-  const std::vector<std::string> gameAnalytics = {"settings",
-                                                  "set_max_error_count",
-                                                  "initialize",
-                                                  "design_event level_load:1",
-                                                  "design_event game_launch:1",
-                                                  "design_event level_start:1",
-                                                  "progression_event start 01",
-                                                  "design_event ads_watched:banner:main:watched",
-                                                  "design_event level_complete:1",
-                                                  "progression_event complete 01",
-                                                  "design_event level_load:2"};
+  // The second purchase (after the first win) brings an interstitial.
+  const std::vector<std::string> gameAnalytics = {
+      "settings",
+      "set_max_error_count",
+      "initialize",
+      "design_event level_load:1",
+      "design_event game_launch:1",
+      "design_event level_start:1",
+      "progression_event start 01",
+      "design_event ads_watched:banner:main:watched",
+      "design_event level_complete:1",
+      "progression_event complete 01",
+      "design_event ads_availability:interstitial:on_lose:ads_availability_success",
+      "design_event level_load:2",
+      "design_event ads_started:interstitial:on_lose",
+  };
   // The metrics service is ready only once its device id arrives, after the first level load.
   const std::vector<std::string> metrics = {"activate",
                                             "request_device_id",
@@ -98,7 +103,11 @@ TEST_F(AnalyticsLevelLife, EachServiceReceivesItsCallsInOrder) {
                                             "send_events_buffer",
                                             "report_event level_complete",
                                             "send_events_buffer",
+                                            "report_event ads_availability",
+                                            "send_events_buffer",
                                             "report_event level_load",
+                                            "send_events_buffer",
+                                            "report_event ads_started",
                                             "send_events_buffer"};
   const std::vector<std::string> attribution = {"set_debug", "init", "start", "log didReceiveConversionData",
                                                 "parse_callback"};

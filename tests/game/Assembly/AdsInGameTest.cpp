@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +30,8 @@ std::vector<std::string> ShownInterstitials(BrindleSDKSlim::StandInMediationClie
 }
 
 // The shipped game with its shipped ad settings, played by the autoplayer: the banner comes up,
-// interstitials come between levels as the pacing allows, and no round runs under a full-screen ad.
+// interstitials come between levels ("on_win") and after purchases ("on_lose", the other counter)
+// as the pacing allows, and no round runs under a full-screen ad.
 // A level whose claim video was watched skips its pacing step, and which claims the autoplayer
 // takes follows the tuning, so it plays on past five levels until the first interstitial came.
 TEST(AdsInGameTest, AutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetweenRounds) {
@@ -51,7 +54,8 @@ TEST(AdsInGameTest, AutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetweenRoun
     if (reporter->CompletedLevels() != checkedLevels) {
       checkedLevels = reporter->CompletedLevels();
       placements = ShownInterstitials(client);
-      if (checkedLevels >= k_MinLevels && !placements.empty()) break;
+      if (checkedLevels >= k_MinLevels && std::count(placements.begin(), placements.end(), "on_win") > 0)
+        break;
     }
     if (!client.CurrentAd() && !ads.IsFullScreenAdOnScreen()) continue;
     ++framesUnderAnAd;
@@ -70,9 +74,12 @@ TEST(AdsInGameTest, AutoplayedLevelsShowTheBannerAndInterstitialsOnlyBetweenRoun
   EXPECT_TRUE(ads.IsBannerVisible());
   EXPECT_TRUE(client.VisibleBanner());
   // At most every second completed level, from the first win on; the one on screen now is shown.
-  ASSERT_FALSE(placements.empty()) << reporter->CompletedLevels() << " levels\n" << milestones.str();
-  EXPECT_EQ(placements.front(), "on_win");
-  EXPECT_LE(placements.size(), static_cast<std::size_t>(reporter->CompletedLevels() / 2));
+  const auto wins = std::count(placements.begin(), placements.end(), "on_win");
+  ASSERT_GT(wins, 0) << reporter->CompletedLevels() << " levels\n" << milestones.str();
+  EXPECT_LE(wins, reporter->CompletedLevels() / 2);
+  EXPECT_EQ(std::count(placements.begin(), placements.end(), "on_lose") + wins,
+            static_cast<std::ptrdiff_t>(placements.size()));
+  EXPECT_GT(placements.size(), static_cast<std::size_t>(wins)) << "the purchases brought some too";
   EXPECT_GT(framesUnderAnAd, 60 * 5);
 }
 

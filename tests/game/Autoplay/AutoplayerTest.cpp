@@ -7,10 +7,12 @@
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Autoplay/LevelEndPlayer.h"
 #include "game/Autoplay/ProgressReporter.h"
+#include "game/Config/GameConfig.h"
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
+#include "sdk/Ads/AdsManagerBase.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "tests/support/ControlWorld.h"
 
@@ -51,7 +53,10 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
   ASSERT_EQ(reporter->CompletedLevels(), 1)
       << "after " << frames << " frames, " << player->RoundsStarted() << " rounds";
   EXPECT_GE(player->RoundsStarted(), 1);
-  EXPECT_EQ(levelEnd->OffersTaken() + levelEnd->OffersDeclined(), 1);
+  // One choice on the screen; an offer whose video is not ready when "No Thanks" shows is declined too.
+  EXPECT_GE(levelEnd->OffersTaken() + levelEnd->OffersDeclined(), 1);
+  EXPECT_LE(levelEnd->OffersTaken(), 1);
+  EXPECT_LE(levelEnd->OffersDeclined(), 1);
   const std::string line = lines.str();
   const std::string head = "level " + std::to_string(firstLevel) +
                            " completed rounds=" + std::to_string(player->RoundsStarted()) +
@@ -60,8 +65,8 @@ void RunUntilFirstWin(ControlWorld& world, int i_MaxFrames) {
   const std::size_t people = line.find('\n') + 1;
   EXPECT_EQ(line.substr(people - 2, 2), "s\n") << line;
   // The tools' line follows, with the same figures.
-  EXPECT_EQ(line.rfind("milestone {\"level\":" + std::to_string(firstLevel) + ",\"rounds\":" +
-                           std::to_string(player->RoundsStarted()) + ",",
+  EXPECT_EQ(line.rfind("milestone {\"level\":" + std::to_string(firstLevel) +
+                           ",\"rounds\":" + std::to_string(player->RoundsStarted()) + ",",
                        people),
             people)
       << line;
@@ -137,6 +142,63 @@ TEST(AutoplayerTest, BuysAMergeOnlyWithCoinsToSpare) {
     EXPECT_EQ(StorageManager::Instance().MergeCount(), bought ? 1 : 0) << "paid merges";
     EXPECT_EQ(world.Board().Darts().at(0)->Level(), 2);
   }
+}
+
+// Coins for a population step but not for the next dart: a board with room keeps them for the dart
+// (a step adds no room); a full board with no pair has nothing else to buy.
+TEST(AutoplayerTest, BuysPopulationOnlyOnAFullBoard) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full board" : "board with room");
+    Engine::Random::Seed(7);
+    ControlWorld world(AutoplayLevel());
+    world.Start(true);
+    auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
+    player->SetEnabled(false);
+    ButtonKeys::StartButton()->SetInteractable(false);
+    for (const int level : {2, 3, 4}) ASSERT_NE(world.Board().AddDart(level), nullptr);
+    if (full) GameConfig::Instance().GamePlay.MaxPopulation = static_cast<int>(world.Board().Darts().size());
+    StorageManager& storage = StorageManager::Instance();
+    storage.SetBoughtDartCount(30);
+    EconomyHandler& economy = EconomyHandler::Instance();
+    economy.UpdatePrices();
+    ASSERT_LT(economy.NextPopulationPrice(), economy.NextDartPrice());
+    storage.SetCoinsAmount(economy.NextPopulationPrice());
+    economy.AddMoney(0);
+    const int population = storage.PopulationCount();
+    const int darts = storage.BoughtDartCount();
+    player->SetEnabled(true);
+    world.RunFrames(300);
+    EXPECT_EQ(storage.PopulationCount(), population + (full ? 1 : 0));
+    EXPECT_EQ(storage.CoinsAmount() == 0, full) << "the coins wait for the dart";
+    EXPECT_EQ(storage.BoughtDartCount(), darts);
+  }
+}
+
+// An interstitial over the welcome screen (a purchase may bring one): the start button takes no tap
+// under it, so a tap there would be a round counted that never ran. The player waits it out.
+TEST(AutoplayerTest, WaitsOutAFullScreenAdInTheMergePhase) {
+  Engine::Random::Seed(7);
+  ControlWorld world(AutoplayLevel());
+  world.Start(true);
+  auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
+  player->SetEnabled(false);
+  EconomyHandler& economy = EconomyHandler::Instance();
+  StorageManager::Instance().SetCoinsAmount(economy.NextDartPrice());
+  economy.AddMoney(0);
+  const int darts = StorageManager::Instance().BoughtDartCount();
+  BrindleSDKSlim::AdsManagerBase::InterstitialEventsGlobal.OnOpened();
+  player->SetEnabled(true);
+  world.RunFrames(300);
+  EXPECT_EQ(player->MergesStarted() + player->RoundsStarted(), 0);
+  EXPECT_EQ(StorageManager::Instance().BoughtDartCount(), darts);
+  EXPECT_TRUE(GameManager::Instance().IsMergeMenu());
+
+  BrindleSDKSlim::AdsManagerBase::InterstitialEventsGlobal.OnClosed();
+  for (int frame = 0; frame < 300 && player->RoundsStarted() == 0; ++frame) world.RunFrames(1);
+  world.RunFrames(5);
+  EXPECT_EQ(StorageManager::Instance().BoughtDartCount(), darts + 1);
+  EXPECT_EQ(player->RoundsStarted(), 1);
+  EXPECT_FALSE(GameManager::Instance().IsMergeMenu()) << "the counted round runs";
 }
 
 }  // namespace

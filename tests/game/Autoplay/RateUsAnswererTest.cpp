@@ -50,8 +50,9 @@ TEST(RateUsAnswererTest, TheAutoplayerAnswersLaterAndPlaysTheNextLevel) {
   EXPECT_EQ(popup->NumberOfStars(), RateUsAnswerer::k_StarIndex + 1);
   EXPECT_TRUE(BrindleSDKSlim::RateUsPopUp::IsAllowedToShow()) << "Later keeps the later levels";
 
+  // The next level's purchases may bring an interstitial first.
   const int rounds = scene.FindObjectOfType<Autoplayer>()->RoundsStarted();
-  world.Game().RunSeconds(10.0);
+  world.Game().RunSeconds(30.0);
   EXPECT_GT(scene.FindObjectOfType<Autoplayer>()->RoundsStarted(), rounds);
 }
 
