@@ -95,15 +95,24 @@ void RendererIndex::Place(Renderer& i_Renderer) {
   }
   i_Renderer.GetTransform().LocalToWorldMatrix();
   const bool finite = std::isfinite(min.y) && std::isfinite(max.y) && std::isfinite(min.z) && std::isfinite(max.z);
-  if (!finite || max.y - min.y > k_TallestBanded) return PutLoose(i_Renderer);
+  // Far enough that its band number would not fit: certainly outside the span.
+  constexpr float k_Farthest = 1e12f;
+  if (!finite || max.y - min.y > k_TallestBanded || std::abs(min.y) > k_Farthest) return PutLoose(i_Renderer);
+  const long band = BandOf(min.y);
+  if (!WithinBandSpan(band)) return PutLoose(i_Renderer);
   m_MinZ = m_HasDepth ? std::min(m_MinZ, min.z) : min.z;
   m_MaxZ = m_HasDepth ? std::max(m_MaxZ, max.z) : max.z;
   m_HasDepth = true;
   // Most moves stay inside their band: those keep their slot.
-  const long band = BandOf(min.y);
   if (i_Renderer.m_IndexPlace == Renderer::eIndexPlace::Band && i_Renderer.m_IndexBand == band) return;
   Unplace(i_Renderer);
   PutInBand(i_Renderer, band);
+}
+
+bool RendererIndex::WithinBandSpan(long i_Band) const {
+  if (m_Bands.empty()) return true;
+  const long last = m_FirstBand + static_cast<long>(m_Bands.size()) - 1;
+  return std::max(last, i_Band) - std::min(m_FirstBand, i_Band) < k_MaxBands;
 }
 
 void RendererIndex::PutLoose(Renderer& i_Renderer) {

@@ -19,6 +19,9 @@ class RendererIndex {
   static constexpr float k_BandHeight = 4.f;
   static constexpr float k_TallestBanded = 4.f * k_BandHeight;
   static constexpr std::size_t k_BandRoom = 64;
+  // The bands cover at most this many (16 km at 4 m a band); a renderer beyond, such as a body
+  // flung out of the level, is looked at every frame instead of making bands all the way to it.
+  static constexpr long k_MaxBands = 4096;
 
   static RendererIndex& Instance();
 
@@ -42,6 +45,7 @@ class RendererIndex {
   void PutLoose(Renderer& i_Renderer);
   void Unplace(Renderer& i_Renderer);
   void PutInBand(Renderer& i_Renderer, long i_Band);
+  bool WithinBandSpan(long i_Band) const;
   std::vector<Renderer*>& BandList(long i_Band);
   static void TakeFromList(std::vector<Renderer*>& io_List, Renderer& i_Renderer);
   static long BandOf(float i_Y);

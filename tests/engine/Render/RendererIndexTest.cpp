@@ -111,6 +111,23 @@ TEST_P(RendererIndexTest, FindsWhatIsNearTheViewAndCullsAsTestingEveryRenderer) 
   EXPECT_LT(found.size(), Renderer::Enabled().size() / 10) << "culling looks at most of the column";
 }
 
+// A body flung far out of the level: its sprite is looked at every frame rather than banded all the
+// way down to it, and the camera that follows it still sees it.
+TEST_P(RendererIndexTest, ARendererFarOutOfTheLevelIsSeenWithoutBandsToIt) {
+  for (int i = 0; i < 20; ++i) Sprite("Balloon", {0.f, -2.f * static_cast<float>(i), 0.f});
+  SpriteRenderer& flung = Sprite("Flung", {0.f, 0.f, 0.f});
+  Transform& camera = m_Camera->GetTransform();
+  for (const float y : {0.f, -2.4e6f, -3e30f, -2.4e6f}) {
+    SCOPED_TRACE(::testing::Message() << "at " << y);
+    flung.GetTransform().SetPosition({0.f, y, 0.f});
+    camera.SetPosition({0.f, y, -12.f});
+    Frame();
+    EXPECT_EQ(SeenLastFrame(), SeenByTestingAll());
+    EXPECT_TRUE(flung.IsVisible()) << "the view follows it";
+    EXPECT_EQ(RendererIndex::Instance().BandedCount(), 20u + (y == 0.f ? 1u : 0u));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cameras, RendererIndexTest,
                          ::testing::Values(CameraSetup{"Perspective", false, {0.f, 0.f, 0.f}},
                                            CameraSetup{"Orthographic", true, {0.f, 0.f, 0.f}},
