@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the game's sounds under assets/audio/: balloon pops, the UI click, merge, purchase,
-chest and power-up effects, and the music loop.
+chest, power-up and bomb effects, and the music loop.
 
 Deterministic, standard library only. Every file is mono 16-bit WAV at 22,050 Hz, peaks below
 full scale and starts and ends at silence, so nothing clicks when it starts, stops or loops.
@@ -244,6 +244,19 @@ def power_up():
     return finish(reverb(sound, 0.6, 0.2), 0.7, fade_out=0.08)
 
 
+def bomb_blast():
+    """A deep boom: a low thump falling in pitch under a burst of dark rumbling noise, a short
+    bright crack at the start, and a small room's tail."""
+    rng = random.Random(4242)
+    sound = silence(1.0)
+    thump = tone(110.0, 0.7, [(1.0, 1.0, 0.16), (2.0, 0.35, 0.08), (3.0, 0.1, 0.04)], attack=0.002,
+                 glide=lambda t: 0.4 + 0.6 * math.exp(-t / 0.07))
+    mix_into(sound, thump, 0.0, 1.0)
+    mix_into(sound, low_pass(noise(0.8, 0.16, rng, brightness=0.35), 0.25), 0.0, 1.6)
+    mix_into(sound, noise(0.05, 0.01, rng, brightness=0.9), 0.0, 0.35)
+    return finish(reverb(sound, 0.7, 0.2), 0.8, fade_out=0.1)
+
+
 def music_loop():
     """Four calm bars at 76 beats a minute: a pad, soft chords, a walking bass and a sparse bell
     melody. The last bar thins out and rests on its fourth beat, so the file ends in silence and
@@ -303,6 +316,7 @@ def main():
     write("purchase", purchase())
     write("chest_open", chest())
     write("power_up", power_up())
+    write("bomb_blast", bomb_blast())
     write("music_loop", music_loop())
 
 

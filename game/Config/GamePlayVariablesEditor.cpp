@@ -139,6 +139,7 @@ void GamePlayVariablesEditor::Read(Engine::ConfigReader& i_Reader) {
   i_Reader.Read("PurchaseSound", PurchaseSound);
   i_Reader.Read("ChestOpenSound", ChestOpenSound);
   i_Reader.Read("PowerUpSound", PowerUpSound);
+  i_Reader.Read("BombBlastSound", BombBlastSound);
 }
 
 }  // namespace Popfall

@@ -163,6 +163,7 @@ class GamePlayVariablesEditor {
   std::string PurchaseSound;
   std::string ChestOpenSound;
   std::string PowerUpSound;
+  std::string BombBlastSound;
 
   // The first entry whose HealthAmount equals i_Health, or null.
   const ObstacleData* GetObstacleData(int i_Health) const;

@@ -15,6 +15,7 @@
 #include "game/Gameplay/Targets/BalloonPop.h"
 #include "game/Gameplay/Targets/PopBurst.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Sound/SoundEffects.h"
 #include "sdk/Menus/Sound/eHapticType.h"
 
 namespace Popfall {
@@ -77,6 +78,7 @@ void Bomb::Blast() {
   if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(false);
   BoardEvents::OnImpact.Raise(k_TriggerImpact);
   GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::HeavyImpact);
+  SoundEffects::Play(GameConfig::Instance().GamePlay.BombBlastSound);
   if (!m_BombVFX) return;
   m_BombVFX->GetGameObject().SetActive(true);
   m_BombVFX->OnCalled(true);

@@ -15,6 +15,7 @@
 #include "game/GameFlow/GameManager.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Dart/DartController.h"
+#include "game/Gameplay/Targets/Bomb.h"
 #include "game/Gameplay/Targets/Chest.h"
 #include "game/Gameplay/Targets/PowerUpBase.h"
 #include "game/Storage/StorageManager.h"
@@ -74,7 +75,7 @@ TEST_F(GameSoundsTest, MusicLoopsWhileClicksPurchasesMergesAndPopsSoundAndTheirH
   EXPECT_TRUE(WasFelt("MediumImpact"));
 }
 
-TEST_F(GameSoundsTest, TheChestAndPowerUpsPlayTheirEffects) {
+TEST_F(GameSoundsTest, TheChestBombsAndPowerUpsPlayTheirEffects) {
   StorageManager::Instance().SetCurrentLevel(3);  // the first level with a power-up
   GameManager::Instance().ResetGame();
   m_Game.RunFrames(1);
@@ -82,6 +83,9 @@ TEST_F(GameSoundsTest, TheChestAndPowerUpsPlayTheirEffects) {
   ASSERT_TRUE(board && !board->PowerUps().empty());
   board->PowerUps().front()->ApplyPowerUp();
   EXPECT_TRUE(WasPlayed("power_up"));
+  ASSERT_FALSE(board->Bombs().empty());
+  board->Bombs().front()->Explode(0);
+  EXPECT_TRUE(WasPlayed("bomb_blast")) << "with its blast, at once";
   Chest* chest = board->GetGameObject().GetComponentInChildren<Chest>();
   ASSERT_NE(chest, nullptr);
   chest->OpenChest();

@@ -21,7 +21,7 @@ TEST(ShippedSounds, AreSmallCleanMonoClipsThatStartAndEndInSilence) {
   std::string error;
   ASSERT_TRUE(SoundLibrary::Instance().Load(error)) << error;
   const std::vector<std::string> names{"pop",        "ui_click", "merge",     "purchase",
-                                       "chest_open", "power_up", "music_loop"};
+                                       "chest_open", "power_up", "bomb_blast", "music_loop"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const std::vector<SoundLibrary::Clip>& clips = SoundLibrary::Instance().Clips(name);
