@@ -4,8 +4,8 @@
 // headless speed of the autoplayed game in simulated seconds per wall second. Last, in this process
 // itself, the time to load the configuration.
 // The windowed figures need a display (a virtual one will do: xvfb-run -a bench/bench_app).
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -172,7 +172,8 @@ void BM_WindowedFirstFrame(benchmark::State& state) {
       long frames = 0;
       return RunGame({.cacheDir = cache.Path(), .frames = 1}, frames);
     };
-    ok = InChild([] { return EmptyWindow(1); }, empty) && InChild(firstFrame, cold) && InChild(firstFrame, warm);
+    ok = InChild([] { return EmptyWindow(1); }, empty) && InChild(firstFrame, cold) &&
+         InChild(firstFrame, warm);
   }
   if (!ok) {
     state.SkipWithError("the window could not be opened");

@@ -34,7 +34,9 @@ class CoroutinePool final : public std::pmr::memory_resource {
 
   void* do_allocate(std::size_t i_Bytes, std::size_t i_Alignment) override;
   void do_deallocate(void* i_Block, std::size_t i_Bytes, std::size_t i_Alignment) override;
-  bool do_is_equal(const std::pmr::memory_resource& i_Other) const noexcept override { return this == &i_Other; }
+  bool do_is_equal(const std::pmr::memory_resource& i_Other) const noexcept override {
+    return this == &i_Other;
+  }
   static bool FitsBlock(std::size_t i_Bytes, std::size_t i_Alignment);
   void Grow(std::size_t i_Blocks);
 

@@ -70,8 +70,8 @@ PhysicsWorld::PhysicsWorld()
       m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<PreallocatedSolver>()),
       m_Filter(std::make_unique<PairFilter>()),
-      m_Dynamics(std::make_unique<IndexedDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
-                                                        m_Configuration.get())),
+      m_Dynamics(std::make_unique<IndexedDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
+                                                        m_Solver.get(), m_Configuration.get())),
       m_Tracker(std::make_unique<ContactTracker>()),
       m_Queries(std::make_unique<PhysicsQueries>(*m_Dynamics)) {
   UseExactSphereBoxTest();

@@ -107,7 +107,8 @@ void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_Vi
     if (!i_View.IsVisible(min, max)) continue;
     renderer->m_SeenFrame = m_Frame;
     const float distance = i_View.WorldToView((min + max) * 0.5f).z;
-    m_DrawList.push_back({renderer, renderer->sortingLayer, renderer->sortingOrder, distance, renderer->m_Sequence});
+    m_DrawList.push_back(
+        {renderer, renderer->sortingLayer, renderer->sortingOrder, distance, renderer->m_Sequence});
   }
 }
 

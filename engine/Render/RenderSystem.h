@@ -20,9 +20,10 @@ class Renderer;
 
 // Draws the scene each frame: clears to the main camera's background, draws every active,
 // enabled Renderer in view (found near the view through the RendererIndex, culled by its world
-// box, through the camera's view taken once a frame; a device that wants no geometry gets none unless a screenshot is due) sorted by (sorting layer, sorting order, distance along the view far first),
-// then every registered RenderPass by Order(), then ends the frame. Also raises the renderers'
-// became-visible / became-invisible notifications against the main camera.
+// box, through the camera's view taken once a frame; a device that wants no geometry gets none unless a
+// screenshot is due) sorted by (sorting layer, sorting order, distance along the view far first), then every
+// registered RenderPass by Order(), then ends the frame. Also raises the renderers' became-visible /
+// became-invisible notifications against the main camera.
 class RenderSystem final : public WorldSystem {
  public:
   explicit RenderSystem(std::unique_ptr<RenderDevice> i_Device);  // owns
@@ -85,12 +86,12 @@ class RenderSystem final : public WorldSystem {
   TextRenderer m_Text;
   std::vector<RenderPass*> m_Passes;
   std::vector<RenderPass*> m_SortedPasses;
-  std::vector<Renderer*> m_Candidates;  // what the index finds near the view
-  std::vector<DrawItem> m_DrawList;      // sorted only when drawn
-  std::vector<SeenItem> m_Visible;       // renderers seen by the main camera last frame
-  std::vector<DrawItem> m_Turned;        // those whose visibility changes this frame
+  std::vector<Renderer*> m_Candidates;                   // what the index finds near the view
+  std::vector<DrawItem> m_DrawList;                      // sorted only when drawn
+  std::vector<SeenItem> m_Visible;                       // renderers seen by the main camera last frame
+  std::vector<DrawItem> m_Turned;                        // those whose visibility changes this frame
   std::unordered_map<std::string, TextureId> m_Sprites;  // by "path@WxH"
-  std::string m_SpriteKey;                              // reused lookup key
+  std::string m_SpriteKey;                               // reused lookup key
   std::vector<RenderVertex> m_Vertices;
   std::vector<int> m_Indices;
   std::string m_ScreenshotPath;

@@ -24,11 +24,7 @@ class RenderContext {
  public:
   RenderContext(RenderDevice& i_Device, const CameraView& i_View, TextRenderer& i_Text,
                 std::vector<RenderVertex>& i_Vertices, std::vector<int>& i_Indices)
-      : m_Device(i_Device),
-        m_View(i_View),
-        m_Text(i_Text),
-        m_Vertices(i_Vertices),
-        m_Indices(i_Indices) {}
+      : m_Device(i_Device), m_View(i_View), m_Text(i_Text), m_Vertices(i_Vertices), m_Indices(i_Indices) {}
 
   RenderDevice& Device() const { return m_Device; }
   const CameraView& View() const { return m_View; }
@@ -113,11 +109,11 @@ class Renderer : public Component, private TransformWatcher {
   void Unlist();
   void OnWorldPoseStale() override;
 
-  long m_EnabledIndex = -1;       // place in Enabled(), -1 when not listed
-  std::uint64_t m_PoseStamp = 1;  // never 0, which stands for not listed
+  long m_EnabledIndex = -1;        // place in Enabled(), -1 when not listed
+  std::uint64_t m_PoseStamp = 1;   // never 0, which stands for not listed
   const Scene* m_Scene = nullptr;  // its object's scene, kept while listed
   bool m_IsVisible = false;
-  long m_SeenFrame = -1;  // last frame the main camera saw it
+  long m_SeenFrame = -1;     // last frame the main camera saw it
   std::uint64_t m_Sequence;  // creation order: the draw order of otherwise equal renderers
 
   // Its place in the culling index (kept by RendererIndex).

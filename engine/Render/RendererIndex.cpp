@@ -94,7 +94,8 @@ void RendererIndex::Place(Renderer& i_Renderer) {
     return;
   }
   i_Renderer.GetTransform().LocalToWorldMatrix();
-  const bool finite = std::isfinite(min.y) && std::isfinite(max.y) && std::isfinite(min.z) && std::isfinite(max.z);
+  const bool finite =
+      std::isfinite(min.y) && std::isfinite(max.y) && std::isfinite(min.z) && std::isfinite(max.z);
   // Far enough that its band number would not fit: certainly outside the span.
   constexpr float k_Farthest = 1e12f;
   if (!finite || max.y - min.y > k_TallestBanded || std::abs(min.y) > k_Farthest) return PutLoose(i_Renderer);

@@ -149,7 +149,7 @@ std::vector<std::uint32_t>::iterator TweenManager::FindLive(std::uint32_t i_Slot
 }
 
 std::vector<TweenManager::TargetedTween>::iterator TweenManager::FindTargeted(const Object* i_Target,
-                                                                            std::uint32_t i_Slot) {
+                                                                              std::uint32_t i_Slot) {
   return std::lower_bound(m_Targeted.begin(), m_Targeted.end(), TargetedTween{i_Target, i_Slot});
 }
 
@@ -167,7 +167,8 @@ int TweenManager::KillByTarget(const Object* i_Target, bool i_Complete) {
   // a kill may kill, create or retarget tweens, so after each kill the walk finds its place again.
   int killed = 0;
   const std::size_t count = m_Records.size();
-  for (auto it = FindTargeted(i_Target, 0); it != m_Targeted.end() && it->target == i_Target && it->slot < count;) {
+  for (auto it = FindTargeted(i_Target, 0);
+       it != m_Targeted.end() && it->target == i_Target && it->slot < count;) {
     const std::uint32_t slot = it->slot;
     Kill(m_Records[slot], i_Complete);
     ++killed;

@@ -23,7 +23,9 @@ Vector2 Apply(const Matrix3& i_Matrix, Vector2 i_Point) {
   return {p.x, p.y};
 }
 
-bool SameNode(const RectNode& i_A, const RectNode& i_B) { return i_A.toCanvas == i_B.toCanvas && i_A.rect == i_B.rect; }
+bool SameNode(const RectNode& i_A, const RectNode& i_B) {
+  return i_A.toCanvas == i_B.toCanvas && i_A.rect == i_B.rect;
+}
 
 }  // namespace
 
@@ -76,7 +78,9 @@ void RectTransform::Stretch(Vector2 i_OffsetMin, Vector2 i_OffsetMax) {
   SetOffsetMax(i_OffsetMax);
 }
 
-Vector2 RectTransform::OffsetMin() const { return m_Layout.anchoredPosition - m_Layout.sizeDelta * m_Layout.pivot; }
+Vector2 RectTransform::OffsetMin() const {
+  return m_Layout.anchoredPosition - m_Layout.sizeDelta * m_Layout.pivot;
+}
 Vector2 RectTransform::OffsetMax() const {
   return m_Layout.anchoredPosition + m_Layout.sizeDelta * (Vector2{1.f} - m_Layout.pivot);
 }

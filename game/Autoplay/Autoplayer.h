@@ -11,7 +11,7 @@
 namespace Engine {
 class GameObject;
 class VirtualPointer;
-}
+}  // namespace Engine
 
 namespace Popfall {
 

@@ -17,7 +17,8 @@ void BuyMerge::UpdateButton() {
   if (m_PriceText) m_PriceText->SetText(" " + std::to_string(economy.NextMergePrice()));
   const Level* board = Level::Current();
   if (m_BuyButton)
-    m_BuyButton->SetInteractable(board && economy.CanAffordMerge() && MergePair::FindLowest(*board).has_value());
+    m_BuyButton->SetInteractable(board && economy.CanAffordMerge() &&
+                                 MergePair::FindLowest(*board).has_value());
 }
 
 void BuyMerge::Buy() {

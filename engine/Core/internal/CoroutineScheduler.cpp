@@ -14,7 +14,9 @@ constexpr double k_TimeTolerance = 1e-5;
 constexpr std::size_t k_BlocksPerRoutine = 2;
 }  // namespace
 
-CoroutineScheduler::CoroutineScheduler(const TimeState& i_Time) : m_Time(i_Time) { Reserve(k_ReservedRoutines); }
+CoroutineScheduler::CoroutineScheduler(const TimeState& i_Time) : m_Time(i_Time) {
+  Reserve(k_ReservedRoutines);
+}
 
 void CoroutineScheduler::Reserve(std::size_t i_Routines) {
   m_Routines.reserve(i_Routines);

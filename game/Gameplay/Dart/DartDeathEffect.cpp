@@ -18,7 +18,8 @@ void DartDeathEffect::Awake() {
 
 void DartDeathEffect::SetColour(const Engine::Color& i_Colour) {
   if (m_Shards)
-    m_Shards->startColor = Engine::MinMaxColor(i_Colour, Engine::Color::Lerp(i_Colour, Engine::Color::White(), 0.5f));
+    m_Shards->startColor =
+        Engine::MinMaxColor(i_Colour, Engine::Color::Lerp(i_Colour, Engine::Color::White(), 0.5f));
   // A white ring is lost on the light backgrounds; the dart's own colour reads.
   if (m_Ring) m_Ring->startColor = Engine::MinMaxColor(i_Colour);
 }

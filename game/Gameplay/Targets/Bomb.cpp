@@ -13,8 +13,8 @@
 #include "game/Config/GameConfig.h"
 #include "game/Gameplay/Board/BoardEvents.h"
 #include "game/Gameplay/Targets/BalloonPop.h"
-#include "game/Gameplay/Targets/PopBurst.h"
 #include "game/Gameplay/Targets/Health.h"
+#include "game/Gameplay/Targets/PopBurst.h"
 #include "game/Sound/SoundEffects.h"
 #include "sdk/Menus/Sound/eHapticType.h"
 
@@ -28,8 +28,7 @@ void Bomb::Awake() {
   m_SpriteRenderer = GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true);
   m_Collider = GetGameObject().GetComponent<Engine::Collider>();
   m_Body = GetGameObject().GetComponent<Engine::Rigidbody>();
-  if (Engine::GameObject* vfx = GetGameObject().FindDescendant("BombExplosion"))
-  {
+  if (Engine::GameObject* vfx = GetGameObject().FindDescendant("BombExplosion")) {
     m_BombVFX = vfx->GetComponent<BalloonPop>();
     m_BlastBurst = vfx->GetComponent<PopBurst>();
   }
@@ -65,9 +64,10 @@ void Bomb::Explode(int i_ExtraIncome) {
   // The punch runs on unseen: the bomb's body leaves the board at its end, and the big shake
   // keeps that moment too, since what the camera sees wakes bodies and so steers the play.
   m_ScaleTween.Kill();
-  m_ScaleTween = Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
-                                            gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
-                     .OnComplete([] { BoardEvents::OnImpact.Raise(k_BlastImpact); });
+  m_ScaleTween =
+      Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
+                                 gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
+          .OnComplete([] { BoardEvents::OnImpact.Raise(k_BlastImpact); });
   // After the punch is set up: the wave waits for it before the bomb leaves.
   StartCoroutine(ExplosionWave(i_ExtraIncome));
 }

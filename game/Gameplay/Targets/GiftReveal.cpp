@@ -59,11 +59,14 @@ void GiftReveal::Show(std::string_view i_Picture) {
   sprite->SetEnabled(true);
   sprite->SetSprite(i_Picture);
   sprite->color = Engine::Color::White();
-  Engine::Tweens::Scale(transform, Engine::Vector3{k_GiftPeakScale}, k_GiftPopSeconds).SetEase(Engine::Ease::OutBack);
-  Engine::Tweens::MoveLocal(transform, transform.LocalPosition() + Engine::Vector3{0.f, k_Rise, 0.f}, k_Seconds)
+  Engine::Tweens::Scale(transform, Engine::Vector3{k_GiftPeakScale}, k_GiftPopSeconds)
+      .SetEase(Engine::Ease::OutBack);
+  Engine::Tweens::MoveLocal(transform, transform.LocalPosition() + Engine::Vector3{0.f, k_Rise, 0.f},
+                            k_Seconds)
       .SetEase(Engine::Ease::OutQuad)
       .OnComplete([this] { Finish(); });
-  Engine::Tweens::To([sprite] { return sprite->color; }, [sprite](Engine::Color i_Colour) { sprite->color = i_Colour; },
+  Engine::Tweens::To([sprite] { return sprite->color; },
+                     [sprite](Engine::Color i_Colour) { sprite->color = i_Colour; },
                      Engine::Color::White().WithAlpha(0.f), k_Seconds - k_GiftFadeDelay)
       .SetDelay(k_GiftFadeDelay)
       .SetTarget(&self);

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/Core/Component.h"
-#include "engine/Core/Ref.h"
 #include "engine/Core/MathTypes.h"
+#include "engine/Core/Ref.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -13,8 +13,8 @@ class SpriteRenderer;
 namespace Popfall {
 
 // Shows what a random gift gave: the chosen kind's badge springs out of the gift (or, when the
-// camera has moved on, from the nearest place in sight), rises and fades. It leaves its owner while it plays (the gift hides at once) and comes back under it,
-// its picture hidden, when done.
+// camera has moved on, from the nearest place in sight), rises and fades. It leaves its owner while it plays
+// (the gift hides at once) and comes back under it, its picture hidden, when done.
 class GiftReveal : public Engine::Component {
  public:
   static constexpr float k_Seconds = 1.f;

@@ -38,7 +38,8 @@ void PopBurst::Awake() {
     m_Ring = ring->GetComponent<Engine::ParticleSystem>();
   if (Engine::GameObject* sparks = GetGameObject().FindDescendant("Sparks"))
     m_Sparks = sparks->GetComponent<Engine::ParticleSystem>();
-  if (!m_Shards || !m_Ring || !m_Sparks) Engine::Log::Warn("PopBurst '{}' lacks its shards, ring or sparks", GetName());
+  if (!m_Shards || !m_Ring || !m_Sparks)
+    Engine::Log::Warn("PopBurst '{}' lacks its shards, ring or sparks", GetName());
   if (m_Shards) m_ShardSpeed = m_Shards->startSpeed.max;
   if (m_Ring) m_RingSize = m_Ring->startSize.max;
 }

@@ -275,7 +275,8 @@ GameObject* BuildChest(Engine::Scene& i_Scene, GameObject* i_Parent, const Vecto
                                                 1.6f,
                                                 Engine::ParticleShape::eCone});
   coins.duration = 0.3f;
-  coins.bursts = {Engine::ParticleBurst{0.f, k_ChestCoins * 3 / 5}, Engine::ParticleBurst{0.18f, k_ChestCoins * 2 / 5}};
+  coins.bursts = {Engine::ParticleBurst{0.f, k_ChestCoins * 3 / 5},
+                  Engine::ParticleBurst{0.18f, k_ChestCoins * 2 / 5}};
   Burst(Child(i_Scene, burst, "Sparkle"), {30,
                                            {0.4f, 0.8f},
                                            {3.f, 8.f},

@@ -17,7 +17,7 @@ struct BoxChange {
   Vector3 start;   // local position, under a holder at the origin
   std::function<void(Renderer&)> change;
   int framesAfter;
-  bool seenAfter;  // and seen before when not
+  bool seenAfter;                // and seen before when not
   std::optional<Vector3> probe;  // a world point it covers after the change: white when seen
 };
 
@@ -32,40 +32,88 @@ void EmitOne(Renderer& i_Renderer, const AnimationCurve& i_SizeOverLife) {
 
 // The orthographic camera sees x in [-2.5, 2.5] and y in [-5, 5].
 const BoxChange k_Changes[] = {
-    {"MovedIntoView", false, {0.f, -20.f, 0.f},
-     [](Renderer& r) { r.GetTransform().SetPosition({0.f, 0.f, 0.f}); }, 1, true, Vector3{0.f}},
-    {"MovedOutOfView", false, {0.f, 0.f, 0.f},
-     [](Renderer& r) { r.GetTransform().SetPosition({0.f, -20.f, 0.f}); }, 1, false, Vector3{0.f}},
-    {"CarriedByItsParent", false, {0.f, -20.f, 0.f},
-     [](Renderer& r) { r.GetTransform().Parent()->SetPosition({0.f, 20.f, 0.f}); }, 1, true, Vector3{0.f}},
-    {"MovedWhileSwitchedOff", false, {0.f, -20.f, 0.f},
+    {"MovedIntoView",
+     false,
+     {0.f, -20.f, 0.f},
+     [](Renderer& r) {
+       r.GetTransform().SetPosition({0.f, 0.f, 0.f});
+     },
+     1,
+     true,
+     Vector3{0.f}},
+    {"MovedOutOfView",
+     false,
+     {0.f, 0.f, 0.f},
+     [](Renderer& r) {
+       r.GetTransform().SetPosition({0.f, -20.f, 0.f});
+     },
+     1,
+     false,
+     Vector3{0.f}},
+    {"CarriedByItsParent",
+     false,
+     {0.f, -20.f, 0.f},
+     [](Renderer& r) {
+       r.GetTransform().Parent()->SetPosition({0.f, 20.f, 0.f});
+     },
+     1,
+     true,
+     Vector3{0.f}},
+    {"MovedWhileSwitchedOff",
+     false,
+     {0.f, -20.f, 0.f},
      [](Renderer& r) {
        r.SetEnabled(false);
        r.GetTransform().SetPosition({0.f, 0.f, 0.f});
        r.SetEnabled(true);
      },
-     1, true, Vector3{0.f}},
-    {"Resized", false, {0.f, -6.5f, 0.f},
+     1,
+     true,
+     Vector3{0.f}},
+    {"Resized",
+     false,
+     {0.f, -6.5f, 0.f},
      [](Renderer& r) {
        static_cast<SpriteRenderer&>(r).size = Vector2{4.f, 4.f};
        r.MarkBoundsChanged();
      },
-     1, true, Vector3{0.f, -4.8f, 0.f}},
-    {"PivotMovedUnannounced", false, {0.f, -6.5f, 0.f},
-     [](Renderer& r) { static_cast<SpriteRenderer&>(r).pivot = Vector2{0.5f, -2.f}; }, 1, true,
+     1,
+     true,
+     Vector3{0.f, -4.8f, 0.f}},
+    {"PivotMovedUnannounced",
+     false,
+     {0.f, -6.5f, 0.f},
+     [](Renderer& r) {
+       static_cast<SpriteRenderer&>(r).pivot = Vector2{0.5f, -2.f};
+     },
+     1,
+     true,
      Vector3{0.f, -4.f, 0.f}},
-    {"LargerImage", false, {0.f, -5.6f, 0.f},
+    {"LargerImage",
+     false,
+     {0.f, -5.6f, 0.f},
      [](Renderer& r) {
        auto& sprite = static_cast<SpriteRenderer&>(r);
        sprite.size.reset();
        sprite.SetSprite("art/balloon/balloon.svg", {200, 200});
      },
-     1, true, std::nullopt},
-    {"ParticleGrowingIntoView", true, {0.f, -8.f, 0.f},
-     [](Renderer& r) { EmitOne(r, AnimationCurve::Linear(0.f, 1.f, 1.f, 8.f)); }, 54, true,
+     1,
+     true,
+     std::nullopt},
+    {"ParticleGrowingIntoView",
+     true,
+     {0.f, -8.f, 0.f},
+     [](Renderer& r) { EmitOne(r, AnimationCurve::Linear(0.f, 1.f, 1.f, 8.f)); },
+     54,
+     true,
      Vector3{0.f, -4.6f, 0.f}},
-    {"ParticleBulgingBetweenKeys", true, {0.f, -7.5f, 0.f}, [](Renderer& r) { EmitOne(r, Bulge()); }, 30,
-     true, Vector3{0.f, -4.7f, 0.f}},
+    {"ParticleBulgingBetweenKeys",
+     true,
+     {0.f, -7.5f, 0.f},
+     [](Renderer& r) { EmitOne(r, Bulge()); },
+     30,
+     true,
+     Vector3{0.f, -4.7f, 0.f}},
 };
 
 class CullingFollowsChangeTest : public RenderTestWorld, public ::testing::WithParamInterface<BoxChange> {

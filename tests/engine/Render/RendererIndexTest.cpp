@@ -31,7 +31,8 @@ class RendererIndexTest : public ::testing::TestWithParam<CameraSetup> {
     auto clock = std::make_unique<ManualClock>();
     m_Clock = clock.get();
     m_World = std::make_unique<World>(std::move(clock));
-    m_World->AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderDevice>(Vector2Int{200, 400})));
+    m_World->AddSystem(
+        std::make_unique<RenderSystem>(std::make_unique<NullRenderDevice>(Vector2Int{200, 400})));
     GameObject* go = Scene().CreateGameObject("Main Camera");
     go->SetTag(Camera::k_MainCameraTag);
     go->GetTransform().SetEulerAngles(GetParam().eulerDegrees);

@@ -116,10 +116,12 @@ TEST(RectTransform, ALaidOutRectFollowsEveryChangeAboveIt) {
   auto* panelRect = panel->GetComponent<RectTransform>();
   GameObject* band = w.GetScene().CreateGameObject("Band", &canvas->GetGameObject());
   band->AddComponent<RectTransform>()->Stretch();
-  GameObject* holder = w.GetScene().CreateGameObject("Holder", &canvas->GetGameObject());  // no rect: stretches
+  GameObject* holder =
+      w.GetScene().CreateGameObject("Holder", &canvas->GetGameObject());  // no rect: stretches
   auto* child = w.GetScene().CreateGameObject("Child", panel)->AddComponent<RectTransform>();
   child->Stretch();
-  RectTransform* held = UiWorld::Place(*w.GetScene().CreateGameObject("Held", holder), {10.f, 10.f, 20.f, 20.f});
+  RectTransform* held =
+      UiWorld::Place(*w.GetScene().CreateGameObject("Held", holder), {10.f, 10.f, 20.f, 20.f});
   ExpectRectNear(child->ScreenRect(), Rect(100.f, 200.f, 200.f, 100.f));
   ExpectRectNear(held->ScreenRect(), Rect(10.f, 10.f, 20.f, 20.f));
 

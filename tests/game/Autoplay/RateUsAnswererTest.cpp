@@ -6,8 +6,8 @@
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Autoplay/ProgressReporter.h"
 #include "game/Autoplay/RateUsAnswerer.h"
-#include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/Config/GameSettings.h"
+#include "sdk/GameFlow/GameManagerBase.h"
 #include "sdk/Menus/RateUs/RateUsPopUp.h"
 #include "tests/support/ControlWorld.h"
 
@@ -45,7 +45,8 @@ TEST(RateUsAnswererTest, TheAutoplayerAnswersLaterAndPlaysTheNextLevel) {
   EXPECT_FALSE(popup->IsShown());
   for (int frame = 0; frame < 60 * 60 && reporter->CompletedLevels() == 0; ++frame) world.RunFrames(1);
   EXPECT_EQ(reporter->CompletedLevels(), 1) << "the level-completed screen closes after the answer";
-  EXPECT_GE(shownFrames, static_cast<int>(RateUsAnswerer::k_ReadSeconds * 2 * 60)) << "read, star, read, answer";
+  EXPECT_GE(shownFrames, static_cast<int>(RateUsAnswerer::k_ReadSeconds * 2 * 60))
+      << "read, star, read, answer";
   EXPECT_EQ(answerer->Answers(), 1);
   EXPECT_EQ(popup->NumberOfStars(), RateUsAnswerer::k_StarIndex + 1);
   EXPECT_TRUE(BrindleSDKSlim::RateUsPopUp::IsAllowedToShow()) << "Later keeps the later levels";

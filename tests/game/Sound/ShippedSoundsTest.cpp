@@ -20,7 +20,7 @@ TEST(ShippedSounds, AreSmallCleanMonoClipsThatStartAndEndInSilence) {
   Engine::Assets::SetRoot(std::filesystem::path(POPFALL_SOURCE_DIR) / "assets");
   std::string error;
   ASSERT_TRUE(SoundLibrary::Instance().Load(error)) << error;
-  const std::vector<std::string> names{"pop",        "ui_click", "merge",     "purchase",
+  const std::vector<std::string> names{"pop",        "ui_click", "merge",      "purchase",
                                        "chest_open", "power_up", "bomb_blast", "music_loop"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);

@@ -98,7 +98,8 @@ TEST_F(PowerUpTest, ARandomRewardGivesOneOfTheOtherKindsEffectsAtItsOwnPlaceAndF
     for (const auto& dart : Board().Darts()) dart->FinishBoost();
     const int money = Money();
     const std::size_t darts = Board().Darts().size();
-    auto* reveal = powerUp.GetGameObject().FindDescendant("GiftReveal")->GetComponent<Engine::SpriteRenderer>();
+    auto* reveal =
+        powerUp.GetGameObject().FindDescendant("GiftReveal")->GetComponent<Engine::SpriteRenderer>();
     powerUp.ApplyPowerUp();
     RunSeconds(1.3);
     ASSERT_TRUE(reveal->IsEnabled()) << "the gift shows what it gave";
@@ -108,7 +109,9 @@ TEST_F(PowerUpTest, ARandomRewardGivesOneOfTheOtherKindsEffectsAtItsOwnPlaceAndF
     const bool fired = std::all_of(Board().Darts().begin(), Board().Darts().end(),
                                    [](const auto& i_Dart) { return i_Dart->IsOnBoost(); });
     EXPECT_EQ(paid + added + fired, 1) << "one effect, once";
-    const ePowerUpKind gift = paid ? ePowerUpKind::ExtraCurrency : fired ? ePowerUpKind::FireDarts : ePowerUpKind::AddDart;
+    const ePowerUpKind gift = paid    ? ePowerUpKind::ExtraCurrency
+                              : fired ? ePowerUpKind::FireDarts
+                                      : ePowerUpKind::AddDart;
     EXPECT_EQ(reveal->Sprite(), PowerUpPicture(gift));
     if (paid) seen.insert("coins");
     if (fired) seen.insert("fire");
@@ -155,7 +158,8 @@ TEST_F(PowerUpTest, AGiftsBadgeStartsWhereTheGiftWasOrInSightWhenTheCameraHasMov
     EXPECT_GT(seen.y, 0.1f);
     EXPECT_LT(seen.y, 0.9f);
   }
-  EXPECT_NEAR(reveals[0]->GetTransform().Position().x, 2.f, 1e-3f) << "a gift in sight shows its badge where it was";
+  EXPECT_NEAR(reveals[0]->GetTransform().Position().x, 2.f, 1e-3f)
+      << "a gift in sight shows its badge where it was";
 }
 
 }  // namespace
