@@ -52,6 +52,12 @@ class Camera : public Component {
   // just outside a frustum corner).
   bool IsVisible(const Vector3& i_Min, const Vector3& i_Max) const;
 
+  // Moves the picture, not the camera: the world is drawn as seen from this offset along the
+  // camera's own x and y, while visibility events and every conversion above keep the camera's
+  // pose. A screen shake set here cannot change what the game sees, nor so what it does.
+  void SetDrawOffset(const Vector2& i_Offset) { m_DrawOffset = i_Offset; }
+  const Vector2& DrawOffset() const { return m_DrawOffset; }
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -62,6 +68,7 @@ class Camera : public Component {
   Vector2 HalfExtents() const;
 
   Vector2Int m_PixelSizeOverride{0};
+  Vector2 m_DrawOffset{0.f};
 };
 
 }  // namespace Engine

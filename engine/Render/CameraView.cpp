@@ -1,16 +1,24 @@
 #include "engine/Render/CameraView.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Render/Camera.h"
 
 namespace Engine {
 
-CameraView::CameraView(const Camera& i_Camera)
-    : m_Position(i_Camera.GetTransform().Position()),
+namespace {
+Vector3 EyeOf(const Camera& i_Camera, CameraView::ePose i_Pose) {
+  const Transform& transform = i_Camera.GetTransform();
+  if (i_Pose == CameraView::ePose::eCamera) return transform.Position();
+  return transform.Position() + transform.Rotation() * Vector3(i_Camera.DrawOffset(), 0.f);
+}
+}  // namespace
+
+CameraView::CameraView(const Camera& i_Camera, ePose i_Pose)
+    : m_Position(EyeOf(i_Camera, i_Pose)),
       m_InverseRotation(glm::inverse(i_Camera.GetTransform().Rotation())),
       m_Rotation(glm::mat3_cast(m_InverseRotation)),
       m_Half(i_Camera.HalfExtents()),
@@ -20,7 +28,9 @@ CameraView::CameraView(const Camera& i_Camera)
       m_Orthographic(i_Camera.orthographic),
       m_Planes(FrustumPlanes()) {}
 
-Vector3 CameraView::WorldToView(const Vector3& i_World) const { return m_InverseRotation * (i_World - m_Position); }
+Vector3 CameraView::WorldToView(const Vector3& i_World) const {
+  return m_InverseRotation * (i_World - m_Position);
+}
 
 Vector3 CameraView::ViewToWorld(const Vector3& i_View) const {
   return m_Position + glm::transpose(m_Rotation) * i_View;

@@ -12,7 +12,9 @@ class Camera;
 // through, so the camera's world pose and output size are not looked up for every point.
 class CameraView {
  public:
-  explicit CameraView(const Camera& i_Camera);
+  // eDrawn looks from the camera's draw offset (what is drawn); eCamera from its pose.
+  enum class ePose { eCamera, eDrawn };
+  explicit CameraView(const Camera& i_Camera, ePose i_Pose = ePose::eCamera);
 
   bool Orthographic() const { return m_Orthographic; }
   float NearClipPlane() const { return m_Near; }
@@ -45,7 +47,7 @@ class CameraView {
   Vector3 m_Position;
   Quaternion m_InverseRotation;
   glm::mat3 m_Rotation;  // the same, as a matrix: world directions to view directions
-  Vector2 m_Half;  // half extents at distance 1 (perspective) or absolute (orthographic)
+  Vector2 m_Half;        // half extents at distance 1 (perspective) or absolute (orthographic)
   Vector2 m_PixelSize;
   float m_Near;
   float m_Far;

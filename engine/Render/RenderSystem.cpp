@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+
+#include <glm/geometric.hpp>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -77,13 +80,17 @@ void RenderSystem::Render(World& i_World) {
   m_DrawList.clear();
   ++m_Frame;
   if (camera) {
-    const CameraView view(*camera);
-    CollectRenderers(i_World.GetScene(), view);
+    const CameraView seen(*camera);
+    const float reach = glm::length(camera->DrawOffset());
+    std::optional<CameraView> offset;
+    if (reach > 0.f) offset.emplace(*camera, CameraView::ePose::eDrawn);
+    const CameraView& drawn = offset ? *offset : seen;
+    CollectRenderers(i_World.GetScene(), seen, drawn, reach);
     UpdateVisibility();
     // A device without pixels is given no geometry (nor a sorted list) unless a picture is due.
     if (m_Device->WantsGeometry() || HasPendingScreenshot()) {
       std::sort(m_DrawList.begin(), m_DrawList.end(), DrawsBefore);
-      DrawRenderers(view);
+      DrawRenderers(drawn);
     }
   } else {
     UpdateVisibility();
@@ -93,20 +100,23 @@ void RenderSystem::Render(World& i_World) {
   m_Device->EndFrame();
 }
 
-void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_View) {
+void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_Seen, const CameraView& i_Drawn,
+                                    float i_Reach) {
   // Only renderers the index finds near the view; listed ones are active and enabled, and only
   // another world's are passed over.
   m_Candidates.clear();
   RendererIndex& index = RendererIndex::Instance();
-  index.FindNear(i_View, m_Candidates);
+  index.FindNear(i_Seen, m_Candidates, i_Reach);
   for (Renderer* renderer : m_Candidates) {
     if (renderer->m_Scene != &i_Scene) continue;
     Vector3 min{0.f}, max{0.f};
     if (!renderer->GetWorldBox(min, max)) continue;
     index.Recheck(*renderer, min.y);
-    if (!i_View.IsVisible(min, max)) continue;
-    renderer->m_SeenFrame = m_Frame;
-    const float distance = i_View.WorldToView((min + max) * 0.5f).z;
+    const bool seen = i_Seen.IsVisible(min, max);
+    if (!seen && (&i_Drawn == &i_Seen || !i_Drawn.IsVisible(min, max))) continue;
+    if (seen) renderer->m_SeenFrame = m_Frame;
+    // The draw offset lies in the view plane: the distance is the same from either view.
+    const float distance = i_Seen.WorldToView((min + max) * 0.5f).z;
     m_DrawList.push_back(
         {renderer, renderer->sortingLayer, renderer->sortingOrder, distance, renderer->m_Sequence});
   }
@@ -132,12 +142,14 @@ void RenderSystem::UpdateVisibility() {
     item.renderer->m_IsVisible = false;
     NotifyObject<&Component::OnBecameInvisible>(item.renderer->GetGameObject());
   }
+  // Only what the camera's pose sees: a renderer drawn through the draw offset alone is not seen.
   m_Visible.clear();
-  for (const DrawItem& item : m_DrawList) m_Visible.push_back({item.renderer, item});
+  for (const DrawItem& item : m_DrawList)
+    if (item.renderer->m_SeenFrame == m_Frame) m_Visible.push_back({item.renderer, item});
   m_Turned.reserve(m_Visible.capacity());  // grows with the seen list, not in a steady frame
   m_Turned.clear();
-  for (const DrawItem& item : m_DrawList)
-    if (!item.renderer->m_IsVisible) m_Turned.push_back(item);
+  for (const SeenItem& seen : m_Visible)
+    if (!seen.item.renderer->m_IsVisible) m_Turned.push_back(seen.item);
   std::sort(m_Turned.begin(), m_Turned.end(), DrawsBefore);
   for (const DrawItem& item : m_Turned) {
     item.renderer->m_IsVisible = true;

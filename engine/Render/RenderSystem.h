@@ -75,7 +75,10 @@ class RenderSystem final : public WorldSystem {
     Ref<Renderer> renderer;
     DrawItem item;  // its place in the drawing order of the frame it was seen in
   };
-  void CollectRenderers(const Scene& i_Scene, const CameraView& i_View);
+  // Seen by i_Seen (visibility events) or drawn by i_Drawn; the same view when the camera has no
+  // draw offset.
+  void CollectRenderers(const Scene& i_Scene, const CameraView& i_Seen, const CameraView& i_Drawn,
+                        float i_Reach);
   void UpdateVisibility();
   void DrawRenderers(const CameraView& i_View);
   void DrawPasses(Camera* i_Camera);

@@ -47,7 +47,7 @@ void RendererIndex::MarkStale(Renderer& i_Renderer) {
   m_Stale.push_back(&i_Renderer);
 }
 
-void RendererIndex::FindNear(const CameraView& i_View, std::vector<Renderer*>& o_Found) {
+void RendererIndex::FindNear(const CameraView& i_View, std::vector<Renderer*>& o_Found, float i_Reach) {
   PlaceStale();
   for (Renderer* renderer : m_Loose) {
     // Those that have settled (a burst played out) go back to the bands at the next query.
@@ -57,8 +57,8 @@ void RendererIndex::FindNear(const CameraView& i_View, std::vector<Renderer*>& o
   Vector3 min{0.f}, max{0.f};
   if (m_BandedCount == 0 || !i_View.SlabBox(m_MinZ, m_MaxZ, min, max)) return;
   // A box sits in the band of its bottom, so bands up to the tallest box below the view count.
-  const long first = std::max(BandOf(min.y - k_TallestBanded), m_FirstBand);
-  const long last = std::min(BandOf(max.y), m_FirstBand + static_cast<long>(m_Bands.size()) - 1);
+  const long first = std::max(BandOf(min.y - i_Reach - k_TallestBanded), m_FirstBand);
+  const long last = std::min(BandOf(max.y + i_Reach), m_FirstBand + static_cast<long>(m_Bands.size()) - 1);
   for (long band = first; band <= last; ++band) {
     const std::vector<Renderer*>& list = m_Bands[static_cast<std::size_t>(band - m_FirstBand)];
     o_Found.insert(o_Found.end(), list.begin(), list.end());

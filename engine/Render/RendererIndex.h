@@ -30,8 +30,9 @@ class RendererIndex {
   void MarkStale(Renderer& i_Renderer);
 
   // Every indexed renderer that may overlap the view (a superset: the caller tests each box),
-  // appended to o_Found. Stale renderers are placed first.
-  void FindNear(const CameraView& i_View, std::vector<Renderer*>& o_Found);
+  // appended to o_Found, with the view widened up and down by i_Reach. Stale renderers are placed
+  // first.
+  void FindNear(const CameraView& i_View, std::vector<Renderer*>& o_Found, float i_Reach = 0.f);
 
   // A found renderer whose box now starts in another band than it was placed in (something it
   // draws with changed unannounced) is placed again at the next query.

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
-#include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
 #include "game/Config/GameConfig.h"
 #include "game/Gameplay/Board/BoardEvents.h"
 
@@ -17,7 +18,7 @@ constexpr float k_ShakeRateY = 41.f;
 constexpr float k_ShakePhaseY = 1.3f;
 }  // namespace
 
-void CameraShake::Awake() { m_RestPosition = GetTransform().LocalPosition(); }
+void CameraShake::Awake() { m_Camera = GetGameObject().GetComponent<Engine::Camera>(); }
 
 void CameraShake::OnEnable() {
   m_Subscriptions.Add(BoardEvents::OnImpact, [this](float i_Strength) { Shake(i_Strength); });
@@ -26,7 +27,7 @@ void CameraShake::OnEnable() {
 void CameraShake::OnDisable() {
   m_Subscriptions.Clear();
   m_Strength = 0.f;
-  Apply(Engine::Vector3{0.f});
+  Apply(Engine::Vector2{0.f});
 }
 
 void CameraShake::Shake(float i_Strength) {
@@ -46,18 +47,18 @@ void CameraShake::LateUpdate() {
   const float fade = config.ShakeSeconds > 0.f ? 1.f - m_Elapsed / config.ShakeSeconds : 0.f;
   if (fade <= 0.f) {
     m_Strength = 0.f;
-    Apply(Engine::Vector3{0.f});
+    Apply(Engine::Vector2{0.f});
     return;
   }
   // Squared, so the shake dies away smoothly instead of stopping.
   const float amplitude = config.ShakeAmplitude * m_Strength * fade * fade;
-  Apply(Engine::Vector3{amplitude * std::sin(m_Elapsed * k_ShakeRateX),
-                        amplitude * std::sin(m_Elapsed * k_ShakeRateY + k_ShakePhaseY), 0.f});
+  Apply(Engine::Vector2{amplitude * std::sin(m_Elapsed * k_ShakeRateX),
+                        amplitude * std::sin(m_Elapsed * k_ShakeRateY + k_ShakePhaseY)});
 }
 
-void CameraShake::Apply(const Engine::Vector3& i_Offset) {
+void CameraShake::Apply(const Engine::Vector2& i_Offset) {
   m_Offset = i_Offset;
-  GetTransform().SetLocalPosition(m_RestPosition + i_Offset);
+  if (m_Camera) m_Camera->SetDrawOffset(i_Offset);
 }
 
 }  // namespace Popfall

@@ -4,17 +4,22 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/MathTypes.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Popfall {
 
-// Shakes the camera it sits on after a big pop, a blast or the chest: an offset in the view
-// plane on top of the rig's follow, which it never touches. The offset is a fixed pattern of
+// Shakes the picture of the camera it sits on after a big pop, a blast or the chest: the
+// camera's draw offset, so neither the rig's follow nor what the camera sees (which wakes
+// bodies) is touched, and a shake never steers the play. The offset is a fixed pattern of
 // sines fading out (no random numbers), so runs stay deterministic. A stronger impact while one
 // fades restarts it; a weaker one is lost in it.
 class CameraShake : public Engine::Component {
  public:
   // i_Strength in 0..1 (clamped).
   void Shake(float i_Strength);
-  Engine::Vector3 Offset() const { return m_Offset; }
+  Engine::Vector2 Offset() const { return m_Offset; }
   bool IsShaking() const { return m_Strength > 0.f; }
 
   void Awake() override;
@@ -23,10 +28,10 @@ class CameraShake : public Engine::Component {
   void LateUpdate() override;
 
  private:
-  void Apply(const Engine::Vector3& i_Offset);
+  void Apply(const Engine::Vector2& i_Offset);
 
-  Engine::Vector3 m_RestPosition{0.f};  // local, without shake
-  Engine::Vector3 m_Offset{0.f};
+  Engine::Camera* m_Camera = nullptr;
+  Engine::Vector2 m_Offset{0.f};
   float m_Strength = 0.f;
   float m_Elapsed = 0.f;
   Engine::SubscriptionSet m_Subscriptions;

@@ -61,13 +61,11 @@ void Bomb::Explode(int i_ExtraIncome) {
   const GamePlayVariablesEditor& gamePlay = GameConfig::Instance().GamePlay;
   GetTransform().SetLocalScale(m_Placement.m_OriginalScale);
   Blast();
-  // The punch runs on unseen: the bomb's body leaves the board at its end, and the big shake
-  // keeps that moment too, since what the camera sees wakes bodies and so steers the play.
+  // The punch runs on unseen: the bomb's body leaves the board at its end.
   m_ScaleTween.Kill();
   m_ScaleTween =
       Engine::Tweens::PunchScale(GetTransform(), gamePlay.PunchScaleValue, gamePlay.PunchScaleDuration,
-                                 gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity)
-          .OnComplete([] { BoardEvents::OnImpact.Raise(k_BlastImpact); });
+                                 gamePlay.PunchScaleVibrato, gamePlay.PunchScaleElasticity);
   // After the punch is set up: the wave waits for it before the bomb leaves.
   StartCoroutine(ExplosionWave(i_ExtraIncome));
 }
@@ -76,7 +74,7 @@ void Bomb::Blast() {
   // Shown with the wave it starts, so the balloons it pops go with it (the ring grows to the
   // wave's reach as the wave gets there) while the camera still looks at it.
   if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(false);
-  BoardEvents::OnImpact.Raise(k_TriggerImpact);
+  BoardEvents::OnImpact.Raise(k_BlastImpact);
   GameConfig::Instance().Haptics.PlayHaptic(BrindleSDKSlim::eHapticType::HeavyImpact);
   SoundEffects::Play(GameConfig::Instance().GamePlay.BombBlastSound);
   if (!m_BombVFX) return;

@@ -30,8 +30,7 @@ class Bomb : public Engine::Component {
   static constexpr float k_WaveDamage = 10000.f;
   // Room kept for the objects one wave reaches, so exploding allocates nothing.
   static constexpr std::size_t k_WaveReserve = 64;
-  // How hard the trigger and the blast shake the camera (0..1).
-  static constexpr float k_TriggerImpact = 0.25f;
+  // How hard the blast shakes the camera (0..1).
   static constexpr float k_BlastImpact = 1.f;
 
   std::uint32_t m_CollisionLayers = 0;

@@ -45,6 +45,35 @@ TEST_F(VisibilityTest, BecameVisibleOnceOnEnteringAndInvisibleOnLeaving) {
   EXPECT_EQ(counter->invisible, 2);
 }
 
+TEST_F(VisibilityTest, ADrawOffsetMovesThePictureButNotWhatTheCameraSees) {
+  Camera* camera = AddCamera(true);  // sees y in [-5, 5]; drawn from one unit lower, [-6, 4]
+  camera->SetDrawOffset({0.f, -1.f});
+  auto addSquare = [&](float i_Y) {
+    GameObject* go = GetScene().CreateGameObject("Square");
+    go->GetTransform().SetPosition({0.f, i_Y, 0.f});
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    sprite->size = Vector2{1.f, 1.f};
+    sprite->color = Color::Green();
+    return go->AddComponent<VisibilityCounter>();
+  };
+  VisibilityCounter* belowTheView = addSquare(-5.8f);  // only the drawn view reaches it
+  VisibilityCounter* atTheTop = addSquare(4.7f);       // only the camera's pose sees it
+
+  Frames(2);
+  EXPECT_EQ(belowTheView->visible, 0) << "drawn, but not seen by the camera";
+  EXPECT_EQ(atTheTop->visible, 1) << "seen, though the picture has moved past it";
+  // 40 px a unit, the picture's top at y = 4: the low square fills the last rows.
+  EXPECT_TRUE(IsColor(Pixel(100, 395), k_Green));
+  EXPECT_TRUE(IsColor(Pixel(100, 2), k_Blue));
+
+  camera->SetDrawOffset({0.f, 0.f});
+  Frames(1);
+  EXPECT_EQ(belowTheView->visible, 0);
+  EXPECT_EQ(atTheTop->invisible, 0);
+  EXPECT_TRUE(IsColor(Pixel(100, 395), k_Blue));
+  EXPECT_TRUE(IsColor(Pixel(100, 2), k_Green));
+}
+
 }  // namespace
 }  // namespace Engine::Test
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Core/Time.h"
-#include "engine/Physics/Rigidbody.h"
-#include "engine/Tween/Tweens.h"
 #include "engine/Core/Transform.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Render/Camera.h"
+#include "engine/Tween/Tweens.h"
 #include "game/Camera/CameraManager.h"
 #include "game/Config/GameConfig.h"
 #include "game/GameFlow/GameManager.h"
@@ -184,6 +184,7 @@ TEST(CameraManagerTest, PinchZoomWaitsForTheGameToStart) {
 struct ShakeTrace {
   std::vector<float> rig;                    // the rig's height, frame by frame
   std::vector<Engine::Vector3> cameraLocal;  // the camera's place on the rig
+  std::vector<Engine::Vector2> drawOffset;   // where the picture is drawn from
 };
 
 ShakeTrace FollowWithImpact(std::optional<float> i_Impact, int i_Frames) {
@@ -192,16 +193,17 @@ ShakeTrace FollowWithImpact(std::optional<float> i_Impact, int i_Frames) {
   round.m_World.RunFrames(5);
   if (i_Impact) BoardEvents::OnImpact.Raise(*i_Impact);
   ShakeTrace trace;
-  Engine::Transform& camera = CameraManager::Instance().MainCamera()->GetTransform();
+  const Engine::Camera& camera = *CameraManager::Instance().MainCamera();
   for (int i = 0; i < i_Frames; ++i) {
     round.m_World.RunFrames(1);
     trace.rig.push_back(round.RigHeight());
-    trace.cameraLocal.push_back(camera.LocalPosition());
+    trace.cameraLocal.push_back(camera.GetTransform().LocalPosition());
+    trace.drawOffset.push_back(camera.DrawOffset());
   }
   return trace;
 }
 
-TEST(CameraManagerTest, AnImpactShakesTheCameraOnTopOfTheFollowTheSameWayEveryTimeAndSettlesBack) {
+TEST(CameraManagerTest, AnImpactShakesThePictureNotTheCameraTheSameWayEveryTimeAndSettlesBack) {
   CameraVariablesEditor config;
   {
     CameraRound shipped;  // the shipped tuning
@@ -213,16 +215,14 @@ TEST(CameraManagerTest, AnImpactShakesTheCameraOnTopOfTheFollowTheSameWayEveryTi
   const ShakeTrace shaken = FollowWithImpact(1.f, frames);
   const ShakeTrace again = FollowWithImpact(1.f, frames);
   EXPECT_EQ(shaken.rig, calm.rig) << "the follow is untouched";
-  EXPECT_EQ(shaken.cameraLocal, again.cameraLocal) << "deterministic";
+  EXPECT_EQ(shaken.cameraLocal, calm.cameraLocal) << "what the camera sees is untouched";
+  EXPECT_EQ(shaken.drawOffset, again.drawOffset) << "deterministic";
   float largest = 0.f;
-  for (const Engine::Vector3& local : shaken.cameraLocal) {
-    const Engine::Vector3 offset = local - calm.cameraLocal.front();
-    EXPECT_EQ(offset.z, 0.f) << "in the view plane";
+  for (const Engine::Vector2& offset : shaken.drawOffset)
     largest = std::max(largest, std::max(std::abs(offset.x), std::abs(offset.y)));
-  }
   EXPECT_GT(largest, 0.3f * config.ShakeAmplitude);
   EXPECT_LE(largest, config.ShakeAmplitude);
-  EXPECT_EQ(shaken.cameraLocal.back(), calm.cameraLocal.back()) << "back exactly at rest";
+  EXPECT_EQ(shaken.drawOffset.back(), Engine::Vector2(0.f)) << "back exactly at rest";
 }
 
 }  // namespace

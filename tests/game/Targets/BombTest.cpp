@@ -113,7 +113,7 @@ TEST_F(BombTest, TheBlastShowsWithTheWaveAndTheBodyLeavesAfterThePunchUnlessARes
 
   BombAt(0).Explode(0);
   BombAt(1).Explode(0);
-  EXPECT_EQ(impacts, (std::vector<float>{Bomb::k_TriggerImpact, Bomb::k_TriggerImpact})) << "felt at once";
+  EXPECT_EQ(impacts, (std::vector<float>{Bomb::k_BlastImpact, Bomb::k_BlastImpact})) << "felt at once";
   for (Engine::GameObject* effect : {effect0, effect1}) {
     EXPECT_TRUE(playing(effect));
     EXPECT_TRUE(effect->FindDescendant("Ring")->GetComponent<Engine::ParticleSystem>()->IsPlaying());
@@ -133,8 +133,7 @@ TEST_F(BombTest, TheBlastShowsWithTheWaveAndTheBodyLeavesAfterThePunchUnlessARes
   RunSeconds(1.0);
   EXPECT_FALSE(BombAt(0).GetGameObject().ActiveSelf()) << "gone once its punch ended";
   EXPECT_TRUE(BombAt(1).GetGameObject().ActiveSelf()) << "the killed punch must not take the reset bomb away";
-  EXPECT_EQ(impacts.back(), Bomb::k_BlastImpact);
-  EXPECT_EQ(impacts.size(), 3u) << "one big shake: the reset bomb's punch never ends";
+  EXPECT_EQ(impacts.size(), 2u) << "one shake each, at the hit: none when the punch ends";
 }
 
 }  // namespace
