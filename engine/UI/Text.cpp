@@ -19,6 +19,11 @@ Vector2 AlignmentFactors(TextAnchor i_Anchor) {
 
 FontStyle StyleOf(bool i_Bold) { return i_Bold ? FontStyle::eBold : FontStyle::eNormal; }
 
+// The glyphs' size in a render: an outlined one is larger by the outline on every side.
+Vector2Int GlyphSize(const TextTexture& i_Texture, int i_Outline) {
+  return i_Texture.texture ? i_Texture.size - Vector2Int(2 * i_Outline) : Vector2Int(0);
+}
+
 }  // namespace
 
 void Text::SetText(std::string i_Text) {
@@ -32,6 +37,21 @@ int Text::RunPixelSize(const TextRun& i_Run, int i_PixelSize) const {
   const float scaled =
       static_cast<float>(*i_Run.size) * static_cast<float>(i_PixelSize) / static_cast<float>(fontSize);
   return std::clamp(static_cast<int>(std::lround(scaled)), 1, k_MaxPixelSize);
+}
+
+void Text::ColorRuns(const Color& i_Base, float i_Alpha) {
+  m_RunColors.resize(m_Runs.size());
+  for (std::size_t i = 0; i < m_Runs.size(); ++i) {
+    m_RunColors[i] = i_Base;
+    if (m_Runs[i].color) {
+      m_RunColors[i] = *m_Runs[i].color * TintColor();
+      m_RunColors[i].a *= color.a * i_Alpha;
+    }
+  }
+}
+
+TextOutline Text::RunOutline(std::size_t i_Run) const {
+  return TextOutline{m_OutlinePixels, outlineColor, m_RunColors[i_Run]};
 }
 
 Vector2 Text::Layout(UIDrawContext& io_Context, int i_PixelSize, int i_WrapPixels) {
@@ -54,7 +74,8 @@ Vector2 Text::Layout(UIDrawContext& io_Context, int i_PixelSize, int i_WrapPixel
     const FontStyle style = StyleOf(bold || run.bold);
     Vector2Int size{0, renderer.LineHeight(pixels)};
     if (!run.text.empty())
-      size = i_WrapPixels > 0 ? renderer.Render(run.text, pixels, style, i_WrapPixels).size
+      size = i_WrapPixels > 0 ? GlyphSize(renderer.Render(run.text, pixels, style, i_WrapPixels, RunOutline(i)),
+                                          m_OutlinePixels)
                               : renderer.Measure(run.text, pixels, style);
     m_RunSizes[i] = Vector2{static_cast<float>(size.x), static_cast<float>(size.y)};
     line.width += m_RunSizes[i].x;
@@ -72,6 +93,9 @@ void Text::Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha
   m_PixelsPerUnit = io_Context.PixelsPerUnit(i_Node, rect.Center());
   if (m_PixelsPerUnit <= 1e-4f) return;
   const Vector2 rectPixels = rect.Size() * m_PixelsPerUnit;
+  m_OutlinePixels =
+      outlineWidth > 0.f ? std::max(1, static_cast<int>(std::lround(outlineWidth * m_PixelsPerUnit))) : 0;
+  ColorRuns(base, i_Alpha);
 
   // A text without tags and line breaks can wrap; mixed runs only break at '\n'.
   const bool canWrap = wrap && m_Runs.size() == 1;
@@ -99,19 +123,19 @@ void Text::Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha
       const TextRun& run = m_Runs[i];
       const Vector2 size = m_RunSizes[i] * unit;
       if (!run.text.empty()) {
-        const TextTexture texture = renderer.Render(run.text, RunPixelSize(run, pixelSize),
-                                                    StyleOf(bold || run.bold), canWrap ? wrapPixels : 0);
-        Color runColor = base;
-        if (run.color) {
-          runColor = *run.color * TintColor();
-          runColor.a *= color.a * i_Alpha;
-        }
-        // Runs of one line share its baseline area: smaller runs sit at the bottom.
+        const TextTexture texture = renderer.Render(run.text, RunPixelSize(run, pixelSize), StyleOf(bold || run.bold),
+                                                    canWrap ? wrapPixels : 0, RunOutline(i));
+        // An outlined texture holds its colours: only the alpha is the draw's.
+        const Color& runColor = m_RunColors[i];
+        const Color drawColor = m_OutlinePixels > 0 ? Color::White().WithAlpha(runColor.a) : runColor;
+        // Runs of one line share its baseline area: smaller runs sit at the bottom. The outline
+        // hangs over the run's box.
+        const float edge = static_cast<float>(m_OutlinePixels) * unit;
         const float y = top - line.height * unit;
         const Vector2 drawn = Vector2{texture.size} * unit;
         if (texture.texture)
-          io_Context.DrawQuad(i_Node, Rect{x, y, drawn.x, drawn.y}, Rect{0.f, 0.f, 1.f, 1.f}, runColor,
-                              texture.texture);
+          io_Context.DrawQuad(i_Node, Rect{x - edge, y - edge, drawn.x, drawn.y}, Rect{0.f, 0.f, 1.f, 1.f},
+                              drawColor, texture.texture);
       }
       x += size.x;
     }
