@@ -112,35 +112,38 @@ void Text::Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha
     }
   }
 
-  TextRenderer& renderer = *io_Context.Text();
   const Vector2 align = AlignmentFactors(alignment);
   const float unit = 1.f / m_PixelsPerUnit;
   // Top edge of the block in local units.
   float top = rect.YMin() + (rect.height - block.y * unit) * align.y + block.y * unit;
   for (const Line& line : m_Lines) {
     float x = rect.XMin() + (rect.width - line.width * unit) * align.x;
+    // Runs of one line share its baseline area: smaller runs sit at the bottom.
+    const float bottom = top - line.height * unit;
     for (std::size_t i = line.firstRun; i < line.endRun; ++i) {
-      const TextRun& run = m_Runs[i];
-      const Vector2 size = m_RunSizes[i] * unit;
-      if (!run.text.empty()) {
-        const TextTexture texture = renderer.Render(run.text, RunPixelSize(run, pixelSize), StyleOf(bold || run.bold),
-                                                    canWrap ? wrapPixels : 0, RunOutline(i));
-        // An outlined texture holds its colours: only the alpha is the draw's.
-        const Color& runColor = m_RunColors[i];
-        const Color drawColor = m_OutlinePixels > 0 ? Color::White().WithAlpha(runColor.a) : runColor;
-        // Runs of one line share its baseline area: smaller runs sit at the bottom. The outline
-        // hangs over the run's box.
-        const float edge = static_cast<float>(m_OutlinePixels) * unit;
-        const float y = top - line.height * unit;
-        const Vector2 drawn = Vector2{texture.size} * unit;
-        if (texture.texture)
-          io_Context.DrawQuad(i_Node, Rect{x - edge, y - edge, drawn.x, drawn.y}, Rect{0.f, 0.f, 1.f, 1.f},
-                              drawColor, texture.texture);
-      }
-      x += size.x;
+      if (!m_Runs[i].text.empty())
+        DrawRun(io_Context, i_Node, i, Vector2{x, bottom}, RunPixelSize(m_Runs[i], pixelSize), wrapPixels);
+      x += m_RunSizes[i].x * unit;
     }
     top -= line.height * unit;
   }
+}
+
+void Text::DrawRun(UIDrawContext& io_Context, const RectNode& i_Node, std::size_t i_Run, Vector2 i_At,
+                   int i_PixelSize, int i_WrapPixels) {
+  const TextRun& run = m_Runs[i_Run];
+  const TextTexture texture =
+      io_Context.Text()->Render(run.text, i_PixelSize, StyleOf(bold || run.bold), i_WrapPixels, RunOutline(i_Run));
+  if (!texture.texture) return;
+  // An outlined texture holds its colours: only the alpha is the draw's. Its edge hangs over the
+  // run's box.
+  const Color& runColor = m_RunColors[i_Run];
+  const Color drawColor = m_OutlinePixels > 0 ? Color::White().WithAlpha(runColor.a) : runColor;
+  const float unit = 1.f / m_PixelsPerUnit;
+  const float edge = static_cast<float>(m_OutlinePixels) * unit;
+  const Vector2 drawn = Vector2{texture.size} * unit;
+  io_Context.DrawQuad(i_Node, Rect{i_At.x - edge, i_At.y - edge, drawn.x, drawn.y}, Rect{0.f, 0.f, 1.f, 1.f},
+                      drawColor, texture.texture);
 }
 
 }  // namespace Engine

@@ -54,6 +54,9 @@ class Text : public Graphic {
   int RunPixelSize(const TextRun& i_Run, int i_PixelSize) const;
   void ColorRuns(const Color& i_Base, float i_Alpha);
   TextOutline RunOutline(std::size_t i_Run) const;
+  // Draws run i_Run with its bottom-left corner at i_At (local units).
+  void DrawRun(UIDrawContext& io_Context, const RectNode& i_Node, std::size_t i_Run, Vector2 i_At,
+               int i_PixelSize, int i_WrapPixels);
 
   std::string m_Text;
   std::vector<TextRun> m_Runs;
