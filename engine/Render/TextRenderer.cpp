@@ -167,16 +167,14 @@ bool TextRenderer::Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle
 
 void TextRenderer::BuildKey(std::string_view i_Utf8, int i_PixelSize, FontStyle i_Style, int i_WrapWidth,
                             const TextOutline& i_Outline) {
-  m_Key.clear();
-  char head[64];
-  // A plain render is one key whatever outline colours it was given.
+  // The numbers' bytes, not their digits: keys are built for every text drawn, every frame. A
+  // plain render is one key whatever outline colours it was given.
   const bool outlined = i_Outline.width > 0;
-  const SDL_Color edge = outlined ? ToSdl(i_Outline.color, i_Outline.color.a) : SDL_Color{};
-  const SDL_Color fill = outlined ? ToSdl(i_Outline.fill, 1.f) : SDL_Color{};
-  const int n = std::snprintf(head, sizeof head, "%d/%d/%d/%d/%02x%02x%02x%02x/%02x%02x%02x|", i_PixelSize,
-                              static_cast<int>(i_Style), i_WrapWidth, outlined ? i_Outline.width : 0, edge.r,
-                              edge.g, edge.b, edge.a, fill.r, fill.g, fill.b);
-  m_Key.append(head, static_cast<std::size_t>(n));
+  const int numbers[] = {i_PixelSize, static_cast<int>(i_Style), i_WrapWidth, outlined ? i_Outline.width : 0};
+  const SDL_Color colors[] = {outlined ? ToSdl(i_Outline.color, i_Outline.color.a) : SDL_Color{},
+                              outlined ? ToSdl(i_Outline.fill, 1.f) : SDL_Color{}};
+  m_Key.assign(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  m_Key.append(reinterpret_cast<const char*>(colors), sizeof colors);
   m_Key.append(i_Utf8);
 }
 
