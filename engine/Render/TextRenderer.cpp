@@ -120,10 +120,9 @@ SDL_Surface* TextRenderer::RenderOutlined(TTF_Font* i_Font, const TextOutline& i
   SDL_Surface* edge = RenderLines(i_Font, m_TextScratch, ToSdl(i_Outline.color, i_Outline.color.a),
                                   i_WrapWidth > 0 ? i_WrapWidth + 2 * width : 0);
   TTF_SetFontOutline(i_Font, 0);
-  SDL_Surface* out =
-      edge ? SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * width, glyphs->h + 2 * width, 32,
-                                            SDL_PIXELFORMAT_RGBA32)
-           : nullptr;
+  SDL_Surface* out = edge ? SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * width, glyphs->h + 2 * width,
+                                                           32, SDL_PIXELFORMAT_RGBA32)
+                          : nullptr;
   if (out) {
     SDL_SetSurfaceBlendMode(edge, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(edge, nullptr, out, nullptr);
@@ -142,9 +141,9 @@ bool TextRenderer::Rasterize(std::string_view i_Utf8, int i_PixelSize, FontStyle
   TTF_Font* font = FontFor(i_PixelSize, i_Style);
   if (!font || i_Utf8.empty()) return false;
   m_TextScratch.assign(i_Utf8);
-  SDL_Surface* rendered =
-      i_Outline.width > 0 ? RenderOutlined(font, i_Outline, i_WrapWidth)
-                          : RenderLines(font, m_TextScratch, SDL_Color{255, 255, 255, 255}, i_WrapWidth);
+  SDL_Surface* rendered = i_Outline.width > 0
+                              ? RenderOutlined(font, i_Outline, i_WrapWidth)
+                              : RenderLines(font, m_TextScratch, SDL_Color{255, 255, 255, 255}, i_WrapWidth);
   if (!rendered) {
     Log::Warn("text: cannot render '{}': {}", m_TextScratch, TTF_GetError());
     return false;

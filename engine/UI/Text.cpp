@@ -74,9 +74,10 @@ Vector2 Text::Layout(UIDrawContext& io_Context, int i_PixelSize, int i_WrapPixel
     const FontStyle style = StyleOf(bold || run.bold);
     Vector2Int size{0, renderer.LineHeight(pixels)};
     if (!run.text.empty())
-      size = i_WrapPixels > 0 ? GlyphSize(renderer.Render(run.text, pixels, style, i_WrapPixels, RunOutline(i)),
-                                          m_OutlinePixels)
-                              : renderer.Measure(run.text, pixels, style);
+      size = i_WrapPixels > 0
+                 ? GlyphSize(renderer.Render(run.text, pixels, style, i_WrapPixels, RunOutline(i)),
+                             m_OutlinePixels)
+                 : renderer.Measure(run.text, pixels, style);
     m_RunSizes[i] = Vector2{static_cast<float>(size.x), static_cast<float>(size.y)};
     line.width += m_RunSizes[i].x;
     line.height = std::max(line.height, m_RunSizes[i].y);
@@ -132,8 +133,8 @@ void Text::Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha
 void Text::DrawRun(UIDrawContext& io_Context, const RectNode& i_Node, std::size_t i_Run, Vector2 i_At,
                    int i_PixelSize, int i_WrapPixels) {
   const TextRun& run = m_Runs[i_Run];
-  const TextTexture texture =
-      io_Context.Text()->Render(run.text, i_PixelSize, StyleOf(bold || run.bold), i_WrapPixels, RunOutline(i_Run));
+  const TextTexture texture = io_Context.Text()->Render(run.text, i_PixelSize, StyleOf(bold || run.bold),
+                                                        i_WrapPixels, RunOutline(i_Run));
   if (!texture.texture) return;
   // An outlined texture holds its colours: only the alpha is the draw's. Its edge hangs over the
   // run's box.

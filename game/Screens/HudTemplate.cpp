@@ -128,8 +128,8 @@ Engine::GameObject* BuildEarnMessage(Engine::Scene& i_Scene, Engine::GameObject*
   group.GetGameObject().AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
   ui.Picture(ui.Stretch("Background", &group.GetGameObject()), Art::k_Pill).preserveAspect = false;
   ui.Picture(ui.Rect("Icon", &group.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {46.f, 46.f}), Art::k_Coin);
-  Engine::Text& text = ui.Label(ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {22.f, 0.f}, {104.f, 50.f}),
-                                "+{0}", 40, k_Gold);
+  Engine::Text& text = ui.Label(
+      ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {22.f, 0.f}, {104.f, 50.f}), "+{0}", 40, k_Gold);
   // Gold alone is lost on the light skies and on yellow balloons.
   text.outlineWidth = k_EarnOutlineWidth;
   text.outlineColor = k_EarnOutlineColor;

@@ -26,7 +26,9 @@ PixelRect InkBounds(const std::vector<std::uint8_t>& i_Rgba, Vector2Int i_Size) 
 using Rgba = std::array<std::uint8_t, 4>;
 
 Rgba Pixel(const std::vector<std::uint8_t>& i_Rgba, Vector2Int i_Size, int i_X, int i_Y) {
-  const std::size_t at = (static_cast<std::size_t>(i_Y) * static_cast<std::size_t>(i_Size.x) + static_cast<std::size_t>(i_X)) * 4;
+  const std::size_t at =
+      (static_cast<std::size_t>(i_Y) * static_cast<std::size_t>(i_Size.x) + static_cast<std::size_t>(i_X)) *
+      4;
   return {i_Rgba[at], i_Rgba[at + 1], i_Rgba[at + 2], i_Rgba[at + 3]};
 }
 
@@ -40,7 +42,8 @@ TEST(TextRendererTest, SwitchingSizesAndStylesGivesTheSamePicturesAgain) {
     int pixels;
     FontStyle style;
   };
-  const Case cases[] = {{20, FontStyle::eNormal}, {48, FontStyle::eBold}, {31, FontStyle::eNormal}, {20, FontStyle::eBold}};
+  const Case cases[] = {
+      {20, FontStyle::eNormal}, {48, FontStyle::eBold}, {31, FontStyle::eNormal}, {20, FontStyle::eBold}};
   std::vector<std::vector<std::uint8_t>> first;
   std::vector<Vector2Int> firstSizes;
   for (const Case& c : cases) {
@@ -147,7 +150,8 @@ TEST(TextRendererTest, OutlineFramesTheGlyphsInItsColour) {
     std::vector<std::uint8_t> plain, outlined;
     Vector2Int plainSize{0}, outlinedSize{0};
     ASSERT_TRUE(text.Rasterize(c.text, 40, FontStyle::eBold, c.wrap, {}, plain, plainSize));
-    ASSERT_TRUE(text.Rasterize(c.text, 40, FontStyle::eBold, c.wrap, {k_Width, edge, gold}, outlined, outlinedSize));
+    ASSERT_TRUE(
+        text.Rasterize(c.text, 40, FontStyle::eBold, c.wrap, {k_Width, edge, gold}, outlined, outlinedSize));
     EXPECT_EQ(outlinedSize, plainSize + Vector2Int(2 * k_Width));
 
     const PixelRect ink = InkBounds(plain, plainSize), framed = InkBounds(outlined, outlinedSize);
