@@ -19,6 +19,11 @@ Vector2 AlignmentFactors(TextAnchor i_Anchor) {
 
 FontStyle StyleOf(bool i_Bold) { return i_Bold ? FontStyle::eBold : FontStyle::eNormal; }
 
+// The glyphs' size in a render: an outlined one is larger by the outline on every side.
+Vector2Int GlyphSize(const TextTexture& i_Texture, int i_Outline) {
+  return i_Texture.texture ? i_Texture.size - Vector2Int(2 * i_Outline) : Vector2Int(0);
+}
+
 }  // namespace
 
 void Text::SetText(std::string i_Text) {
@@ -32,6 +37,21 @@ int Text::RunPixelSize(const TextRun& i_Run, int i_PixelSize) const {
   const float scaled =
       static_cast<float>(*i_Run.size) * static_cast<float>(i_PixelSize) / static_cast<float>(fontSize);
   return std::clamp(static_cast<int>(std::lround(scaled)), 1, k_MaxPixelSize);
+}
+
+void Text::ColorRuns(const Color& i_Base, float i_Alpha) {
+  m_RunColors.resize(m_Runs.size());
+  for (std::size_t i = 0; i < m_Runs.size(); ++i) {
+    m_RunColors[i] = i_Base;
+    if (m_Runs[i].color) {
+      m_RunColors[i] = *m_Runs[i].color * TintColor();
+      m_RunColors[i].a *= color.a * i_Alpha;
+    }
+  }
+}
+
+TextOutline Text::RunOutline(std::size_t i_Run) const {
+  return TextOutline{m_OutlinePixels, outlineColor, m_RunColors[i_Run]};
 }
 
 Vector2 Text::Layout(UIDrawContext& io_Context, int i_PixelSize, int i_WrapPixels) {
@@ -54,8 +74,10 @@ Vector2 Text::Layout(UIDrawContext& io_Context, int i_PixelSize, int i_WrapPixel
     const FontStyle style = StyleOf(bold || run.bold);
     Vector2Int size{0, renderer.LineHeight(pixels)};
     if (!run.text.empty())
-      size = i_WrapPixels > 0 ? renderer.Render(run.text, pixels, style, i_WrapPixels).size
-                              : renderer.Measure(run.text, pixels, style);
+      size = i_WrapPixels > 0
+                 ? GlyphSize(renderer.Render(run.text, pixels, style, i_WrapPixels, RunOutline(i)),
+                             m_OutlinePixels)
+                 : renderer.Measure(run.text, pixels, style);
     m_RunSizes[i] = Vector2{static_cast<float>(size.x), static_cast<float>(size.y)};
     line.width += m_RunSizes[i].x;
     line.height = std::max(line.height, m_RunSizes[i].y);
@@ -72,6 +94,9 @@ void Text::Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha
   m_PixelsPerUnit = io_Context.PixelsPerUnit(i_Node, rect.Center());
   if (m_PixelsPerUnit <= 1e-4f) return;
   const Vector2 rectPixels = rect.Size() * m_PixelsPerUnit;
+  m_OutlinePixels =
+      outlineWidth > 0.f ? std::max(1, static_cast<int>(std::lround(outlineWidth * m_PixelsPerUnit))) : 0;
+  ColorRuns(base, i_Alpha);
 
   // A text without tags and line breaks can wrap; mixed runs only break at '\n'.
   const bool canWrap = wrap && m_Runs.size() == 1;
@@ -88,35 +113,38 @@ void Text::Draw(UIDrawContext& io_Context, const RectNode& i_Node, float i_Alpha
     }
   }
 
-  TextRenderer& renderer = *io_Context.Text();
   const Vector2 align = AlignmentFactors(alignment);
   const float unit = 1.f / m_PixelsPerUnit;
   // Top edge of the block in local units.
   float top = rect.YMin() + (rect.height - block.y * unit) * align.y + block.y * unit;
   for (const Line& line : m_Lines) {
     float x = rect.XMin() + (rect.width - line.width * unit) * align.x;
+    // Runs of one line share its baseline area: smaller runs sit at the bottom.
+    const float bottom = top - line.height * unit;
     for (std::size_t i = line.firstRun; i < line.endRun; ++i) {
-      const TextRun& run = m_Runs[i];
-      const Vector2 size = m_RunSizes[i] * unit;
-      if (!run.text.empty()) {
-        const TextTexture texture = renderer.Render(run.text, RunPixelSize(run, pixelSize),
-                                                    StyleOf(bold || run.bold), canWrap ? wrapPixels : 0);
-        Color runColor = base;
-        if (run.color) {
-          runColor = *run.color * TintColor();
-          runColor.a *= color.a * i_Alpha;
-        }
-        // Runs of one line share its baseline area: smaller runs sit at the bottom.
-        const float y = top - line.height * unit;
-        const Vector2 drawn = Vector2{texture.size} * unit;
-        if (texture.texture)
-          io_Context.DrawQuad(i_Node, Rect{x, y, drawn.x, drawn.y}, Rect{0.f, 0.f, 1.f, 1.f}, runColor,
-                              texture.texture);
-      }
-      x += size.x;
+      if (!m_Runs[i].text.empty())
+        DrawRun(io_Context, i_Node, i, Vector2{x, bottom}, RunPixelSize(m_Runs[i], pixelSize), wrapPixels);
+      x += m_RunSizes[i].x * unit;
     }
     top -= line.height * unit;
   }
+}
+
+void Text::DrawRun(UIDrawContext& io_Context, const RectNode& i_Node, std::size_t i_Run, Vector2 i_At,
+                   int i_PixelSize, int i_WrapPixels) {
+  const TextRun& run = m_Runs[i_Run];
+  const TextTexture texture = io_Context.Text()->Render(run.text, i_PixelSize, StyleOf(bold || run.bold),
+                                                        i_WrapPixels, RunOutline(i_Run));
+  if (!texture.texture) return;
+  // An outlined texture holds its colours: only the alpha is the draw's. Its edge hangs over the
+  // run's box.
+  const Color& runColor = m_RunColors[i_Run];
+  const Color drawColor = m_OutlinePixels > 0 ? Color::White().WithAlpha(runColor.a) : runColor;
+  const float unit = 1.f / m_PixelsPerUnit;
+  const float edge = static_cast<float>(m_OutlinePixels) * unit;
+  const Vector2 drawn = Vector2{texture.size} * unit;
+  io_Context.DrawQuad(i_Node, Rect{i_At.x - edge, i_At.y - edge, drawn.x, drawn.y}, Rect{0.f, 0.f, 1.f, 1.f},
+                      drawColor, texture.texture);
 }
 
 }  // namespace Engine

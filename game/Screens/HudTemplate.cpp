@@ -8,6 +8,7 @@
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "game/Screens/ArtNames.h"
 #include "game/Screens/CoinUpdater.h"
 #include "game/Screens/HUDManager.h"
@@ -36,6 +37,8 @@ const Vector2 k_Top{0.5f, 1.f};
 using ScreenLayout::k_Gold;
 // Canvas units of the earn messages in one world unit: their texts are laid out at a readable size.
 constexpr float k_WorldCanvasUnits = 50.f;
+constexpr float k_EarnOutlineWidth = 3.f;  // canvas units, against a 40-unit font
+constexpr Engine::Color k_EarnOutlineColor = Engine::Color::FromRgba8(70, 35, 0);
 
 void AddInputArea(UiBuilder& i_Ui, Engine::GameObject* i_Canvas) {
   Engine::RectTransform& rect = i_Ui.Stretch("Input", i_Canvas);
@@ -125,8 +128,11 @@ Engine::GameObject* BuildEarnMessage(Engine::Scene& i_Scene, Engine::GameObject*
   group.GetGameObject().AddComponent<Engine::CanvasGroup>()->blocksRaycasts = false;
   ui.Picture(ui.Stretch("Background", &group.GetGameObject()), Art::k_Pill).preserveAspect = false;
   ui.Picture(ui.Rect("Icon", &group.GetGameObject(), {0.f, 0.5f}, {26.f, 0.f}, {46.f, 46.f}), Art::k_Coin);
-  ui.Label(ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {22.f, 0.f}, {104.f, 50.f}), "+{0}", 40,
-           k_Gold);
+  Engine::Text& text = ui.Label(
+      ui.Rect("Text", &group.GetGameObject(), {0.5f, 0.5f}, {22.f, 0.f}, {104.f, 50.f}), "+{0}", 40, k_Gold);
+  // Gold alone is lost on the light skies and on yellow balloons.
+  text.outlineWidth = k_EarnOutlineWidth;
+  text.outlineColor = k_EarnOutlineColor;
   Engine::GameObject* particles = i_Scene.CreateGameObject("Earn Particles", &root.GetGameObject());
   auto* system = particles->AddComponent<Engine::ParticleSystem>(64);
   system->looping = false;

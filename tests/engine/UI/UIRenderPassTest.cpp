@@ -202,5 +202,47 @@ TEST(Text, DrawsAlignedRunsWhenAFontIsThere) {
   EXPECT_FALSE(text->raycastTarget);
 }
 
+// An outlined text draws the same glyphs where the plain one does: its quad is larger by the
+// outline on every side, and it is drawn untinted, at the text's alpha.
+TEST(Text, OutlineHangsOverTheGlyphsAndKeepsItsColours) {
+  DrawWorld d;
+  TextRenderer renderer(d.device);
+  if (!renderer.HasFont()) GTEST_SKIP() << "no font on this machine";
+  UIRenderPass pass(d.w.GetScene(), &renderer);
+  GameObject* object = d.w.MakeRect(*d.canvas, "Label", {0.f, 0.f, 300.f, 100.f});
+  auto* text = object->AddComponent<Text>();
+  text->fontSize = 20;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->color = Color(1.f, 0.8f, 0.2f, 0.5f);
+  text->SetText("+125");
+  struct Quad {
+    Vector2 min, max;
+    Color color;
+  };
+  auto drawOne = [&] {
+    d.device.draws.clear();
+    pass.Draw(d.device, nullptr);
+    EXPECT_EQ(d.device.draws.size(), 1u);
+    Quad quad{Vector2{1e9f}, Vector2{-1e9f}, {}};
+    if (d.device.draws.empty()) return quad;
+    for (const RenderVertex& v : d.device.draws[0].vertices) {
+      quad.min = glm::min(quad.min, v.position);
+      quad.max = glm::max(quad.max, v.position);
+      quad.color = v.color;
+    }
+    return quad;
+  };
+  const Quad plain = drawOne();
+  text->outlineWidth = 1.5f;  // 3 device pixels at scale 2
+  text->outlineColor = Color::Black();
+  const Quad outlined = drawOne();
+  EXPECT_NEAR(outlined.min.x, plain.min.x - 3.f, 0.01f);
+  EXPECT_NEAR(outlined.min.y, plain.min.y - 3.f, 0.01f);
+  EXPECT_NEAR(outlined.max.x, plain.max.x + 3.f, 0.01f);
+  EXPECT_NEAR(outlined.max.y, plain.max.y + 3.f, 0.01f);
+  EXPECT_EQ(plain.color, text->color);
+  EXPECT_EQ(outlined.color, Color::White().WithAlpha(0.5f));
+}
+
 }  // namespace
 }  // namespace Engine
