@@ -29,7 +29,8 @@ void StandInScheduler::Cancel(int i_Tag) {
 void StandInScheduler::AdvanceTo(double i_Now) {
   std::unique_lock lock(m_Lock);
   if (i_Now > m_Now) m_Now = i_Now;
-  m_Wake.notify_all();
+  // Most frames have nothing due: waking the thread only to find that costs a context switch.
+  if (HasDueWork()) m_Wake.notify_all();
   m_Done.wait(lock, [this] { return m_Stop || (!m_Running && !HasDueWork()); });
 }
 
