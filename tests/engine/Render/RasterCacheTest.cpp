@@ -95,6 +95,7 @@ TEST_F(RasterCacheFixture, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
       {"a pixel changed", [&](const auto& i_File) { flipByte(i_File, 7); }},
       {"cut short", [&](const auto& i_File) { resize(i_File, -100); }},
       {"bytes appended", [&](const auto& i_File) { resize(i_File, 4); }},
+      {"cut inside the drawing", [](const auto& i_File) { std::filesystem::resize_file(i_File, 50); }},
       {"header damaged", [&](const auto& i_File) {
          std::string bytes = Testing::ReadFile(i_File);
          bytes[0] = 'X';
