@@ -88,6 +88,7 @@ SDL_Surface* ReadEntry(int i_File, std::uintmax_t i_FileBytes, std::string_view 
   return nullptr;
 }
 
+// i_Pixels: RGBA32 rows without padding.
 bool WriteEntry(const std::filesystem::path& i_File, std::string_view i_Svg, Vector2Int i_RasterSize,
                 const SDL_Surface& i_Pixels) {
   RasterCacheHeader header{};
@@ -101,9 +102,7 @@ bool WriteEntry(const std::filesystem::path& i_File, std::string_view i_Svg, Vec
   std::ofstream out(i_File, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
   out.write(i_Svg.data(), static_cast<std::streamsize>(i_Svg.size()));
-  const std::size_t row = static_cast<std::size_t>(i_Pixels.w) * 4;
-  for (int y = 0; y < i_Pixels.h; ++y)
-    out.write(static_cast<const char*>(i_Pixels.pixels) + y * i_Pixels.pitch, static_cast<std::streamsize>(row));
+  out.write(static_cast<const char*>(i_Pixels.pixels), static_cast<std::streamsize>(i_Pixels.pitch) * i_Pixels.h);
   out.close();
   return !out.fail();
 }
@@ -132,9 +131,9 @@ SDL_Surface* RasterCache::Find(std::string_view i_Svg, Vector2Int i_RasterSize) 
 }
 
 bool RasterCache::Store(std::string_view i_Svg, Vector2Int i_RasterSize, SDL_Surface& i_Surface) const {
-  SDL_Surface* pixels = i_Surface.format->format == SDL_PIXELFORMAT_RGBA32
-                            ? &i_Surface
-                            : SDL_ConvertSurfaceFormat(&i_Surface, SDL_PIXELFORMAT_RGBA32, 0);
+  // Stored as RGBA32 rows without padding, written in one go; anything else is converted first.
+  const bool asIs = i_Surface.format->format == SDL_PIXELFORMAT_RGBA32 && i_Surface.pitch == i_Surface.w * 4;
+  SDL_Surface* pixels = asIs ? &i_Surface : SDL_ConvertSurfaceFormat(&i_Surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!pixels) return false;
   const std::filesystem::path file = EntryPath(i_Svg, i_RasterSize);
   const std::filesystem::path temporary = file.string() + ".tmp-" + std::to_string(::getpid());
