@@ -66,7 +66,8 @@ bool ReadExactly(int i_File, void* o_Data, std::size_t i_Bytes) {
 
 // The entry's pixels when its header, drawing and checksum all match; nullptr otherwise. The
 // header and drawing come in one read and the pixels in another, straight into the surface.
-SDL_Surface* ReadEntry(int i_File, std::uintmax_t i_FileBytes, std::string_view i_Svg, Vector2Int i_RasterSize) {
+SDL_Surface* ReadEntry(int i_File, std::uintmax_t i_FileBytes, std::string_view i_Svg,
+                       Vector2Int i_RasterSize) {
   RasterCacheHeader header{};
   if (i_FileBytes < sizeof header + i_Svg.size()) return nullptr;
   std::string front(sizeof header + i_Svg.size(), '\0');
@@ -102,7 +103,8 @@ bool WriteEntry(const std::filesystem::path& i_File, std::string_view i_Svg, Vec
   std::ofstream out(i_File, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
   out.write(i_Svg.data(), static_cast<std::streamsize>(i_Svg.size()));
-  out.write(static_cast<const char*>(i_Pixels.pixels), static_cast<std::streamsize>(i_Pixels.pitch) * i_Pixels.h);
+  out.write(static_cast<const char*>(i_Pixels.pixels),
+            static_cast<std::streamsize>(i_Pixels.pitch) * i_Pixels.h);
   out.close();
   return !out.fail();
 }
@@ -126,7 +128,8 @@ SDL_Surface* RasterCache::Find(std::string_view i_Svg, Vector2Int i_RasterSize) 
   SDL_Surface* surface =
       regular ? ReadEntry(fd, static_cast<std::uintmax_t>(status.st_size), i_Svg, i_RasterSize) : nullptr;
   ::close(fd);
-  if (regular && !surface) Log::Debug("render: raster cache entry '{}' does not match; rasterising again", file.string());
+  if (regular && !surface)
+    Log::Debug("render: raster cache entry '{}' does not match; rasterising again", file.string());
   return surface;
 }
 
