@@ -10,12 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -37,6 +39,7 @@ using Figures = std::array<double, 3>;
 
 constexpr int k_Levels = 15;
 constexpr double k_FirstFrameRatioGoal = 1.3;
+constexpr int k_FirstFrameRounds = 5;
 constexpr double k_WindowMemoryGoalMb = 32.0;
 constexpr double k_HeadlessMemoryGoalMb = 24.0;
 constexpr double k_HeadlessSpeedGoal = 200.0;
@@ -80,6 +83,13 @@ bool InChild(const std::function<Figures()>& i_Measure, Figures& o_Figures) {
   int status = 0;
   if (child > 0) waitpid(child, &status, 0);
   return read_ && WIFEXITED(status) && WEXITSTATUS(status) == 0 && o_Figures[0] >= 0.0;
+}
+
+// The middle value (of an odd count; the upper middle of an even one).
+double Median(std::vector<double> i_Values) {
+  std::nth_element(i_Values.begin(), i_Values.begin() + static_cast<std::ptrdiff_t>(i_Values.size() / 2),
+                   i_Values.end());
+  return i_Values[i_Values.size() / 2];
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
@@ -159,33 +169,43 @@ Figures RunGame(const GameRun& i_Run, long& o_Frames) {
 // The game's first start (an empty raster cache) and a later one (the cache that start filled),
 // each against the empty window. The goal is read on the later start, what a player sees every
 // day; the first start is printed beside it so that nothing hides what a fresh install costs.
+// A window's start varies by tens of milliseconds from one to the next on a shared display, so
+// each figure is the median of several rounds, and each ratio is taken within its round.
 void BM_WindowedFirstFrame(benchmark::State& state) {
   if (!HasDisplay()) {
     state.SkipWithError("no display (run under xvfb-run -a)");
     return;
   }
-  Figures empty{}, cold{}, warm{};
+  std::vector<double> empty, cold, warm, ratio, coldRatio;
   bool ok = true;
   for (auto _ : state) {
-    const Engine::Testing::TempDir cache;
-    const auto firstFrame = [&cache] {
-      long frames = 0;
-      return RunGame({.cacheDir = cache.Path(), .frames = 1}, frames);
-    };
-    ok = InChild([] { return EmptyWindow(1); }, empty) && InChild(firstFrame, cold) &&
-         InChild(firstFrame, warm);
+    for (int round = 0; ok && round < k_FirstFrameRounds; ++round) {
+      const Engine::Testing::TempDir cache;
+      const auto firstFrame = [&cache] {
+        long frames = 0;
+        return RunGame({.cacheDir = cache.Path(), .frames = 1}, frames);
+      };
+      Figures e{}, c{}, w{};
+      ok = InChild([] { return EmptyWindow(1); }, e) && InChild(firstFrame, c) && InChild(firstFrame, w);
+      empty.push_back(e[0]);
+      cold.push_back(c[0]);
+      warm.push_back(w[0]);
+      ratio.push_back(w[0] / e[0]);
+      coldRatio.push_back(c[0] / e[0]);
+    }
   }
   if (!ok) {
     state.SkipWithError("the window could not be opened");
     return;
   }
-  state.counters["game_ms"] = warm[0];
-  state.counters["cold_game_ms"] = cold[0];
-  state.counters["empty_window_ms"] = empty[0];
-  state.counters["ratio"] = warm[0] / empty[0];
-  state.counters["cold_ratio"] = cold[0] / empty[0];
+  state.counters["game_ms"] = Median(warm);
+  state.counters["cold_game_ms"] = Median(cold);
+  state.counters["empty_window_ms"] = Median(empty);
+  state.counters["ratio"] = Median(ratio);
+  state.counters["cold_ratio"] = Median(coldRatio);
   state.SetLabel("goal: ratio <= " + std::to_string(k_FirstFrameRatioGoal).substr(0, 3) +
-                 " (warm start; cold_ratio: first start, empty cache)");
+                 " (warm start, median of " + std::to_string(k_FirstFrameRounds) +
+                 "; cold_ratio: first start, empty cache)");
 }
 BENCHMARK(BM_WindowedFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

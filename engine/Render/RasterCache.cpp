@@ -1,8 +1,11 @@
 #include "engine/Render/RasterCache.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -48,33 +51,45 @@ std::uint64_t PixelSum(const SDL_Surface& i_Surface) {
   return sum;
 }
 
-bool ReadRows(std::ifstream& i_In, SDL_Surface& o_Surface) {
-  const std::size_t row = static_cast<std::size_t>(o_Surface.w) * 4;
-  for (int y = 0; y < o_Surface.h; ++y)
-    if (!i_In.read(static_cast<char*>(o_Surface.pixels) + y * o_Surface.pitch, static_cast<std::streamsize>(row)))
-      return false;
+// Reads exactly i_Bytes, in one call unless the kernel hands them over in parts.
+bool ReadExactly(int i_File, void* o_Data, std::size_t i_Bytes) {
+  auto* at = static_cast<char*>(o_Data);
+  while (i_Bytes > 0) {
+    const ssize_t got = ::read(i_File, at, i_Bytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    at += got;
+    i_Bytes -= static_cast<std::size_t>(got);
+  }
   return true;
 }
 
-// The entry's pixels when its header, drawing and checksum all match; nullptr otherwise.
-SDL_Surface* ReadEntry(std::ifstream& i_In, std::uintmax_t i_FileBytes, std::string_view i_Svg,
+// The entry's pixels when its header, drawing and checksum all match; nullptr otherwise. The
+// header and drawing come in one read and the pixels in another, straight into the surface.
+SDL_Surface* ReadEntry(int i_File, std::uintmax_t i_FileBytes, std::string_view i_Svg,
                        Vector2Int i_RasterSize) {
   RasterCacheHeader header{};
-  if (!i_In.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
+  if (i_FileBytes < sizeof header + i_Svg.size()) return nullptr;
+  std::string front(sizeof header + i_Svg.size(), '\0');
+  if (!ReadExactly(i_File, front.data(), front.size())) return nullptr;
+  std::memcpy(&header, front.data(), sizeof header);
   if (std::memcmp(header.magic, k_RasterCacheMagic, sizeof header.magic) != 0 ||
       header.rasterWidth != i_RasterSize.x || header.rasterHeight != i_RasterSize.y ||
       header.svgBytes != i_Svg.size() || !ImageFile::FitsLimits({header.width, header.height}))
     return nullptr;
   const std::uintmax_t pixelBytes = static_cast<std::uintmax_t>(header.width) * header.height * 4;
   if (i_FileBytes != sizeof header + header.svgBytes + pixelBytes) return nullptr;
-  std::string svg(i_Svg.size(), '\0');
-  if (!i_In.read(svg.data(), static_cast<std::streamsize>(svg.size())) || svg != i_Svg) return nullptr;
+  if (std::string_view(front).substr(sizeof header) != i_Svg) return nullptr;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface && ReadRows(i_In, *surface) && PixelSum(*surface) == header.pixelSum) return surface;
+  // RGBA32 rows are never padded, so the stored rows are the surface's pixels as they lie.
+  if (surface && surface->pitch == header.width * 4 && ReadExactly(i_File, surface->pixels, pixelBytes) &&
+      PixelSum(*surface) == header.pixelSum)
+    return surface;
   SDL_FreeSurface(surface);
   return nullptr;
 }
 
+// i_Pixels: RGBA32 rows without padding.
 bool WriteEntry(const std::filesystem::path& i_File, std::string_view i_Svg, Vector2Int i_RasterSize,
                 const SDL_Surface& i_Pixels) {
   RasterCacheHeader header{};
@@ -88,9 +103,8 @@ bool WriteEntry(const std::filesystem::path& i_File, std::string_view i_Svg, Vec
   std::ofstream out(i_File, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
   out.write(i_Svg.data(), static_cast<std::streamsize>(i_Svg.size()));
-  const std::size_t row = static_cast<std::size_t>(i_Pixels.w) * 4;
-  for (int y = 0; y < i_Pixels.h; ++y)
-    out.write(static_cast<const char*>(i_Pixels.pixels) + y * i_Pixels.pitch, static_cast<std::streamsize>(row));
+  out.write(static_cast<const char*>(i_Pixels.pixels),
+            static_cast<std::streamsize>(i_Pixels.pitch) * i_Pixels.h);
   out.close();
   return !out.fail();
 }
@@ -107,19 +121,22 @@ std::filesystem::path RasterCache::EntryPath(std::string_view i_Svg, Vector2Int 
 
 SDL_Surface* RasterCache::Find(std::string_view i_Svg, Vector2Int i_RasterSize) const {
   const std::filesystem::path file = EntryPath(i_Svg, i_RasterSize);
-  std::error_code ec;
-  const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-  if (ec) return nullptr;
-  std::ifstream in(file, std::ios::binary);
-  SDL_Surface* surface = in ? ReadEntry(in, bytes, i_Svg, i_RasterSize) : nullptr;
-  if (!surface) Log::Debug("render: raster cache entry '{}' does not match; rasterising again", file.string());
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  SDL_Surface* surface =
+      regular ? ReadEntry(fd, static_cast<std::uintmax_t>(status.st_size), i_Svg, i_RasterSize) : nullptr;
+  ::close(fd);
+  if (regular && !surface)
+    Log::Debug("render: raster cache entry '{}' does not match; rasterising again", file.string());
   return surface;
 }
 
 bool RasterCache::Store(std::string_view i_Svg, Vector2Int i_RasterSize, SDL_Surface& i_Surface) const {
-  SDL_Surface* pixels = i_Surface.format->format == SDL_PIXELFORMAT_RGBA32
-                            ? &i_Surface
-                            : SDL_ConvertSurfaceFormat(&i_Surface, SDL_PIXELFORMAT_RGBA32, 0);
+  // Stored as RGBA32 rows without padding, written in one go; anything else is converted first.
+  const bool asIs = i_Surface.format->format == SDL_PIXELFORMAT_RGBA32 && i_Surface.pitch == i_Surface.w * 4;
+  SDL_Surface* pixels = asIs ? &i_Surface : SDL_ConvertSurfaceFormat(&i_Surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!pixels) return false;
   const std::filesystem::path file = EntryPath(i_Svg, i_RasterSize);
   const std::filesystem::path temporary = file.string() + ".tmp-" + std::to_string(::getpid());

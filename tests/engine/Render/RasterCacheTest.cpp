@@ -95,6 +95,7 @@ TEST_F(RasterCacheFixture, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
       {"a pixel changed", [&](const auto& i_File) { flipByte(i_File, 7); }},
       {"cut short", [&](const auto& i_File) { resize(i_File, -100); }},
       {"bytes appended", [&](const auto& i_File) { resize(i_File, 4); }},
+      {"cut inside the drawing", [](const auto& i_File) { std::filesystem::resize_file(i_File, 50); }},
       {"header damaged", [&](const auto& i_File) {
          std::string bytes = Testing::ReadFile(i_File);
          bytes[0] = 'X';
@@ -120,6 +121,22 @@ TEST_F(RasterCacheFixture, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
     EXPECT_EQ(Middle(rewritten), k_Red);
     SDL_FreeSurface(rewritten);
   }
+}
+
+TEST_F(RasterCacheFixture, PaddedRowsAreStoredWithoutTheirPadding) {
+  const std::string svg = SolidSvg("#00f");
+  constexpr int k_Pitch = 16 * 4 + 12;
+  std::array<std::uint32_t, k_Pitch / 4 * 16> memory{};
+  SDL_Surface* padded =
+      SDL_CreateRGBSurfaceWithFormatFrom(memory.data(), 16, 16, 32, k_Pitch, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(padded, nullptr);
+  SDL_FillRect(padded, nullptr, SDL_MapRGBA(padded->format, 0, 0, 255, 255));
+  ASSERT_TRUE(cache.Store(svg, k_Size, *padded));
+  SDL_FreeSurface(padded);
+  SDL_Surface* found = cache.Find(svg, k_Size);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(Middle(found), k_Blue);
+  SDL_FreeSurface(found);
 }
 
 TEST_F(RasterCacheFixture, AFolderThatCannotBeWrittenOnlyCostsTheCache) {
