@@ -74,7 +74,8 @@ class RenderDevice {
 
 class Camera;
 
-// Something drawn each frame after the world (UI canvases), ordered by Order().
+// Something drawn each frame after the world (UI canvases), ordered by Order(); only drawing:
+// a device without pixels skips the passes unless a screenshot is due.
 class RenderPass {
  public:
   virtual ~RenderPass() = default;

@@ -79,6 +79,8 @@ void RenderSystem::Render(World& i_World) {
   m_Device->BeginFrame(camera ? camera->backgroundColor : Color::Black());
   m_DrawList.clear();
   ++m_Frame;
+  // A device without pixels is given no geometry (nor a sorted list) unless a picture is due.
+  const bool drawing = m_Device->WantsGeometry() || HasPendingScreenshot();
   if (camera) {
     const CameraView seen(*camera);
     const float reach = glm::length(camera->DrawOffset());
@@ -87,15 +89,14 @@ void RenderSystem::Render(World& i_World) {
     const CameraView& drawn = offset ? *offset : seen;
     CollectRenderers(i_World.GetScene(), seen, drawn, reach);
     UpdateVisibility();
-    // A device without pixels is given no geometry (nor a sorted list) unless a picture is due.
-    if (m_Device->WantsGeometry() || HasPendingScreenshot()) {
+    if (drawing) {
       std::sort(m_DrawList.begin(), m_DrawList.end(), DrawsBefore);
       DrawRenderers(drawn);
     }
   } else {
     UpdateVisibility();
   }
-  DrawPasses(camera);
+  if (drawing) DrawPasses(camera);
   if (!m_ScreenshotPath.empty()) TakeScreenshot();
   m_Device->EndFrame();
 }

@@ -80,8 +80,14 @@ TEST_F(VisibilityTest, ADrawOffsetMovesThePictureButNotWhatTheCameraSees) {
 namespace Engine::Test {
 namespace {
 
+class CountingPass final : public RenderPass {
+ public:
+  void Draw(RenderDevice&, Camera*) override { ++draws; }
+  int draws = 0;
+};
+
 // Headless runs draw into the null device: renderers are still culled and seen, and build no
-// geometry unless a screenshot is due.
+// geometry, nor run the passes after the world, unless a screenshot is due.
 TEST(NullDeviceFrame, SeesRenderersButBuildsGeometryOnlyForAScreenshot) {
   auto clock = std::make_unique<ManualClock>();
   ManualClock* time = clock.get();
@@ -98,6 +104,8 @@ TEST(NullDeviceFrame, SeesRenderersButBuildsGeometryOnlyForAScreenshot) {
   auto* sprite = balloon->AddComponent<SpriteRenderer>();
   sprite->size = Vector2{1.f, 1.f};
   auto* counter = balloon->AddComponent<VisibilityCounter>();
+  CountingPass pass;
+  render.AddPass(&pass);
   auto frame = [&] {
     time->Advance(1.0 / 60.0);
     world.RunFrame();
@@ -110,12 +118,16 @@ TEST(NullDeviceFrame, SeesRenderersButBuildsGeometryOnlyForAScreenshot) {
   EXPECT_EQ(counter->visible, 1);
   EXPECT_EQ(render.DrawnCount(), 1u);
   EXPECT_EQ(device.DrawCalls(), 0u);
+  EXPECT_EQ(pass.draws, 0);
 
   render.RequestScreenshot("unused.png");  // the null device has no pixels to save
   frame();
   EXPECT_EQ(device.DrawCalls(), 1u);
+  EXPECT_EQ(pass.draws, 1);
   frame();
   EXPECT_EQ(device.DrawCalls(), 0u);
+  EXPECT_EQ(pass.draws, 1);
+  render.RemovePass(&pass);
 }
 
 }  // namespace
