@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Bounds.h"
@@ -99,32 +100,37 @@ void Steering::UpdateStall(const Level& i_Board, const Engine::Vector3& i_Dart, 
   }
 }
 
-float Steering::LaneCost(const Level& i_Board, const Engine::Vector3& i_Dart, float i_X) {
-  const auto ahead = [&](const Engine::Vector3& i_Point) {
-    return i_Point.y < i_Dart.y && i_Dart.y - i_Point.y <= k_LookBelow &&
-           std::fabs(i_Point.x - i_X) < k_HitHalfWidth;
+void Steering::CollectAhead(const Level& i_Board, const Engine::Vector3& i_Dart) {
+  m_Ahead.clear();
+  const auto add = [&](const Engine::Vector3& i_Point, float i_Cost) {
+    if (i_Point.y < i_Dart.y && i_Dart.y - i_Point.y <= k_LookBelow) m_Ahead.emplace_back(i_Point.x, i_Cost);
   };
-  float cost = 0.f;
   for (const auto& balloon : i_Board.Balloons())
-    if (balloon && ahead(balloon->GetTransform().Position())) cost += balloon->GetHealth().CurrentValue();
+    if (balloon) add(balloon->GetTransform().Position(), balloon->GetHealth().CurrentValue());
   for (const auto& bomb : i_Board.Bombs())
-    if (bomb && !bomb->IsExploded() && bomb->GetGameObject().ActiveInHierarchy() &&
-        ahead(bomb->GetTransform().Position()))
-      cost -= k_SteeringShortcutValue;
+    if (bomb && !bomb->IsExploded() && bomb->GetGameObject().ActiveInHierarchy())
+      add(bomb->GetTransform().Position(), -k_SteeringShortcutValue);
   for (const auto& powerUp : i_Board.PowerUps())
-    if (powerUp && !powerUp->IsUsed() && powerUp->GetGameObject().ActiveInHierarchy() &&
-        ahead(powerUp->GetTransform().Position()))
-      cost -= k_SteeringShortcutValue;
+    if (powerUp && !powerUp->IsUsed() && powerUp->GetGameObject().ActiveInHierarchy())
+      add(powerUp->GetTransform().Position(), -k_SteeringShortcutValue);
+}
+
+float Steering::LaneCost(float i_X) const {
+  float cost = 0.f;
+  for (const auto& [x, value] : m_Ahead)
+    if (std::fabs(x - i_X) < k_HitHalfWidth) cost += value;
   return cost;
 }
 
 std::optional<float> Steering::WeakestLane(const Level& i_Board, const Engine::Vector3& i_Dart) {
+  CollectAhead(i_Board, i_Dart);
   const auto [left, right] = Span(i_Board);
   std::optional<float> best;
   float bestScore = std::numeric_limits<float>::infinity();
   for (float x = left; x <= right + 1e-3f; x += k_SteeringFineLaneStep) {
-    const float score = LaneCost(i_Board, i_Dart, x) + k_SteeringMoveWeight * std::fabs(x - i_Dart.x) +
+    const float score = LaneCost(x) + k_SteeringMoveWeight * std::fabs(x - i_Dart.x) +
                         k_SteeringLeanWeight * std::fabs(x - m_Lean);
+    // Only a lane that would win is checked for walls.
     if (score >= bestScore || !SteeringInSight(i_Dart, Engine::Vector3(x, i_Dart.y, 0.f))) continue;
     bestScore = score;
     best = x;

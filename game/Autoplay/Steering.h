@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/Core/MathTypes.h"
 #include "engine/Math/Random.h"
@@ -42,8 +43,11 @@ class Steering {
   // The lane (an x) in sight of the dart with the least balloon health ahead, a bomb or power-up
   // there counting as a shortcut; moving across and leaving the round's lean cost a little.
   std::optional<float> WeakestLane(const Level& i_Board, const Engine::Vector3& i_Dart);
-  // The health a dart falling down lane i_X from i_Dart meets within reach, less the shortcuts.
-  static float LaneCost(const Level& i_Board, const Engine::Vector3& i_Dart, float i_X);
+  // Keeps what lies within reach below the dart: each balloon's x and health, each bomb's and
+  // power-up's x with its worth as a shortcut, taken off.
+  void CollectAhead(const Level& i_Board, const Engine::Vector3& i_Dart);
+  // The health a dart falling down lane i_X meets within reach, less the shortcuts.
+  float LaneCost(float i_X) const;
   // The lane (an x) with the longest free drop that the dart can move across to, preferring
   // near ones; none leaves i_Avoid closer than i_AvoidRadius.
   std::optional<float> FreeLane(const Level& i_Board, const Engine::Vector3& i_Dart, float i_Avoid,
@@ -57,6 +61,7 @@ class Steering {
   double m_StallSince = 0.0;
   std::optional<float> m_EscapeX;
   int m_Escapes = 0;
+  std::vector<std::pair<float, float>> m_Ahead;  // kept, so steering allocates once
 };
 
 }  // namespace Popfall
