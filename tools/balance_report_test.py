@@ -105,7 +105,8 @@ class SmallReport(unittest.TestCase):
                 expected = {"median": statistics.median(values), "min": min(values), "max": max(values)}
                 self.assertEqual(entry[key], expected, f"level {level} {key}")
                 cell = table.rows[level][2 + keys.index(key)]
-                self.assertEqual(float(cell), expected["median"], f"table: level {level} {key}")
+                # The table prints the median as %g: the mean of two tenths is not always a tenth.
+                self.assertEqual(cell, f"{expected['median']:g}", f"table: level {level} {key}")
         for seed, records in runs.items():
             coins = figures["coins_over_time"][str(seed)]
             self.assertEqual(coins[-1], [records[-1]["game_seconds"], records[-1]["coins"]])

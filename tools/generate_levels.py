@@ -14,8 +14,8 @@ and a deeper chest. How tough is set by one number per level, the mean health a 
 down a lane (Params.lane_health): the healths of a layout are scaled to meet it, and of several
 layouts the one with the most even lanes is kept. The curve was chosen from autoplay runs over
 several seeds (tools/playtest.sh), with the dart and income curves of assets/config/GameConfig.json:
-the medians of levels 1 to 10 are two to four and a half rounds, of the later ones four to eight,
-and no run fills the board. Nothing ever seals the column: side ledges leave the middle
+the medians of levels 1 to 10 are one to three and a half rounds, of the later ones one and a half
+to four, and no run fills the board. Nothing ever seals the column: side ledges leave the middle
 free and the funnel leaves a gap wider than the chest.
 """
 
@@ -55,20 +55,23 @@ DEPTH_RAMP = 1.0         # the deepest band is this much tougher than the top on
 MIN_HEALTH, MAX_HEALTH = 1, 11
 # How much tougher each level past the twelfth gets. The board is at most eight darts of five
 # levels, and it locks (full, no pair to merge, nothing to buy) at four level-5 darts with one each of
-# levels 1 to 4, 78 darts bought after the first. The last levels ask for a board short of that (69 to 77
+# levels 1 to 4, 78 darts bought after the first. The last levels ask for a board short of that (45 to 55
 # bought by the end over eight seeds), so no run reaches the lock and money keeps buying darts.
 LATE_LANE_HEALTH_STEP = 3.5
 # Per-level corrections of the curve, measured: the median rounds of eight autoplay seeds
 # (tools/playtest.sh) are aimed at a steady rise. Levels that add no band of their own, or that
 # bring a helpful power-up, play easier than their numbers say.
-LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.95, 6: 0.85, 7: 0.81, 8: 1.1, 9: 1.12,
-                    10: 0.95, 11: 0.7, 12: 0.88, 13: 0.85, 14: 1.1, 15: 0.95, 16: 0.85, 17: 1.15,
-                    18: 0.62, 19: 0.95, 20: 1.15, 21: 1.08, 22: 0.92, 23: 1.15, 24: 1.0}
+LANE_HEALTH_TRIM = {1: 0.97, 2: 1.16, 3: 0.62, 4: 1.0, 5: 0.95, 6: 0.85, 7: 0.81, 8: 0.9, 9: 1.05,
+                    10: 1.02, 11: 0.7, 12: 0.98, 13: 0.95, 14: 1.0, 15: 0.75, 16: 1.0, 17: 1.15,
+                    18: 0.7, 19: 0.95, 20: 0.8, 21: 1.14, 22: 1.15, 23: 1.15, 24: 0.65}
 # Levels whose most even draw played far off the curve keep another of their draws instead (the
 # draw's number): level 18's most even draw had no lane under 120 health and took 9 to 12 rounds
-# on every seed; draw 39 has lanes of about 85 and 105. Draws with a still easier lane (3, 17)
-# measured harder, not easier: a lane's health alone does not say how a layout plays.
-LAYOUT_DRAW = {18: 39}
+# on every seed; draw 39 has lanes of about 85 and 105. Level 15's most even draw took 2 to 8 rounds
+# even with less health than level 14, level 24's 2 to 20; draws 30 and 12 have cheaper ways down,
+# weaving from band to band, and take 1 to 2 and 1 to 6. Draws with a still easier lane (3, 17 for
+# level 18, 14 for level 20) measured harder, not easier: the health alone does not say how a
+# layout plays.
+LAYOUT_DRAW = {15: 30, 18: 39, 24: 12}
 POWER_UP_KINDS = ["AddDart", "ExtraCurrency", "FireDarts", "RandomReward"]
 # Levels 2 to 5 bring one kind each; FireDarts, the strongest, last.
 INTRODUCED_POWER_UPS = ["AddDart", "ExtraCurrency", "RandomReward", "FireDarts"]

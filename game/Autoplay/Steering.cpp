@@ -13,15 +13,20 @@
 #include "engine/Physics/RaycastHit.h"
 #include "game/Gameplay/Board/Level.h"
 #include "game/Gameplay/Targets/Balloon.h"
+#include "game/Gameplay/Targets/Bomb.h"
 #include "game/Gameplay/Targets/Chest.h"
+#include "game/Gameplay/Targets/Health.h"
+#include "game/Gameplay/Targets/PowerUpBase.h"
 #include "game/Levels/LevelBuilder.h"
 
 namespace Popfall {
 
 namespace {
 
-constexpr float k_SteeringChestColumnWeight = 0.5f;
-constexpr float k_SteeringLeanWeight = 0.35f;
+constexpr float k_SteeringLeanWeight = 0.35f;    // health a unit away from the round's lean costs
+constexpr float k_SteeringMoveWeight = 0.3f;     // health a unit of moving across costs
+constexpr float k_SteeringShortcutValue = 20.f;  // a bomb or power-up ahead is worth this much health
+constexpr float k_SteeringFineLaneStep = 0.25f;  // fine enough to find the gap between two balloons
 constexpr float k_SteeringLaneDropReach = 16.f;  // a lane this free all the way is as good as any
 constexpr float k_SteeringEscapeRadius = 1.5f;   // an escape lane is at least this far away
 constexpr float k_SteeringDefaultHalfSpan = 4.f;
@@ -66,11 +71,12 @@ Engine::Vector3 Steering::Target(const Level& i_Board, const Engine::Vector3& i_
   if (m_EscapeX) return {*m_EscapeX, i_Dart.y, 0.f};
   const Chest* chest = i_Board.GetGameObject().GetComponentInChildren<Chest>();
   const Engine::Vector3 chestPoint = chest ? chest->GetTransform().Position() : Engine::Vector3(0.f);
-  if (chest && i_Dart.y - chestPoint.y < k_ChestRange && SteeringInSight(i_Dart, chestPoint)) return chestPoint;
-  if (const std::optional<Engine::Vector3> balloon = ReachableBalloon(i_Board, i_Dart, chestPoint.x))
-    return *balloon;
+  if (chest && i_Dart.y - chestPoint.y < k_ChestRange && SteeringInSight(i_Dart, chestPoint))
+    return chestPoint;
+  if (const std::optional<float> lane = WeakestLane(i_Board, i_Dart)) return {*lane, i_Dart.y, 0.f};
   if (chest && SteeringInSight(i_Dart, chestPoint)) return chestPoint;
-  if (const std::optional<float> lane = FreeLane(i_Board, i_Dart, i_Dart.x, 0.f)) return {*lane, i_Dart.y, 0.f};
+  if (const std::optional<float> lane = FreeLane(i_Board, i_Dart, i_Dart.x, 0.f))
+    return {*lane, i_Dart.y, 0.f};
   return chest ? chestPoint : i_Dart;
 }
 
@@ -94,25 +100,42 @@ void Steering::UpdateStall(const Level& i_Board, const Engine::Vector3& i_Dart, 
   }
 }
 
-// The nearest balloon below the dart that no wall hides, pulled towards the chest's column and
-// the round's lean.
-std::optional<Engine::Vector3> Steering::ReachableBalloon(const Level& i_Board, const Engine::Vector3& i_Dart,
-                                                          float i_ChestX) {
-  std::vector<std::pair<float, Engine::Vector3>>& candidates = m_Candidates;
-  candidates.clear();
-  for (const auto& balloon : i_Board.Balloons()) {
-    if (!balloon) continue;
-    const Engine::Vector3 p = balloon->GetTransform().Position();
-    if (p.y >= i_Dart.y || i_Dart.y - p.y > k_LookBelow) continue;
-    const float score = SteeringDistance(i_Dart, p) + k_SteeringChestColumnWeight * std::fabs(p.x - i_ChestX) +
-                        k_SteeringLeanWeight * std::fabs(p.x - m_Lean);
-    candidates.emplace_back(score, p);
+void Steering::CollectAhead(const Level& i_Board, const Engine::Vector3& i_Dart) {
+  m_Ahead.clear();
+  const auto add = [&](const Engine::Vector3& i_Point, float i_Cost) {
+    if (i_Point.y < i_Dart.y && i_Dart.y - i_Point.y <= k_LookBelow) m_Ahead.emplace_back(i_Point.x, i_Cost);
+  };
+  for (const auto& balloon : i_Board.Balloons())
+    if (balloon) add(balloon->GetTransform().Position(), balloon->GetHealth().CurrentValue());
+  for (const auto& bomb : i_Board.Bombs())
+    if (bomb && !bomb->IsExploded() && bomb->GetGameObject().ActiveInHierarchy())
+      add(bomb->GetTransform().Position(), -k_SteeringShortcutValue);
+  for (const auto& powerUp : i_Board.PowerUps())
+    if (powerUp && !powerUp->IsUsed() && powerUp->GetGameObject().ActiveInHierarchy())
+      add(powerUp->GetTransform().Position(), -k_SteeringShortcutValue);
+}
+
+float Steering::LaneCost(float i_X) const {
+  float cost = 0.f;
+  for (const auto& [x, value] : m_Ahead)
+    if (std::fabs(x - i_X) < k_HitHalfWidth) cost += value;
+  return cost;
+}
+
+std::optional<float> Steering::WeakestLane(const Level& i_Board, const Engine::Vector3& i_Dart) {
+  CollectAhead(i_Board, i_Dart);
+  const auto [left, right] = Span(i_Board);
+  std::optional<float> best;
+  float bestScore = std::numeric_limits<float>::infinity();
+  for (float x = left; x <= right + 1e-3f; x += k_SteeringFineLaneStep) {
+    const float score = LaneCost(x) + k_SteeringMoveWeight * std::fabs(x - i_Dart.x) +
+                        k_SteeringLeanWeight * std::fabs(x - m_Lean);
+    // Only a lane that would win is checked for walls.
+    if (score >= bestScore || !SteeringInSight(i_Dart, Engine::Vector3(x, i_Dart.y, 0.f))) continue;
+    bestScore = score;
+    best = x;
   }
-  std::sort(candidates.begin(), candidates.end(),
-            [](const auto& i_A, const auto& i_B) { return i_A.first < i_B.first; });
-  for (const auto& [score, point] : candidates)
-    if (SteeringInSight(i_Dart, point)) return point;
-  return std::nullopt;
+  return best;
 }
 
 std::optional<float> Steering::FreeLane(const Level& i_Board, const Engine::Vector3& i_Dart, float i_Avoid,

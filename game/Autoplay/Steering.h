@@ -12,19 +12,21 @@ namespace Popfall {
 
 class Level;
 
-// Where the autoplayer steers the deepest dart during a round, as a person would: at the nearest
-// balloon it can reach (no wall between them), else down the freest lane it can get to, then at
-// the chest. A dart that stops getting deeper is steered away to another lane. Each round leans
-// to a lane of its own, drawn from the seeded generator, so different seeds play differently.
+// Where the autoplayer steers the deepest dart during a round, as a person would: down the lane
+// with the least balloon health ahead that it can reach (no wall between), towards bombs and
+// power-ups, else down the freest lane, then at the chest. A dart that stops getting deeper is
+// steered away to another lane. Each round leans to a lane of its own, drawn from the seeded
+// generator, so different seeds play differently.
 class Steering {
  public:
-  static constexpr double k_StallSeconds = 2.5;    // no progress downwards: steer elsewhere
-  static constexpr float k_StallProgress = 0.5f;   // what counts as getting deeper
-  static constexpr float k_ChestRange = 14.f;      // vertical reach below which the chest is aimed at
-  static constexpr float k_LookBelow = 18.f;       // balloons further down are not aimed at yet
+  static constexpr double k_StallSeconds = 2.5;   // no progress downwards: steer elsewhere
+  static constexpr float k_StallProgress = 0.5f;  // what counts as getting deeper
+  static constexpr float k_ChestRange = 14.f;     // vertical reach below which the chest is aimed at
+  static constexpr float k_LookBelow = 18.f;      // balloons further down do not count yet
   static constexpr float k_LaneStep = 0.5f;
-  static constexpr float k_LaneMargin = 0.8f;      // lanes stay this far inside the play area
-  static constexpr float k_LeanReach = 2.5f;       // how far a round's lane lean reaches
+  static constexpr float k_LaneMargin = 0.8f;    // lanes stay this far inside the play area
+  static constexpr float k_LeanReach = 2.5f;     // how far a round's lane lean reaches
+  static constexpr float k_HitHalfWidth = 0.9f;  // a balloon this close to a lane is met falling down it
 
   explicit Steering(std::uint32_t i_Seed = Engine::Random::k_DefaultSeed) : m_Random(i_Seed) {}
 
@@ -38,8 +40,14 @@ class Steering {
 
  private:
   void UpdateStall(const Level& i_Board, const Engine::Vector3& i_Dart, double i_Now);
-  std::optional<Engine::Vector3> ReachableBalloon(const Level& i_Board, const Engine::Vector3& i_Dart,
-                                                  float i_ChestX);
+  // The lane (an x) in sight of the dart with the least balloon health ahead, a bomb or power-up
+  // there counting as a shortcut; moving across and leaving the round's lean cost a little.
+  std::optional<float> WeakestLane(const Level& i_Board, const Engine::Vector3& i_Dart);
+  // Keeps what lies within reach below the dart: each balloon's x and health, each bomb's and
+  // power-up's x with its worth as a shortcut, taken off.
+  void CollectAhead(const Level& i_Board, const Engine::Vector3& i_Dart);
+  // The health a dart falling down lane i_X meets within reach, less the shortcuts.
+  float LaneCost(float i_X) const;
   // The lane (an x) with the longest free drop that the dart can move across to, preferring
   // near ones; none leaves i_Avoid closer than i_AvoidRadius.
   std::optional<float> FreeLane(const Level& i_Board, const Engine::Vector3& i_Dart, float i_Avoid,
@@ -53,7 +61,7 @@ class Steering {
   double m_StallSince = 0.0;
   std::optional<float> m_EscapeX;
   int m_Escapes = 0;
-  std::vector<std::pair<float, Engine::Vector3>> m_Candidates;  // kept, so steering allocates once
+  std::vector<std::pair<float, float>> m_Ahead;  // kept, so steering allocates once
 };
 
 }  // namespace Popfall

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "game/Config/GameConfig.h"
 #include "game/Economy/EconomyHandler.h"
 #include "game/GameFlow/GameManager.h"
+#include "game/Gameplay/Board/Level.h"
 #include "game/Screens/ButtonKeys.h"
 #include "game/Storage/StorageManager.h"
 #include "sdk/Ads/AdsManagerBase.h"
@@ -81,6 +85,38 @@ TEST(AutoplayerTest, WinsASmallLevelHeadlessAndTheNextOneLoads) {
   ControlWorld world(AutoplayLevel());
   world.Start(true);
   RunUntilFirstWin(world, 60 * 240);
+}
+
+// A column of balloons no level-1 dart pops, straight above the chest: a person steers the darts
+// down beside it, where nothing stops them, instead of at the nearest balloon.
+TEST(AutoplayerTest, SteersTheFirstRoundDownBesideAColumnOfToughBalloons) {
+  Engine::Random::Seed(7);
+  ControlLevel level;
+  constexpr int k_Rows = 7;
+  constexpr float k_Top = -6.f, k_Spacing = 1.2f;
+  for (int row = 0; row < k_Rows; ++row)
+    level.balloons.push_back({{0.f, k_Top - k_Spacing * static_cast<float>(row), 0.f}, 50.f});
+  level.chest = Engine::Vector3(0.f, -30.f, 0.f);
+  level.cameraMinimumHeight = -38.f;
+  ControlWorld world(level);
+  world.Start(true);
+  auto* player = world.Game().Scene().FindObjectOfType<Autoplayer>();
+  float closest = std::numeric_limits<float>::infinity();
+  int samples = 0;
+  for (int frame = 0; frame < 60 * 60 && player->RoundsStarted() < 2 && !world.Board().IsChestOpen();
+       ++frame) {
+    world.RunFrames(1);
+    const Engine::Transform* deepest = world.Board().DeepestDart();
+    if (player->RoundsStarted() != 1 || GameManager::Instance().IsMergeMenu() || !deepest) continue;
+    const Engine::Vector3 dart = deepest->Position();
+    if (dart.y > k_Top + 1.f || dart.y < k_Top - k_Spacing * k_Rows) continue;
+    closest = std::min(closest, std::fabs(dart.x));
+    ++samples;
+  }
+  ASSERT_GT(samples, 0) << "the round never reached the column";
+  EXPECT_GT(closest, 0.8f) << "a balloon's radius and a dart's: the steered dart touched the column";
+  EXPECT_TRUE(world.Board().IsChestOpen());
+  EXPECT_EQ(player->RoundsStarted(), 1);
 }
 
 TEST(AutoplayerTest, WinsTheShippedFirstLevel) {

@@ -10,6 +10,9 @@
 #include "game/Autoplay/Autoplayer.h"
 #include "game/Autoplay/Steering.h"
 #include "game/GameFlow/GameManager.h"
+#include "game/Gameplay/Board/Level.h"
+#include "game/Gameplay/Targets/Balloon.h"
+#include "game/Gameplay/Targets/Health.h"
 #include "game/Levels/LevelBuilder.h"
 #include "tests/support/ControlWorld.h"
 
@@ -18,24 +21,27 @@ namespace {
 
 using Engine::Vector3;
 
-// Two balloons below a dart at the top: the nearer one to the left, the other further right.
-ControlLevel TwoBalloons() {
+// A row of balloons below a dart at the top, close enough that every lane meets one; all tough
+// but the one at the far left.
+ControlLevel RowOfBalloons() {
   ControlLevel level;
-  level.balloons = {{{-2.f, -6.f, 0.f}, 1.f}, {{3.f, -9.f, 0.f}, 1.f}};
+  for (const float x : {-4.8f, -3.2f, -1.6f, 0.f, 1.6f, 3.2f, 4.8f})
+    level.balloons.push_back({{x, -6.f, 0.f}, std::fabs(x + 3.2f) < 0.1f ? 2.f : 8.f});
   level.chest = Vector3(0.f, -60.f, 0.f);
   return level;
 }
 
 class SteeringTest : public ::testing::Test {
  protected:
-  SteeringTest() : m_World(TwoBalloons()) {
+  SteeringTest() : m_World(RowOfBalloons()) {
     m_World.Start();
     m_World.RunFrames(2);
   }
 
   // A wall of the level, as the level builder makes them.
   void AddWall(const Vector3& i_Centre, const Vector3& i_Size, float i_Angle) {
-    Engine::GameObject* wall = m_World.Game().Scene().CreateGameObject("Wall", &m_World.Board().GetGameObject());
+    Engine::GameObject* wall =
+        m_World.Game().Scene().CreateGameObject("Wall", &m_World.Board().GetGameObject());
     wall->SetLayer(Engine::Layers::NameToLayer(LevelBuilder::k_WallLayerName));
     wall->GetTransform().SetPosition(i_Centre);
     wall->GetTransform().SetLocalEulerAngles(Vector3{0.f, 0.f, i_Angle});
@@ -46,17 +52,30 @@ class SteeringTest : public ::testing::Test {
   ControlWorld m_World;
 };
 
-TEST_F(SteeringTest, AimsAtTheNearestBalloonNoWallHides) {
+// The lane steered down is the one with the least health ahead that no wall hides; a damaged
+// balloon counts with what it has left.
+TEST_F(SteeringTest, SteersDownTheLaneWithTheLeastHealthAheadInSight) {
   const Vector3 dart(0.f, 0.f, 0.f);
-  Steering open;
-  open.StartRound(0.0);
-  EXPECT_FLOAT_EQ(open.Target(m_World.Board(), dart, 0.1).x, -2.f) << "nothing in the way: the nearer one";
+  const auto steer = [&] {
+    Steering steering;
+    steering.StartRound(0.0);
+    return steering.Target(m_World.Board(), dart, 0.1).x;
+  };
+  EXPECT_NEAR(steer(), -3.2f, Steering::k_HitHalfWidth) << "the weak balloon's lane";
 
-  // A sloping wall between the dart and the left balloon: steering there would pin the dart.
-  AddWall({-1.f, -3.f, 0.f}, {3.f, 0.5f, 1.f}, 40.f);
-  Steering walled;
-  walled.StartRound(0.0);
-  EXPECT_FLOAT_EQ(walled.Target(m_World.Board(), dart, 0.1).x, 3.f);
+  Health* right = nullptr;
+  for (const auto& balloon : m_World.Board().Balloons())
+    if (std::fabs(balloon->GetTransform().Position().x - 3.2f) < 0.1f) right = &balloon->GetHealth();
+  ASSERT_NE(right, nullptr);
+  right->SetValue(1.f);
+  EXPECT_NEAR(steer(), 3.2f, Steering::k_HitHalfWidth) << "the balloon hit down to 1";
+
+  // A post between the dart and both weak lanes: out of reach, whatever they hold.
+  AddWall({-2.3f, 0.f, 0.f}, {0.3f, 4.f, 1.f}, 0.f);
+  AddWall({2.3f, 0.f, 0.f}, {0.3f, 4.f, 1.f}, 0.f);
+  const float walled = steer();
+  EXPECT_GT(walled, -2.3f);
+  EXPECT_LT(walled, 2.3f);
 }
 
 TEST_F(SteeringTest, ADartThatStopsGettingDeeperIsSteeredToAnotherLaneUntilItFalls) {
