@@ -10,6 +10,16 @@
 
 namespace Engine {
 
+namespace {
+
+std::vector<std::int16_t> Samples(const Uint8* i_Bytes, std::size_t i_Length) {
+  std::vector<std::int16_t> samples(i_Length / sizeof(std::int16_t));
+  std::memcpy(samples.data(), i_Bytes, samples.size() * sizeof(std::int16_t));
+  return samples;
+}
+
+}  // namespace
+
 std::shared_ptr<const AudioClip> WavLoader::Load(const std::filesystem::path& i_Path) {
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
@@ -25,18 +35,22 @@ std::shared_ptr<const AudioClip> WavLoader::Load(const std::filesystem::path& i_
     SDL_FreeWAV(data);
     return nullptr;
   }
-  std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
-  std::memcpy(buffer.data(), data, length);
-  SDL_FreeWAV(data);
-  cvt.buf = buffer.data();
-  cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    Log::Warn("sound '{}' could not be converted: {}", i_Path.string(), SDL_GetError());
-    return nullptr;
+  std::vector<std::int16_t> samples;
+  if (!cvt.needed) {
+    samples = Samples(data, length);  // already 16-bit: copied once, straight from the file's data
+    SDL_FreeWAV(data);
+  } else {
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      Log::Warn("sound '{}' could not be converted: {}", i_Path.string(), SDL_GetError());
+      return nullptr;
+    }
+    samples = Samples(buffer.data(), static_cast<std::size_t>(cvt.len_cvt));
   }
-  const std::size_t bytes = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : length;
-  std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
-  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
   return std::make_shared<const AudioClip>(i_Path.stem().string(), channels, spec.freq, std::move(samples));
 }
 

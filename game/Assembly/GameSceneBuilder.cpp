@@ -1,6 +1,8 @@
 #include "game/Assembly/GameSceneBuilder.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -87,14 +89,16 @@ void BuildLevels(Engine::Scene& i_Scene) {
   library.EnsureLoaded();
   Engine::GameObject* manager = i_Scene.CreateGameObject("LevelManager");
   manager->AddComponent<LevelManager>();
+  std::unordered_set<std::string_view> built;
   for (const std::string& name : GameConfig::Instance().Levels.Levels) {
-    if (manager->FindDescendant(name)) continue;  // a name listed twice plays the same level
+    if (built.contains(name)) continue;  // a name listed twice plays the same level
     const LevelFile* file = library.Find(name);
     if (!file) {
       Engine::Log::Warn("level '{}' has no level file; it is left out", name);
       continue;
     }
     LevelBuilder::Build(i_Scene, manager, *file);
+    built.insert(name);
   }
 }
 

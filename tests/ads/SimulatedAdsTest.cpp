@@ -178,8 +178,8 @@ TEST(IronSourceAdapterTest, NeverCompletesInitAndItsSimulationsReachTheHubs) {
 
 class CrossPromoTest : public ::testing::Test {
  protected:
-  CrossPromoVid& Build(std::vector<AdConfiguration> i_Games) {
-    StorageManagerBase::Instance().SetGameLaunchCount(2);
+  CrossPromoVid& Build(std::vector<AdConfiguration> i_Games, int i_Launches = 2) {
+    StorageManagerBase::Instance().SetGameLaunchCount(i_Launches);
     CrossPromoVid& promo = BuildCrossPromoVid(scene.World().Scene(), std::move(i_Games), {"Try it"});
     scene.RunSeconds(0.1);
     return promo;
@@ -214,6 +214,16 @@ TEST_F(CrossPromoTest, AfterTheCloseOnlyThreeWinsOrThreeFinalFailuresBringItBack
   EXPECT_FALSE(Shown(promo));
   LevelEnd(GameManagerBase::OnLevelCompletedEvent);
   EXPECT_TRUE(Shown(promo));
+}
+
+// On a first launch the window hides at its start: its clip is opened only when it shows.
+TEST_F(CrossPromoTest, OnAFirstLaunchTheClipWaitsForTheWindowToShow) {
+  CrossPromoVid& promo = Build({Game("com.example.one")}, 1);
+  ASSERT_FALSE(Shown(promo));
+  EXPECT_FALSE(promo.m_VideoPlayer->IsPrepared());
+  for (int i = 0; i < 3; ++i) LevelEnd(GameManagerBase::OnLevelCompletedEvent);
+  ASSERT_TRUE(Shown(promo));
+  EXPECT_TRUE(promo.m_VideoPlayer->IsPlaying());
 }
 
 TEST_F(CrossPromoTest, ThePlayButtonOpensTheStorePageOnlyForAGameWithAnIdentifier) {

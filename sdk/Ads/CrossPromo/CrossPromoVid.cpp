@@ -30,6 +30,7 @@ void CrossPromoVid::Start() {
     Show();
   else if (launches == 1)
     GetGameObject().SetActive(false);
+  if (IsActiveAndEnabled()) PlayClip();
 }
 
 void CrossPromoVid::OnLevelLoaded() {
@@ -73,11 +74,15 @@ void CrossPromoVid::OnEnable() {
     m_Promotext->SetText(m_PromoTexts[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(m_PromoTexts.size())))]);
   if (m_VideoPlayer) {
     m_VideoPlayer->url = Engine::Assets::Path(m_CurrentAd.VideoClip).string();
-    m_VideoPlayer->Play();
+    if (HasStarted()) PlayClip();  // before the start, which may hide the window at once
     if (auto* tap = m_VideoPlayer->GetGameObject().GetComponent<Engine::Button>())
       m_Buttons.Add(tap->onClick, [this] { OpenStorePage(); });
   }
   if (m_PlayBtn) m_Buttons.Add(m_PlayBtn->onClick, [this] { OpenStorePage(); });
+}
+
+void CrossPromoVid::PlayClip() {
+  if (m_VideoPlayer && !m_AdConfigs.empty()) m_VideoPlayer->Play();
 }
 
 void CrossPromoVid::OpenStorePage() {

@@ -54,6 +54,7 @@ class CrossPromoVid : public Engine::Component {
  private:
   void OnLevelLoaded();
   void Slide();
+  void PlayClip();
 
   Engine::SubscriptionSet m_GameEvents;
   Engine::SubscriptionSet m_Buttons;
