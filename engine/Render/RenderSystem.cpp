@@ -116,6 +116,7 @@ void RenderSystem::CollectRenderers(const Scene& i_Scene, const CameraView& i_Se
     const bool seen = i_Seen.IsVisible(min, max);
     if (!seen && (&i_Drawn == &i_Seen || !i_Drawn.IsVisible(min, max))) continue;
     if (seen) renderer->m_SeenFrame = m_Frame;
+    renderer->m_DrawSlot = m_DrawList.size();
     // The draw offset lies in the view plane: the distance is the same from either view.
     const float distance = i_Seen.WorldToView((min + max) * 0.5f).z;
     m_DrawList.push_back(
@@ -132,21 +133,32 @@ bool RenderSystem::DrawsBefore(const DrawItem& i_A, const DrawItem& i_B) {
 
 void RenderSystem::UpdateVisibility() {
   // Leaving view (or being disabled or destroyed) first, then entering, each in drawing order:
-  // only the few that change are sorted, the same way the whole list is when drawn.
+  // only the few that change are sorted, the same way the whole list is when drawn. Entries still
+  // seen keep their handle and take this frame's place in the order, so a steady view copies none.
   m_Turned.clear();
-  for (const SeenItem& seen : m_Visible) {
+  std::size_t kept = 0;
+  for (SeenItem& seen : m_Visible) {
     Renderer* renderer = seen.renderer.Get();
-    if (renderer && renderer->m_SeenFrame != m_Frame && renderer->m_IsVisible) m_Turned.push_back(seen.item);
+    if (!renderer) continue;
+    if (renderer->m_SeenFrame != m_Frame) {
+      if (renderer->m_IsVisible) m_Turned.push_back(seen.item);
+      continue;
+    }
+    renderer->m_KeptFrame = m_Frame;
+    seen.item = m_DrawList[renderer->m_DrawSlot];
+    if (&m_Visible[kept] != &seen) m_Visible[kept] = std::move(seen);
+    ++kept;
   }
+  m_Visible.erase(m_Visible.begin() + static_cast<std::ptrdiff_t>(kept), m_Visible.end());
   std::sort(m_Turned.begin(), m_Turned.end(), DrawsBefore);
   for (const DrawItem& item : m_Turned) {
     item.renderer->m_IsVisible = false;
     NotifyObject<&Component::OnBecameInvisible>(item.renderer->GetGameObject());
   }
   // Only what the camera's pose sees: a renderer drawn through the draw offset alone is not seen.
-  m_Visible.clear();
   for (const DrawItem& item : m_DrawList)
-    if (item.renderer->m_SeenFrame == m_Frame) m_Visible.push_back({item.renderer, item});
+    if (item.renderer->m_SeenFrame == m_Frame && item.renderer->m_KeptFrame != m_Frame)
+      m_Visible.push_back({item.renderer, item});
   m_Turned.reserve(m_Visible.capacity());  // grows with the seen list, not in a steady frame
   m_Turned.clear();
   for (const SeenItem& seen : m_Visible)

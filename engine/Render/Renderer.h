@@ -115,13 +115,18 @@ class Renderer : public Component, private TransformWatcher {
   bool m_IsVisible = false;
   long m_SeenFrame = -1;     // last frame the main camera saw it
   std::uint64_t m_Sequence;  // creation order: the draw order of otherwise equal renderers
+  // The render system's bookkeeping for the frame: its place in the draw list, and the last frame
+  // its entry in the seen list was carried over.
+  std::size_t m_DrawSlot = 0;
+  long m_KeptFrame = -1;
 
   // Its place in the culling index (kept by RendererIndex).
   enum class eIndexPlace : unsigned char { None, Hidden, Loose, Band };
   eIndexPlace m_IndexPlace = eIndexPlace::None;
   long m_IndexBand = 0;
   std::size_t m_IndexSlot = 0;
-  long m_StaleSlot = -1;  // place in the index's stale list, -1 when up to date
+  long m_StaleSlot = -1;             // place in the index's stale list, -1 when up to date
+  bool m_IndexFollowsState = false;  // last placed while its box followed more than its transform
 };
 
 }  // namespace Engine

@@ -50,8 +50,9 @@ void RendererIndex::MarkStale(Renderer& i_Renderer) {
 void RendererIndex::FindNear(const CameraView& i_View, std::vector<Renderer*>& o_Found, float i_Reach) {
   PlaceStale();
   for (Renderer* renderer : m_Loose) {
-    // Those that have settled (a burst played out) go back to the bands at the next query.
-    if (renderer->BoundsFollowTransform()) MarkStale(*renderer);
+    // Those that have settled (a burst played out) go back to the bands at the next query; a tall
+    // one is placed again only when it moves.
+    if (renderer->m_IndexFollowsState && renderer->BoundsFollowTransform()) MarkStale(*renderer);
     o_Found.push_back(renderer);
   }
   Vector3 min{0.f}, max{0.f};
@@ -82,7 +83,8 @@ void RendererIndex::PlaceStale() {
 
 void RendererIndex::Place(Renderer& i_Renderer) {
   // Bringing the pose up to date is what makes the next move heard.
-  if (!i_Renderer.BoundsFollowTransform()) {
+  i_Renderer.m_IndexFollowsState = !i_Renderer.BoundsFollowTransform();
+  if (i_Renderer.m_IndexFollowsState) {
     i_Renderer.GetTransform().LocalToWorldMatrix();
     return PutLoose(i_Renderer);
   }

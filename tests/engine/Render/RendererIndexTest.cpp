@@ -129,6 +129,29 @@ TEST_P(RendererIndexTest, ARendererFarOutOfTheLevelIsSeenWithoutBandsToIt) {
   }
 }
 
+// A backdrop taller than the bands allow is looked at every frame, follows its moves while it
+// stays tall, and goes into the bands once it shrinks.
+TEST_P(RendererIndexTest, ATallSpriteIsSeenAsItMovesAndIsBandedOnceItShrinks) {
+  for (int i = 0; i < 20; ++i) Sprite("Balloon", {0.f, -2.f * static_cast<float>(i), 0.f});
+  SpriteRenderer& backdrop = Sprite("Backdrop", {0.f, 0.f, 1.f});
+  backdrop.size = Vector2{4.f, 5.f * RendererIndex::k_TallestBanded};
+  backdrop.MarkBoundsChanged();
+  Transform& camera = m_Camera->GetTransform();
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(::testing::Message() << "frame " << frame);
+    camera.SetPosition({0.f, -1.5f * static_cast<float>(frame), -12.f});
+    // It jumps well away from the view and back.
+    backdrop.GetTransform().SetPosition({0.f, frame % 20 < 10 ? 0.f : 400.f, 1.f});
+    if (frame == 45) {
+      backdrop.size = Vector2{4.f, 4.f};
+      backdrop.MarkBoundsChanged();
+    }
+    Frame();
+    EXPECT_EQ(SeenLastFrame(), SeenByTestingAll());
+    EXPECT_EQ(RendererIndex::Instance().BandedCount(), 20u + (frame >= 45 ? 1u : 0u));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cameras, RendererIndexTest,
                          ::testing::Values(CameraSetup{"Perspective", false, {0.f, 0.f, 0.f}},
                                            CameraSetup{"Orthographic", true, {0.f, 0.f, 0.f}},
