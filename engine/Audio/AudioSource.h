@@ -15,6 +15,12 @@ class AudioBackend;
 // them, also while they play. Disabling the component stops everything it plays.
 class AudioSource : public Component {
  public:
+  // Room for this many overlapping one-shots is made with the source, so a burst of them
+  // (a wave of pops) allocates nothing in play.
+  static constexpr std::size_t k_OneShotRoom = 16;
+
+  AudioSource() { m_OneShots.reserve(k_OneShotRoom); }
+
   const std::shared_ptr<const AudioClip>& GetClip() const { return m_Clip; }
   void SetClip(std::shared_ptr<const AudioClip> i_Clip);  // stops the main clip
   float GetVolume() const { return m_Volume; }

@@ -1,3 +1,5 @@
+#include "tests/support/MallocCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,6 +91,20 @@ TEST_F(SilentAudio, OneShotsOverlapAndStopStopsThemAll) {
   source.Stop();
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_EQ(m_Silent->ActiveVoiceCount(), 0u);
+}
+
+TEST_F(SilentAudio, AWaveOfOverlappingOneShotsAllocatesNothing) {
+  if (!TestSupport::k_MallocCounted) GTEST_SKIP() << "the sanitizers own the allocator";
+  const std::shared_ptr<const AudioClip> pop = AudioClip::Tone("pop", 880.f, 1.f);
+  // The back end keeps the room its voices once took.
+  AudioSource& earlier = NewSource();
+  for (std::size_t i = 0; i < AudioSource::k_OneShotRoom; ++i) earlier.PlayOneShot(pop);
+  earlier.Stop();
+  AudioSource& source = NewSource();
+  const std::size_t before = TestSupport::MallocCount();
+  for (std::size_t i = 0; i < AudioSource::k_OneShotRoom; ++i) source.PlayOneShot(pop);
+  EXPECT_EQ(TestSupport::MallocCount() - before, 0u);
+  EXPECT_EQ(m_Silent->ActiveVoiceCount(), AudioSource::k_OneShotRoom);
 }
 
 TEST_F(SilentAudio, ThePlayLogKeepsTheLatestPlaysWithinItsBound) {
