@@ -74,6 +74,14 @@ struct DrawWorld {
     device.draws.clear();
     pass.Draw(device, nullptr);
   }
+  // A 300 x 100 label of size 20 on the canvas.
+  Text* AddLabel(TextAnchor i_Alignment) {
+    GameObject* object = w.MakeRect(*canvas, "Label", {0.f, 0.f, 300.f, 100.f});
+    auto* text = object->AddComponent<Text>();
+    text->fontSize = 20;
+    text->alignment = i_Alignment;
+    return text;
+  }
 };
 
 TEST(UIRenderPass, DrawsImagesInDeviceSpaceWithGroupAlphaInDrawingOrder) {
@@ -183,10 +191,7 @@ TEST(Text, DrawsAlignedRunsWhenAFontIsThere) {
   TextRenderer renderer(d.device);
   if (!renderer.HasFont()) GTEST_SKIP() << "no font on this machine";
   UIRenderPass pass(d.w.GetScene(), &renderer);
-  GameObject* object = d.w.MakeRect(*d.canvas, "Label", {0.f, 0.f, 300.f, 100.f});
-  auto* text = object->AddComponent<Text>();
-  text->fontSize = 20;
-  text->alignment = TextAnchor::MiddleRight;
+  Text* text = d.AddLabel(TextAnchor::MiddleRight);
   text->SetText("<b>12</b>3");
   pass.Draw(d.device, nullptr);
   ASSERT_EQ(d.device.draws.size(), 2u);  // one quad per run
@@ -209,10 +214,7 @@ TEST(Text, OutlineHangsOverTheGlyphsAndKeepsItsColours) {
   TextRenderer renderer(d.device);
   if (!renderer.HasFont()) GTEST_SKIP() << "no font on this machine";
   UIRenderPass pass(d.w.GetScene(), &renderer);
-  GameObject* object = d.w.MakeRect(*d.canvas, "Label", {0.f, 0.f, 300.f, 100.f});
-  auto* text = object->AddComponent<Text>();
-  text->fontSize = 20;
-  text->alignment = TextAnchor::MiddleCenter;
+  Text* text = d.AddLabel(TextAnchor::MiddleCenter);
   text->color = Color(1.f, 0.8f, 0.2f, 0.5f);
   text->SetText("+125");
   struct Quad {
