@@ -80,7 +80,8 @@ SDL_Surface* ReadEntry(int i_File, std::uintmax_t i_FileBytes, std::string_view 
   const std::uintmax_t pixelBytes = static_cast<std::uintmax_t>(header.width) * header.height * 4;
   if (i_FileBytes != sizeof header + header.svgBytes + pixelBytes) return nullptr;
   if (std::string_view(front).substr(sizeof header) != i_Svg) return nullptr;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_RGBA32);
   // RGBA32 rows are never padded, so the stored rows are the surface's pixels as they lie.
   if (surface && surface->pitch == header.width * 4 && ReadExactly(i_File, surface->pixels, pixelBytes) &&
       PixelSum(*surface) == header.pixelSum)
@@ -113,7 +114,8 @@ bool WriteEntry(const std::filesystem::path& i_File, std::string_view i_Svg, Vec
 
 std::filesystem::path RasterCache::EntryPath(std::string_view i_Svg, Vector2Int i_RasterSize) const {
   const std::int32_t size[2] = {i_RasterSize.x, i_RasterSize.y};
-  const std::uint64_t key = RasterCacheHash(size, sizeof size, RasterCacheHash(i_Svg.data(), i_Svg.size(), k_FnvOffset));
+  const std::uint64_t key =
+      RasterCacheHash(size, sizeof size, RasterCacheHash(i_Svg.data(), i_Svg.size(), k_FnvOffset));
   char name[48];
   std::snprintf(name, sizeof name, "%016llx.raster", static_cast<unsigned long long>(key));
   return m_Folder / name;

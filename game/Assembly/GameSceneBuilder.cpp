@@ -22,9 +22,9 @@
 #include "game/Levels/LevelBuilder.h"
 #include "game/Levels/LevelLibrary.h"
 #include "game/Pools/PoolManager.h"
-#include "game/Screens/MenuManager.h"
 #include "game/Screens/HUDManager.h"
 #include "game/Screens/HudTemplate.h"
+#include "game/Screens/MenuManager.h"
 #include "game/Screens/RateUsPopupTemplate.h"
 #include "game/Screens/ScreenTemplates.h"
 #include "game/Sound/SoundManager.h"
@@ -71,7 +71,8 @@ void BuildManagersRoot(Engine::Scene& i_Scene) {
   AddManager<CultureInfoManager>(i_Scene, "CultureInfoManager", root);
   AddManager<SplashScreenManager>(i_Scene, "SplashScreen", root);  // no splash art is shipped yet
   AddManager<StorageManager>(i_Scene, "StorageManager", root);
-  ApplyShippedRemoteDefaults(AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root).GetGameObject());
+  ApplyShippedRemoteDefaults(
+      AddManager<RemoteSettingsManager>(i_Scene, "RemoteSettingsManager", root).GetGameObject());
   BuildAnalyticsModules(i_Scene, AddManager<AnalyticsManager>(i_Scene, "AnalyticsManager", root));
   AddManager<GameManager>(i_Scene, "GameManager", root);
   AddManager<EconomyHandler>(i_Scene, "EconomyHandler", root);
@@ -105,7 +106,8 @@ void BuildLevels(Engine::Scene& i_Scene) {
 // The popup on its canvas, and the manager that gives other code a handle on it.
 void AddRateUsPopup(Engine::Scene& i_Scene) {
   RateUsPopUp& popup = BuildRateUsPopup(i_Scene);
-  AddManager<InteractionManager>(i_Scene, "InteractionManager", i_Scene.Find("Managers")).RateUsPopup = &popup;
+  AddManager<InteractionManager>(i_Scene, "InteractionManager", i_Scene.Find("Managers")).RateUsPopup =
+      &popup;
 }
 
 }  // namespace

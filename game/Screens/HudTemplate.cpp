@@ -20,8 +20,8 @@
 #include "sdk/Collectables/CollectableUI.h"
 #include "sdk/Collectables/CollectableUpdater.h"
 #include "sdk/Collectables/EarnCoinUI.h"
-#include "sdk/Collectables/UniversalCollectableSender.h"
 #include "sdk/Collectables/FaceCamera.h"
+#include "sdk/Collectables/UniversalCollectableSender.h"
 #include "sdk/Config/GameConfigBase.h"
 #include "sdk/Menus/Buttons/ExtendedButton.h"
 #include "sdk/Menus/HUD/ProgressBar.h"
@@ -107,7 +107,8 @@ void AddProgressBar(UiBuilder& i_Ui, Engine::GameObject* i_Group) {
 
 // The HUD's own sender flies rewards from any screen point; placed from the bottom-left corner.
 void AddUniversalSender(UiBuilder& i_Ui, Engine::GameObject* i_Canvas) {
-  Engine::RectTransform& sender = i_Ui.Rect("Collectable Sender", i_Canvas, {0.f, 0.f}, {0.f, 0.f}, {56.f, 56.f});
+  Engine::RectTransform& sender =
+      i_Ui.Rect("Collectable Sender", i_Canvas, {0.f, 0.f}, {0.f, 0.f}, {56.f, 56.f});
   sender.GetGameObject().AddComponent<BrindleSDKSlim::UniversalCollectableSender>();
 }
 

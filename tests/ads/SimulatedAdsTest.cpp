@@ -82,7 +82,8 @@ TEST(StandInAdsScreenTest, TheWindowsCloseButtonEndsTheAdEarly) {
   scene.RunSeconds(0.5);
   Engine::GameObject* ad = screen.GetGameObject().FindDescendant("Full Screen Ad");
   ASSERT_TRUE(ad->ActiveSelf());
-  EXPECT_NE(ad->FindDescendant("Title")->FindDescendant("Text")->GetComponent<Engine::Text>()->GetText().find("on_win"),
+  EXPECT_NE(ad->FindDescendant("Title")->FindDescendant("Text")->GetComponent<Engine::Text>()->GetText().find(
+                "on_win"),
             std::string::npos);
   ad->FindDescendant("Close Button")->GetComponent<Engine::Button>()->onClick.Raise();
   scene.RunSeconds(0.2);
@@ -133,8 +134,9 @@ TEST(SimulatedAdsTest, ADevelopmentBuildPlaysTheWholeRewardedFlowOnTheMockScreen
   AdsMediation::Instance().SetForceUseDummyAdsOnDevice(true);  // switched on at run time
   scene.RunSeconds(2.0);  // ready; nothing is loaded, simulated ads need nothing
   std::vector<std::string> heard;
-  ASSERT_EQ(scene.Ads().ShowRewardVideo([&] { heard.push_back("paid"); }, [&] { heard.push_back("unpaid"); }, "x"),
-            eRewardVideoCallResult::Success);
+  ASSERT_EQ(
+      scene.Ads().ShowRewardVideo([&] { heard.push_back("paid"); }, [&] { heard.push_back("unpaid"); }, "x"),
+      eRewardVideoCallResult::Success);
   ASSERT_TRUE(dummy.RewardVideoScreen->ActiveSelf());
   EXPECT_EQ(scene.Count({"ShowRewardedAd"}), 0u);  // the client is never asked
   dummy.RewardVideoScreenCloseButton->onClick.Raise();
@@ -170,7 +172,8 @@ TEST(IronSourceAdapterTest, NeverCompletesInitAndItsSimulationsReachTheHubs) {
   AdsManagerBase::InterstitialEventsGlobal.ShownEvent.Remove(shown);
   AdsManagerBase::RewardVideoEventsGlobal.CloseEvent.Remove(closed);
   AdsManagerBase::RewardVideoEventsGlobal.FailEvent.Remove(failed);
-  EXPECT_EQ(heard, (std::vector<std::string>{"shown", "paid", "100 : Simulated RewardVideo Error", "unpaid"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"shown", "paid", "100 : Simulated RewardVideo Error", "unpaid"}));
   scene.RunSeconds(5.0);
   EXPECT_FALSE(ready);
   EXPECT_FALSE(adapter->IsInterstitialAvailable());

@@ -17,9 +17,11 @@ namespace BrindleSDKSlim {
 void CrossPromoVid::Awake() {
   if (m_CloseBtn) m_CloseBtn->onClick.Add([this] { Close(); });
   if (!GameManagerBase::TryInstance()) return;
-  m_GameEvents.Add(GameManagerBase::OnLevelStartedEvent, [this](LevelData&) { GetGameObject().SetActive(false); });
+  m_GameEvents.Add(GameManagerBase::OnLevelStartedEvent,
+                   [this](LevelData&) { GetGameObject().SetActive(false); });
   m_GameEvents.Add(GameManagerBase::OnLevelLoadedEvent, [this](LevelData&) { OnLevelLoaded(); });
-  m_GameEvents.Add(GameManagerBase::OnLevelFailedNoContinueEvent, [this](LevelData&) { ++m_GameOverCounter; });
+  m_GameEvents.Add(GameManagerBase::OnLevelFailedNoContinueEvent,
+                   [this](LevelData&) { ++m_GameOverCounter; });
   m_GameEvents.Add(GameManagerBase::OnLevelCompletedEvent, [this](LevelData&) { ++m_GameWonCounter; });
 }
 
@@ -69,9 +71,11 @@ void CrossPromoVid::Slide() {
 void CrossPromoVid::OnEnable() {
   m_Buttons.Clear();
   if (m_AdConfigs.empty()) return;
-  m_CurrentAd = m_AdConfigs[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(m_AdConfigs.size())))];
+  m_CurrentAd =
+      m_AdConfigs[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(m_AdConfigs.size())))];
   if (!m_PromoTexts.empty() && m_Promotext)
-    m_Promotext->SetText(m_PromoTexts[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(m_PromoTexts.size())))]);
+    m_Promotext->SetText(
+        m_PromoTexts[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(m_PromoTexts.size())))]);
   if (m_VideoPlayer) {
     m_VideoPlayer->url = Engine::Assets::Path(m_CurrentAd.VideoClip).string();
     if (HasStarted()) PlayClip();  // before the start, which may hide the window at once

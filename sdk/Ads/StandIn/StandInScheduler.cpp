@@ -39,7 +39,9 @@ double StandInScheduler::Now() const {
   return m_Now;
 }
 
-bool StandInScheduler::HasDueWork() const { return !m_Items.empty() && m_Items.begin()->first.first <= m_Now; }
+bool StandInScheduler::HasDueWork() const {
+  return !m_Items.empty() && m_Items.begin()->first.first <= m_Now;
+}
 
 void StandInScheduler::Run() {
   std::unique_lock lock(m_Lock);

@@ -33,7 +33,8 @@ std::string Wav(int i_Channels, int i_Rate, int i_Frames, int i_Bytes, std::uint
   PutLe(out, static_cast<std::uint32_t>(8 * i_Bytes), 2);
   out += "data";
   PutLe(out, dataBytes, 4);
-  for (std::uint32_t i = 0; i < dataBytes / static_cast<std::uint32_t>(i_Bytes); ++i) PutLe(out, i_Value, i_Bytes);
+  for (std::uint32_t i = 0; i < dataBytes / static_cast<std::uint32_t>(i_Bytes); ++i)
+    PutLe(out, i_Value, i_Bytes);
   return out;
 }
 
@@ -58,8 +59,7 @@ TEST(WavLoader, DecodesToSixteenBitAndRejectsBadFiles) {
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->Channels(), 1);
   EXPECT_EQ(clip->FrameCount(), 50u);
-  EXPECT_EQ(std::get<std::vector<std::int16_t>>(clip->GetSamples()),
-            std::vector<std::int16_t>(50, -200));
+  EXPECT_EQ(std::get<std::vector<std::int16_t>>(clip->GetSamples()), std::vector<std::int16_t>(50, -200));
 
   EXPECT_EQ(WavLoader::Load(dir / "broken.wav"), nullptr);
   EXPECT_EQ(WavLoader::Load(dir / "missing.wav"), nullptr);

@@ -25,7 +25,8 @@ std::string SolidSvg(const char* i_Fill) {
 // The RGBA of the surface's middle pixel.
 std::array<std::uint8_t, 4> Middle(SDL_Surface* i_Surface) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(i_Surface, SDL_PIXELFORMAT_RGBA32, 0);
-  const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
+  const auto* p =
+      static_cast<const std::uint8_t*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
   const std::array<std::uint8_t, 4> pixel{p[0], p[1], p[2], p[3]};
   SDL_FreeSurface(rgba);
   return pixel;
@@ -96,13 +97,15 @@ TEST_F(RasterCacheFixture, ADamagedOrForeignEntryIsIgnoredAndRewritten) {
       {"cut short", [&](const auto& i_File) { resize(i_File, -100); }},
       {"bytes appended", [&](const auto& i_File) { resize(i_File, 4); }},
       {"cut inside the drawing", [](const auto& i_File) { std::filesystem::resize_file(i_File, 50); }},
-      {"header damaged", [&](const auto& i_File) {
+      {"header damaged",
+       [&](const auto& i_File) {
          std::string bytes = Testing::ReadFile(i_File);
          bytes[0] = 'X';
          Testing::WriteFile(i_File, bytes);
        }},
       {"empty", [](const auto& i_File) { Testing::WriteFile(i_File, ""); }},
-      {"another drawing's entry under this name", [&](const auto& i_File) {
+      {"another drawing's entry under this name",
+       [&](const auto& i_File) {
          SDL_Surface* surface = ImageFile::Load(art.string(), k_Size, nullptr);
          ASSERT_TRUE(cache.Store(blue, k_Size, *surface));
          SDL_FreeSurface(surface);
