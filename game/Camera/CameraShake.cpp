@@ -57,7 +57,6 @@ void CameraShake::LateUpdate() {
 }
 
 void CameraShake::Apply(const Engine::Vector2& i_Offset) {
-  m_Offset = i_Offset;
   if (m_Camera) m_Camera->SetDrawOffset(i_Offset);
 }
 

@@ -19,8 +19,6 @@ class CameraShake : public Engine::Component {
  public:
   // i_Strength in 0..1 (clamped).
   void Shake(float i_Strength);
-  Engine::Vector2 Offset() const { return m_Offset; }
-  bool IsShaking() const { return m_Strength > 0.f; }
 
   void Awake() override;
   void OnEnable() override;
@@ -31,7 +29,6 @@ class CameraShake : public Engine::Component {
   void Apply(const Engine::Vector2& i_Offset);
 
   Engine::Camera* m_Camera = nullptr;
-  Engine::Vector2 m_Offset{0.f};
   float m_Strength = 0.f;
   float m_Elapsed = 0.f;
   Engine::SubscriptionSet m_Subscriptions;
